@@ -1,0 +1,21 @@
+#pragma once
+// The numbered bitmaps (101..530), icons and pointers the program carries. Icons and
+// pointers are kept apart from bitmaps since their numbers overlap.
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+
+namespace platform {
+
+QImage bitmap(int number);          // null image for an unknown number
+QSize bitmapSize(int number);
+bool hasBitmap(int number);
+QIcon icon(int number);             // 102: the window icon
+QCursor pointer(int number);        // 101 hat, 114 "?", 115 transparent
+
+// Card face number of a card: 217 + 4 x rank index + suit index; rank index 0..12 for
+// 2..10, ace, jack, queen, king; suit index 0 clubs, 1 diamonds, 2 hearts, 3 spades.
+constexpr int imagecarte(int rankIndex, int suitIndex) { return 217 + 4 * rankIndex + suitIndex; }
+
+} // namespace platform

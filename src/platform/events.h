@@ -1,0 +1,53 @@
+#pragma once
+// Mouse and keyboard events as the tricks expect them: the order MouseDown, MouseUp,
+// Click for a click; on a double click the second press raises DblClick (no second
+// MouseDown, no second Click), then MouseUp. Left and right buttons raise Click; only
+// the left raises DblClick. Button bits: 1 left, 2 right, 4 middle. Shift bits: 1 shift,
+// 2 ctrl, 4 alt. Coordinates are the control's own pixels.
+#include <QChar>
+#include <functional>
+
+class QMouseEvent;
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+
+enum MouseButtonBits { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum ShiftBits { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+struct MouseHandlers {
+    std::function<void(int button, int shift, int x, int y)> mouseDown;
+    std::function<void(int button, int shift, int x, int y)> mouseUp;
+    std::function<void(int button, int shift, int x, int y)> mouseMove;
+    std::function<void()> click;
+    std::function<void()> dblClick;
+};
+
+// Original key codes: Enter 13, Pause 19, digits 48-57 (by physical key, so an AZERTY
+// keyboard gives digits without shift), letters 65-90, F1.. 112...
+struct KeyHandlers {
+    std::function<void(int keyCode, int shift)> keyDown;
+    std::function<void(int keyCode, int shift)> keyUp;
+    std::function<void(QChar character)> keyPress;
+};
+
+// Turns Qt's mouse events of one widget into the handlers' sequence. Every control that
+// takes clicks owns one and forwards its Qt mouse events to it.
+class MouseRouter {
+public:
+    MouseHandlers handlers;
+    void press(QWidget* self, QMouseEvent* event);
+    void release(QWidget* self, QMouseEvent* event);
+    void doubleClick(QWidget* self, QMouseEvent* event);
+    void move(QWidget* self, QMouseEvent* event);
+
+private:
+    bool inDoubleClick_ = false;
+    int pressedButtons_ = 0;
+};
+
+int keyCodeOf(const QKeyEvent* event);   // original key code of a Qt key event, 0 if none
+int shiftBitsOf(Qt::KeyboardModifiers modifiers);
+
+} // namespace platform

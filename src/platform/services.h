@@ -1,0 +1,86 @@
+#pragma once
+// Every service that tests must control is an interface here, with a Qt implementation
+// in the platform layer and a test double in tests/support.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QTextDocument;
+
+namespace platform {
+
+// Message box styles: 0 OK; 16 stop icon, OK; 32 question icon, OK; 33 question icon,
+// OK and Cancel; 35 question icon, Yes, No and Cancel; 64 information icon, OK.
+enum MsgBoxAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Closing the box answers Cancel (2).
+    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    // The typed text; "" on Cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) = 0;
+    // Same, with the typed characters masked (code words).
+    virtual QString secretInputBox(const QString& prompt, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+
+// One player per window. play("sound\\click.wav"): backslashes become slashes and the
+// name is matched case-insensitively under the program folder; a new sound replaces the
+// one playing; a missing file or audio device is silence.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString& relativePath) = 0;
+    virtual void stop() = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double rnd() = 0;       // uniform in [0, 1)
+    virtual void randomize() = 0;   // mixes the clock into the generator's state
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() = 0;
+    virtual QTime now() = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Sends a document to the printer; false when printing failed or was cancelled.
+    virtual bool print(const QTextDocument& document, const QString& jobName) = 0;
+};
+
+struct Services {
+    Dialogs* dialogs = nullptr;
+    Random* random = nullptr;
+    Clock* clock = nullptr;
+    UrlOpener* urls = nullptr;
+    Printer* printer = nullptr;
+    std::function<std::unique_ptr<SoundPlayer>()> newSoundPlayer;
+    QString programFolder;   // documents, sounds and prediction files resolve under it
+};
+
+// The services in force. The program installs the Qt ones at start; tests install doubles.
+Services& services();
+void installQtServices(const QString& programFolder);
+
+// Resolves a relative Windows-style name ("doc\\intro01.rtf") under the program folder:
+// backslashes become slashes, each part matched case-insensitively. Empty if absent.
+QString resolveProgramFile(const QString& relativePath);
+
+} // namespace platform
