@@ -14,6 +14,7 @@ struct TrickInfo {
     int effectPages = 1;        // Effet items shown
     int secretPages = 0;        // Secret items shown
     bool bibliography = false;  // OPTIONSBIBLIO shown
+    bool forcingStrip = false;  // the start makes MASQUEAFFICHERTOUR clickable
 };
 
 using TrickTable = std::vector<TrickInfo>;

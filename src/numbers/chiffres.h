@@ -1,0 +1,59 @@
+#pragma once
+// chiffres: the number-trick window, the frame plus the trick calculator laid on its page
+// (labels for the display, keys and result lines). The calculator's keys are wired by the
+// number tricks; the window only places them and shows or hides them.
+#include "app/fenetretour.h"
+
+class QPlainTextEdit;
+
+namespace numbers {
+
+// The calculator's state: window variables, so they outlive an unload. The load sets the
+// entry state again; resultat and nombre2 carry over for the whole run.
+struct CalculatorState {
+    double resultat = 0;
+    double nombre2 = 0;
+    int virgule = 0;
+    int nbnombres = 0;
+    QString etatsaisie = QStringLiteral("AUCUNE");
+    QString operateur;
+};
+CalculatorState& chiffresCalculator();
+
+const app::WindowProfile& profilChiffres();
+
+class Chiffres : public app::FenetreTour {
+    Q_OBJECT
+public:
+    explicit Chiffres(QWidget* parent = nullptr);
+
+    platform::Label* Lecture = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    platform::ImageControl* Imaglogo = nullptr;
+    platform::Label* Labannuler = nullptr;
+    platform::Label* labannulerentree = nullptr;   // "labannulerentrée"
+    platform::Label* Labpourcentage = nullptr;
+    platform::Label* LabDecimal = nullptr;         // "LabDécimal"
+    std::array<platform::Label*, 10> Labnombre{};
+    std::array<platform::Label*, 5> Laboperateur{};
+    platform::Label* Labcalculs = nullptr;
+    platform::Label* Labtour = nullptr;
+    platform::Label* LabnombreA = nullptr;
+    platform::Label* Labdivisible = nullptr;
+    platform::Label* LabnombreB = nullptr;
+    platform::Label* Labsoustraire = nullptr;
+    platform::Label* Labajoutchiffres = nullptr;
+    std::array<platform::Label*, 5> Labaffichercalculs{};
+
+    CalculatorState& calcul;
+
+    // Every control of the in-page calculator that a trick screen shows.
+    std::vector<QWidget*> calculatorControls() const;
+
+    void preparerpage() override;
+
+private:
+    void placeCalculator();
+};
+
+} // namespace numbers
