@@ -65,6 +65,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 };
 
 } // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/controls.h"
+
+#include "platform/bitmaps.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+// A disabled image stays where it is and keeps its place in the stacking order: Qt then
+// hands a press on it to its parent, never to a sibling beneath it.
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void ImageControl::setBitmap(int number)
+{
+    setPicture(number == 0 ? QImage() : bitmap(number));
+    bitmap_ = picture_.isNull() ? 0 : number;
+}
+
+int ImageControl::bitmapNumber() const { return bitmap_; }
+
+void ImageControl::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    bitmap_ = 0;
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.size());
+    update();
+}
+
+QImage ImageControl::picture() const { return picture_; }
+
+void ImageControl::setStretch(bool on)
+{
+    stretch_ = on;
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.size());
+    update();
+}
+
+bool ImageControl::stretch() const { return stretch_; }
+void ImageControl::bringToFront() { raise(); }
+void ImageControl::sendToBack() { lower(); }
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (stretch_)
+        p.drawImage(rect(), picture_);
+    else
+        p.drawImage(0, 0, picture_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }
+void ImageControl::mouseReleaseEvent(QMouseEvent* e) { router_.release(this, e); }
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* e) { router_.doubleClick(this, e); }
+void ImageControl::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }
+void Label::mouseReleaseEvent(QMouseEvent* e) { router_.release(this, e); }
+void Label::mouseDoubleClickEvent(QMouseEvent* e) { router_.doubleClick(this, e); }
+void Label::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    const int code = keyCodeOf(e);
+    if (code != 0 && keys.keyDown)
+        keys.keyDown(code, shiftBitsOf(e->modifiers()));
+    if (!e->text().isEmpty() && keys.keyPress)
+        keys.keyPress(e->text().at(0));
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    const int code = keyCodeOf(e);
+    if (code != 0 && keys.keyUp)
+        keys.keyUp(code, shiftBitsOf(e->modifiers()));
+    QLineEdit::keyReleaseEvent(e);
+}
+
+} // namespace platform
