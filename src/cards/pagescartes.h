@@ -1,0 +1,53 @@
+#pragma once
+// The card window's text pages and its navigation: Effet and Secret pages, the
+// bibliography page, the previous/next page buttons, previous/next trick and restart.
+// Everything goes by codetour and the exact caption, as the window's other handlers do.
+#include "app/pages/textpages.h"
+#include <functional>
+
+namespace cards {
+
+// What the page commands need of the card window besides the page itself.
+class CardPagesWindow : public app::pages::TextPageWindow {
+public:
+    virtual QString titrefenetre() const = 0;
+    // Runs the start of a trick of the card window (the Click of its Tours menu item).
+    virtual void startTrick(const QString& code) = 0;
+    // The restart button goes back to its closed curtain (bitmap 159).
+    virtual void closeRestartCurtain() = 0;
+};
+
+class PagesCartes {
+public:
+    static constexpr const char* windowName = "cartes";
+
+    explicit PagesCartes(CardPagesWindow& window,
+                         const app::pages::PageLibrary& library = app::pages::PageLibrary::program());
+
+    void effetPage(int k);        // EFFETPAGE1, EFFETPAGE2
+    void secretPage(int k);       // SECRETPAGE1 .. SECRETPAGE8
+    void bibliographie();         // OPTIONSBIBLIO
+    void pagePrecedente();        // Command3DLEFT 5
+    void pageSuivante();          // Command3DLEFT 6
+    void tourPrecedent();         // TOURTOURDAVANT, Command3DLEFT 2
+    void tourSuivant();           // TOURPROCHAINTOUR, Command3DLEFT 3
+    void refaireLeTour();         // AFFICHERTOUR MouseUp
+
+    // The part and step changes of the multi-part tricks answer the page buttons where no
+    // secret page matched the caption (next = true for "Page suivante").
+    std::function<void(bool next)> partButtons;
+
+    static QString premierDeLaListe();   // "Ce tour est le premier de la liste. "
+    static QString dernierDeLaListe();   // "Ce tour est le dernier de la liste. "
+    static QString aucunTourARefaire();  // "Vous devez démarrer un tour de brivane pour afficher le contenu."
+
+private:
+    const app::pages::TrickPages* runningTrick() const;
+    // The secret page whose caption is shown, 0 if none.
+    int secretPageShown() const;
+
+    CardPagesWindow& window_;
+    const app::pages::PageLibrary& library_;
+};
+
+} // namespace cards
