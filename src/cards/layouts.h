@@ -27,6 +27,8 @@ QString cardName(int rankIndex, int suitIndex);
 
 // N°52: the whole deck face up in two rows of 26 (top 30 and 320), irregular steps.
 const CardLayout& deckRows52();
+// N°75: the same deck in the same order, two rows at top 118 and 223.
+const CardLayout& deckRows75();
 // N°124: the whole deck face down in five rows, ace to jack of each suit, then the
 // queens and kings.
 const CardLayout& deckRows124();

@@ -1,0 +1,35 @@
+// N°74 "Elimination parfaite", step 1 of 6: the spades and the clubs face down in two rows,
+// with the first instruction on the band below.
+#include "cards/cartes.h"
+#include "cards/figures.h"
+#include "cards/tours.h"
+
+namespace cards {
+
+void installerTour74(Cartes& fenetre)
+{
+    fenetre.setTrickStart(74, [&fenetre] {
+        commencer(fenetre, 74);
+        fenetre.etattour.clear();
+        poserCartes(fenetre, rows74(), Face::Down, Stacking::ToFront);
+
+        montrerImagepage(fenetre, 418, 100, 320);
+        platform::Surface& bande = *fenetre.imagepage;
+        bande.setForeColor(QColor(255, 255, 255));
+        bande.setFontName(QStringLiteral("Times New Roman"));
+        bande.setFontSize(12);
+        bande.cls();
+        const QString lignes[] = {QStringLiteral("Choisissez un nombre de cartes dans la rangée du haut "),
+                                  QStringLiteral("que vous désirez laisser à l'écran."),
+                                  QStringLiteral("Moyen : Cliquer sur une carte la fait disparaître."), QString()};
+        for (const QString& ligne : lignes) {
+            bande.tab(5);
+            bande.print(ligne);
+        }
+        bande.setForeColor(QColor(250, 10, 30));
+        bande.tab(5);
+        bande.print(QStringLiteral("Passez à la page suivante 2/6"));
+    });
+}
+
+} // namespace cards

@@ -1,0 +1,33 @@
+#pragma once
+// The starts of the card tricks: each trick's file attaches its start to its Tours menu
+// item; installerTours attaches them all.
+namespace cards {
+
+class Cartes;
+
+void installerTours(Cartes& fenetre);
+
+// The start sequence every card trick shares (its row of the trick table).
+void commencer(Cartes& fenetre, int number);
+// A whole number from low to low + n - 1, the generator reseeded from the clock first.
+int tirerAuHasard(int n, int low);
+// The same without reseeding, for draws that follow one another.
+int tirer(int n, int low);
+
+void installerTour12(Cartes& fenetre);
+void installerTour43(Cartes& fenetre);
+void installerTour47(Cartes& fenetre);
+void installerTour52(Cartes& fenetre);
+void installerTour53(Cartes& fenetre);
+void installerTour67(Cartes& fenetre);
+void installerTour68(Cartes& fenetre);
+void installerTour70(Cartes& fenetre);
+void installerTour71(Cartes& fenetre);
+void installerTour72(Cartes& fenetre);
+void installerTour74(Cartes& fenetre);
+void installerTour86(Cartes& fenetre);
+void installerTour122(Cartes& fenetre);
+void installerTour124(Cartes& fenetre);
+void installerTour133(Cartes& fenetre);
+
+} // namespace cards
