@@ -83,4 +83,8 @@ void installQtServices(const QString& programFolder);
 // backslashes become slashes, each part matched case-insensitively. Empty if absent.
 QString resolveProgramFile(const QString& relativePath);
 
+// The information box that names a file the program could not read ("Information!",
+// style 64). The caller then keeps its screen as it was.
+void reportUnreadableFile(const QString& relativePath);
+
 } // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// Message and input boxes on Qt, with the button sets and answers of the original
+// style numbers and French button captions.
+#include "platform/services.h"
+
+namespace platform {
+
+class QtDialogs : public Dialogs {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
+    QString secretInputBox(const QString& prompt, const QString& title) override;
+    void beep() override;
+};
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/services.h"
+#include "platform/qtdialogs.h"
+#include "platform/randomclock.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace platform {
+namespace {
+
+class DesktopUrlOpener : public UrlOpener {
+public:
+    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+class QtPrinter : public Printer {
+public:
+    bool print(const QTextDocument& document, const QString& jobName) override
+    {
+        QPrinter printer;
+        printer.setDocName(jobName);
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("Imprimer"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        document.print(&printer);
+        return printer.printerState() != QPrinter::Error;
+    }
+};
+
+// The entry of folder whose name matches name: itself if present, else any entry
+// that differs only by case.
+QString matchingEntry(const QDir& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder.filePath(name)))
+        return name;
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return {};
+}
+
+} // namespace
+
+Services& services()
+{
+    static Services current;
+    return current;
+}
+
+void installQtServices(const QString& programFolder)
+{
+    static QtDialogs dialogs;
+    static MixingRandom random;
+    static SystemClock clock;
+    static DesktopUrlOpener urls;
+    static QtPrinter printer;
+    Services& s = services();
+    s.dialogs = &dialogs;
+    s.random = &random;
+    s.clock = &clock;
+    s.urls = &urls;
+    s.printer = &printer;
+    s.newSoundPlayer = [] { return std::make_unique<QtSoundPlayer>(); };
+    s.programFolder = programFolder;
+    Timer::setManualMode(false);
+}
+
+QString resolveProgramFile(const QString& relativePath)
+{
+    const QString root = services().programFolder;
+    if (root.isEmpty())
+        return {};
+    QString normalised = relativePath;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    QDir folder(root);
+    QString path = folder.absolutePath();
+    for (const QString& part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        // Names stay inside the program folder.
+        if (part == QLatin1String(".."))
+            return {};
+        const QString entry = matchingEntry(QDir(path), part);
+        if (entry.isEmpty())
+            return {};
+        path = QDir(path).filePath(entry);
+    }
+    return path;
+}
+
+void reportUnreadableFile(const QString& relativePath)
+{
+    if (Dialogs* dialogs = services().dialogs)
+        dialogs->msgBox(QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(relativePath),
+                        64, QStringLiteral("Information!"));
+}
+
+} // namespace platform

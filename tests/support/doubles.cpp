@@ -1,0 +1,211 @@
+#include "support/doubles.h"
+#include "platform/timer.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{';
+    for (qsizetype i = 0; i < list.size(); ++i)
+        *out << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+    *out << '}';
+}
+
+namespace testsupport {
+
+const char* nameOf(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::MsgBox: return "message box";
+    case DialogKind::InputBox: return "input box";
+    case DialogKind::SecretInputBox: return "secret input box";
+    }
+    return "?";
+}
+
+void ScriptedDialogs::answerMsgBox(int answer, std::function<void()> whileShown)
+{
+    script_.push_back({DialogKind::MsgBox, answer, {}, std::move(whileShown)});
+}
+
+void ScriptedDialogs::answerInputBox(const QString& text, std::function<void()> whileShown)
+{
+    script_.push_back({DialogKind::InputBox, platform::AnswerOk, text, std::move(whileShown)});
+}
+
+void ScriptedDialogs::answerSecretInputBox(const QString& text, std::function<void()> whileShown)
+{
+    script_.push_back({DialogKind::SecretInputBox, platform::AnswerOk, text, std::move(whileShown)});
+}
+
+QStringList ScriptedDialogs::prompts() const
+{
+    QStringList list;
+    for (const DialogCall& call : calls_)
+        list << call.prompt;
+    return list;
+}
+
+const DialogCall& ScriptedDialogs::lastCall() const
+{
+    static const DialogCall none{DialogKind::MsgBox, {}, 0, {}, {}};
+    if (calls_.empty()) {
+        ADD_FAILURE() << "no dialog was shown";
+        return none;
+    }
+    return calls_.back();
+}
+
+void ScriptedDialogs::clear()
+{
+    calls_.clear();
+    script_.clear();
+    beeps_ = 0;
+}
+
+void ScriptedDialogs::expectScriptUsed()
+{
+    for (const Answer& answer : script_)
+        ADD_FAILURE() << "a scripted answer for a " << nameOf(answer.kind) << " was never used";
+    script_.clear();
+}
+
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& call)
+{
+    calls_.push_back(call);
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected " << nameOf(call.kind) << " \"" << call.title.toStdString()
+                      << "\": \"" << call.prompt.toStdString() << "\"";
+        return std::nullopt;
+    }
+    if (script_.front().kind != call.kind) {
+        ADD_FAILURE() << "expected a " << nameOf(script_.front().kind) << " but got a "
+                      << nameOf(call.kind) << " \"" << call.title.toStdString() << "\": \""
+                      << call.prompt.toStdString() << "\"";
+        return std::nullopt;
+    }
+    Answer answer = std::move(script_.front());
+    script_.pop_front();
+    if (answer.whileShown)
+        answer.whileShown();
+    return answer;
+}
+
+int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title)
+{
+    const std::optional<Answer> answer = next({DialogKind::MsgBox, prompt, style, title, {}});
+    return answer ? answer->button : platform::AnswerCancel;
+}
+
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    const std::optional<Answer> answer = next({DialogKind::InputBox, prompt, 0, title, defaultText});
+    return answer ? answer->text : QString();
+}
+
+QString ScriptedDialogs::secretInputBox(const QString& prompt, const QString& title)
+{
+    const std::optional<Answer> answer = next({DialogKind::SecretInputBox, prompt, 0, title, {}});
+    return answer ? answer->text : QString();
+}
+
+QStringList SoundLog::paths() const
+{
+    QStringList list;
+    for (const Entry& entry : played)
+        list << entry.path;
+    return list;
+}
+
+QStringList SoundLog::pathsOf(int player) const
+{
+    QStringList list;
+    for (const Entry& entry : played)
+        if (entry.player == player)
+            list << entry.path;
+    return list;
+}
+
+RecordingSoundPlayer::RecordingSoundPlayer(std::shared_ptr<SoundLog> log)
+    : log_(std::move(log))
+    , number_(++log_->playersMade)
+{
+}
+
+void RecordingSoundPlayer::play(const QString& relativePath)
+{
+    log_->played.push_back({number_, relativePath});
+}
+
+void RecordingSoundPlayer::stop()
+{
+    ++log_->stops;
+}
+
+void ScriptedRandom::push(std::initializer_list<double> values)
+{
+    values_.insert(values_.end(), values);
+}
+
+double ScriptedRandom::rnd()
+{
+    ++draws_;
+    if (values_.empty())
+        return fallback_;
+    const double value = values_.front();
+    values_.pop_front();
+    return value;
+}
+
+double rndFor(int k, int n)
+{
+    return (k - 1 + 0.5) / n;
+}
+
+bool RecordingPrinter::print(const QTextDocument& document, const QString& jobName)
+{
+    jobs.push_back({jobName, document.toPlainText()});
+    return succeed;
+}
+
+TestServices::TestServices()
+    : previous_(platform::services())
+    , previousManualTimers_(platform::Timer::manualMode())
+{
+    platform::Services& s = platform::services();
+    s.dialogs = &dialogs;
+    s.random = &random;
+    s.clock = &clock;
+    s.urls = &urls;
+    s.printer = &printer;
+    s.newSoundPlayer = [log = sounds] { return std::make_unique<RecordingSoundPlayer>(log); };
+    s.programFolder = folder_.path();
+    platform::Timer::setManualMode(true);
+}
+
+TestServices::~TestServices()
+{
+    dialogs.expectScriptUsed();
+    platform::services() = previous_;
+    platform::Timer::setManualMode(previousManualTimers_);
+}
+
+QString TestServices::writeProgramFile(const QString& relativePath, const QByteArray& contents)
+{
+    const QString path = QDir(folder_.path()).filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+} // namespace testsupport
