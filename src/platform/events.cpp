@@ -73,7 +73,8 @@ int digitFromScanCode(const QKeyEvent* event)
 void MouseRouter::press(QWidget* self, QMouseEvent* event)
 {
     const int bit = buttonBit(event->button());
-    pressedButtons_ |= bit;
+    // Forget presses whose release went elsewhere (a dialog opened by a handler).
+    pressedButtons_ = (pressedButtons_ & buttonBits(event->buttons())) | bit;
     inDoubleClick_ = false;
     event->accept();
     const QPoint at = positionOf(event);
@@ -84,7 +85,14 @@ void MouseRouter::press(QWidget* self, QMouseEvent* event)
 void MouseRouter::release(QWidget* self, QMouseEvent* event)
 {
     const int bit = buttonBit(event->button());
+    // A release belongs to the control that took the press. When a MouseDown handler
+    // hides its own control, Qt hands the release to whatever lies beneath; that control
+    // saw no press and must not react.
     const bool wasPressed = (pressedButtons_ & bit) != 0;
+    if (!wasPressed) {
+        event->accept();
+        return;
+    }
     pressedButtons_ &= ~bit;
     const bool endsDoubleClick = inDoubleClick_ && bit == LeftButton;
     if (endsDoubleClick)
@@ -92,7 +100,7 @@ void MouseRouter::release(QWidget* self, QMouseEvent* event)
     event->accept();
     const QPoint at = positionOf(event);
     // The handlers may hide or move the control; decide on the click before calling them.
-    const bool clicked = wasPressed && !endsDoubleClick && (bit == LeftButton || bit == RightButton)
+    const bool clicked = !endsDoubleClick && (bit == LeftButton || bit == RightButton)
                          && self->rect().contains(at);
     if (handlers.mouseUp)
         handlers.mouseUp(bit, shiftBitsOf(event->modifiers()), at.x(), at.y());

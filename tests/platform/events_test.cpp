@@ -155,6 +155,21 @@ TEST_F(PageWithImages, PointerMovesWithoutAButtonReachTheControlUnderThePointer)
     EXPECT_EQ(moves, (QStringList{"page(0,20,30)", "under(0,10,10)"}));
 }
 
+// Card tricks hide a card from its own MouseDown: the page beneath must not take the release.
+TEST_F(PageWithImages, AnImageHiddenByItsOwnMouseDownLeavesThePageAlone)
+{
+    under->mouse().mouseDown = [&](int, int, int, int) {
+        log << "under:MouseDown";
+        under->hide();
+    };
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onUnderOnly);
+    EXPECT_EQ(log, (QStringList{"under:MouseDown"}));
+
+    log.clear();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onUnderOnly);
+    EXPECT_EQ(log, (QStringList{"page:MouseDown(1,110,110)", "page:MouseUp(1,110,110)", "page:Click"}));
+}
+
 TEST_F(PageWithImages, ThePressGoesToTheImageInFront)
 {
     QTest::mouseClick(window(), Qt::LeftButton, {}, onOverlap);
