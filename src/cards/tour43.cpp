@@ -11,7 +11,6 @@ void installerTour43(Cartes& fenetre)
     fenetre.setTrickStart(43, [&fenetre] {
         commencer(fenetre, 43);
         dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
-        fenetre.MASQUEAFFICHERTOUR->setVisible(true);
     });
 }
 

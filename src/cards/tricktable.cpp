@@ -5,7 +5,8 @@ namespace cards {
 const app::TrickTable& trickTable()
 {
     // Menu order: the Tours menu lists the first 26 directly and the rest under "Suite...",
-    // and the previous/next-trick commands walk this order.
+    // and the previous/next-trick commands walk this order. The last column: the start
+    // offers the hidden forcing strip over the restart button.
     static const app::TrickTable table = {
         {2, QStringLiteral("A2"), QStringLiteral("N°2 : Ordi-prédiction"),
          QStringLiteral("Tour N° 2 : Ordi-prédiction"), QStringLiteral("BC"), 1, 3, false},
@@ -14,7 +15,7 @@ const app::TrickTable& trickTable()
         {41, QStringLiteral("A41"), QStringLiteral("N°41 : L'as des as"),
          QStringLiteral("Tour N° 41 : L'as des as"), QStringLiteral("BC"), 1, 2, true},
         {43, QStringLiteral("A43"), QStringLiteral("N°43 : La carte à l'heure!"),
-         QStringLiteral("Tour N° 43 : La carte à l'heure!"), QStringLiteral("BC"), 1, 3, true},
+         QStringLiteral("Tour N° 43 : La carte à l'heure!"), QStringLiteral("BC"), 1, 3, true, true},
         {47, QStringLiteral("A47"), QStringLiteral("N°47 : Deviner les 5 (1/2)"),
          QStringLiteral("Tour N° 47 : Deviner les 5 (1/2)"), QStringLiteral("NO"), 1, 2, true},
         {52, QStringLiteral("A52"), QStringLiteral("N°52 : Le pouvoir de la pensée"),
@@ -44,7 +45,7 @@ const app::TrickTable& trickTable()
         {75, QStringLiteral("A75"), QStringLiteral("N°75 : Impossible découverte"),
          QStringLiteral("Tour N° 75 : Impossible découverte"), QStringLiteral("BC"), 1, 1, true},
         {77, QStringLiteral("A77"), QStringLiteral("N°77 : La carte au nombre aléatoire"),
-         QStringLiteral("Tour N° 77 : La carte au nombre aléatoire"), QStringLiteral("BC"), 1, 2, false},
+         QStringLiteral("Tour N° 77 : La carte au nombre aléatoire"), QStringLiteral("BC"), 1, 2, false, true},
         {78, QStringLiteral("A78"), QStringLiteral("N°78 : L'ordinateur surdoué"),
          QStringLiteral("Tour N° 78 : L'ordinateur surdoué"), QStringLiteral("BC"), 1, 3, true},
         {80, QStringLiteral("A80"), QStringLiteral("N°80 : La pyramide du cartomane"),
@@ -82,7 +83,7 @@ const app::TrickTable& trickTable()
         {126, QStringLiteral("A126"), QStringLiteral("N°126 : Divination totale (8/8)"),
          QStringLiteral("Tour N° 126 : Divination totale (1/8)"), QStringLiteral("NO"), 1, 3, true},
         {132, QStringLiteral("A132"), QStringLiteral("N°132 : Le pouvoir de l'esprit"),
-         QStringLiteral("Tour N° 132 : Le pouvoir de l'esprit"), QStringLiteral("BC"), 1, 7, false},
+         QStringLiteral("Tour N° 132 : Le pouvoir de l'esprit"), QStringLiteral("BC"), 1, 7, false, true},
         {133, QStringLiteral("A133"), QStringLiteral("N°133 : Une chance sur 9"),
          QStringLiteral("Tour N° 133 : Une chance sur 9"), QStringLiteral("BC"), 1, 4, true},
     };
