@@ -100,6 +100,16 @@ QString resolveProgramFile(const QString& relativePath)
     return path;
 }
 
+int randomWhole(int count, int lowest)
+{
+    return static_cast<int>(count * services().random->rnd()) + lowest;
+}
+
+int randomColourComponent()
+{
+    return qRound(services().random->rnd() * 255);
+}
+
 void reportUnreadableFile(const QString& relativePath)
 {
     if (Dialogs* dialogs = services().dialogs)

@@ -83,6 +83,12 @@ void installQtServices(const QString& programFolder);
 // backslashes become slashes, each part matched case-insensitively. Empty if absent.
 QString resolveProgramFile(const QString& relativePath);
 
+// The random draw of the tricks, from the random service: the whole part of count times
+// rnd(), plus lowest (1 to count by default).
+int randomWhole(int count, int lowest = 1);
+// A random colour component: rnd() times 255, rounded to the nearest whole number.
+int randomColourComponent();
+
 // The information box that names a file the program could not read ("Information!",
 // style 64). The caller then keeps its screen as it was.
 void reportUnreadableFile(const QString& relativePath);

@@ -66,7 +66,7 @@ TEST(ScriptedDialogs, UnexpectedDialogFailsTheTestAndAnswersCancel)
 {
     TestServices env;
     int answer = 0;
-    EXPECT_NONFATAL_FAILURE(answer = env.dialogs.msgBox(u"Surprise"_s, 33, u"Info!"_s), "unexpected message box");
+    EXPECT_NONFATAL_FAILURE(answer = env.dialogs.msgBox(u"Surprise"_s, 33, u"Info!"_s), "unexpected dialog, a message box");
     EXPECT_EQ(answer, platform::AnswerCancel);
     QString text = u"x"_s;
     EXPECT_NONFATAL_FAILURE(text = env.dialogs.inputBox(u"Nombre ?"_s, u"Question"_s), "Nombre ?");
@@ -80,7 +80,7 @@ TEST(ScriptedDialogs, DialogOfAnotherKindThanScriptedFails)
     env.dialogs.answerInputBox(u"5"_s);
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = env.dialogs.msgBox(u"Perdu"_s, 64, u"Info!"_s),
-                            "expected a input box but got a message box");
+                            "expected an input box but got a message box");
     EXPECT_EQ(answer, platform::AnswerCancel);
     env.dialogs.clear();
 }
@@ -453,6 +453,19 @@ TEST(ScriptedRandom, RndForLandsOnTheWantedWholeNumber)
     for (int n : {2, 6, 13, 52})
         for (int k = 1; k <= n; ++k)
             EXPECT_EQ(static_cast<int>(n * rndFor(k, n)) + 1, k) << k << " of " << n;
+}
+
+TEST(RandomDraw, WholeNumbersAndColourComponentsFollowTheDraw)
+{
+    TestServices env;
+    env.random.push({0.0, 0.999999, rndFor(4, 6), 0.5, 0.0, 0.999999, 0.501});
+    EXPECT_EQ(platform::randomWhole(6), 1);
+    EXPECT_EQ(platform::randomWhole(6), 6);
+    EXPECT_EQ(platform::randomWhole(6), 4);
+    EXPECT_EQ(platform::randomWhole(10, 1030), 1035);
+    EXPECT_EQ(platform::randomColourComponent(), 0);
+    EXPECT_EQ(platform::randomColourComponent(), 255);
+    EXPECT_EQ(platform::randomColourComponent(), 128);
 }
 
 // ---- Documents ------------------------------------------------------------------------

@@ -24,9 +24,9 @@ namespace testsupport {
 const char* nameOf(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::MsgBox: return "message box";
-    case DialogKind::InputBox: return "input box";
-    case DialogKind::SecretInputBox: return "secret input box";
+    case DialogKind::MsgBox: return "a message box";
+    case DialogKind::InputBox: return "an input box";
+    case DialogKind::SecretInputBox: return "a secret input box";
     }
     return "?";
 }
@@ -74,7 +74,7 @@ void ScriptedDialogs::clear()
 void ScriptedDialogs::expectScriptUsed()
 {
     for (const Answer& answer : script_)
-        ADD_FAILURE() << "a scripted answer for a " << nameOf(answer.kind) << " was never used";
+        ADD_FAILURE() << "the scripted answer for " << nameOf(answer.kind) << " was never used";
     script_.clear();
 }
 
@@ -82,12 +82,12 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
 {
     calls_.push_back(call);
     if (script_.empty()) {
-        ADD_FAILURE() << "unexpected " << nameOf(call.kind) << " \"" << call.title.toStdString()
+        ADD_FAILURE() << "unexpected dialog, " << nameOf(call.kind) << " \"" << call.title.toStdString()
                       << "\": \"" << call.prompt.toStdString() << "\"";
         return std::nullopt;
     }
     if (script_.front().kind != call.kind) {
-        ADD_FAILURE() << "expected a " << nameOf(script_.front().kind) << " but got a "
+        ADD_FAILURE() << "expected " << nameOf(script_.front().kind) << " but got "
                       << nameOf(call.kind) << " \"" << call.title.toStdString() << "\": \""
                       << call.prompt.toStdString() << "\"";
         return std::nullopt;
