@@ -1,0 +1,45 @@
+#pragma once
+// The card images' events. Each of the 52 cards and cardback raises MouseDown, MouseUp,
+// Click and DblClick; the card window hands every one to the running trick, and a trick
+// that is played by pressing cards says here what its cards do. A MouseDown runs the
+// left-button part when the button bits hold 1, then the right-button part when they
+// hold 2; a middle-button press runs neither.
+#include "app/fenetretour.h"
+#include <QString>
+#include <functional>
+
+namespace cards {
+
+class Cartes;
+
+struct ReactionsCartes {
+    // The card images that carry the trick's blocks: the cards it lays out. Unset: the
+    // 52 cards. cardback carries a block only where this says so.
+    std::function<bool(const QString& carte)> porte;
+    std::function<void(const QString& carte)> gauche;     // MouseDown, left button
+    std::function<void(const QString& carte)> droite;     // MouseDown, right button
+    std::function<void(const QString& carte)> click;
+    std::function<void(const QString& carte)> dblClick;
+    std::function<void(const QString& carte, const app::MouseEvent& event)> mouseUp;
+};
+
+// Makes these the reactions of trick N°numero to the card images.
+void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions);
+
+// Runs one card image event through a trick's reactions (what the hook installed above
+// does; kept apart so that a trick can add other images' events to the same hook).
+void evenementCarte(const ReactionsCartes& reactions, const QString& carte, const app::MouseEvent& event);
+
+// The guard of the blocks tied to a trick screen: the trick runs (codetour), its screen is
+// shown (the exact caption) and no text page is shown over it (titrepage empty: the
+// bibliography page keeps the trick screen's caption).
+bool surEcranDuTour(const Cartes& fenetre, int numero);
+
+// Installs the card reactions of every trick played by pressing cards.
+void installerCartesDesTours(Cartes& fenetre);
+
+void installerCartes52(Cartes& fenetre);
+void installerCartes74(Cartes& fenetre);
+void installerCartes124(Cartes& fenetre);
+
+} // namespace cards
