@@ -104,8 +104,10 @@ Surface::Surface(QWidget* parent) : QWidget(parent), d_(std::make_unique<State>(
 
 Surface::~Surface() = default;
 
+namespace {
+
 // The drawing follows the surface's size; what lies inside both sizes is kept.
-static QImage& layerOf(QImage& drawing, const QSize& size)
+QImage& layerOf(QImage& drawing, const QSize& size)
 {
     if (drawing.size() != size) {
         QImage grown(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
@@ -119,8 +121,6 @@ static QImage& layerOf(QImage& drawing, const QSize& size)
     }
     return drawing;
 }
-
-namespace {
 
 // A painter on the drawing with every kind of smoothing off: screens erase by drawing the
 // same figure again in the back colour, which only works pixel for pixel.
@@ -267,6 +267,7 @@ void Surface::circle(int cx, int cy, int radius, const QColor& c, double startAn
 {
     if (!(aspect > 0) || !std::isfinite(aspect))
         aspect = 1.0;
+    radius = std::abs(radius);
     // The radius is the longer axis: across for a flat ellipse, upright for a tall one.
     const double rx = aspect <= 1.0 ? radius : radius / aspect;
     const double ry = aspect <= 1.0 ? radius * aspect : radius;
