@@ -28,6 +28,24 @@ void renderPage(const Page& page, int column, PageTarget& target)
     }
 }
 
+void placePicture(platform::Surface& imagepage, const QWidget& page, const Picture& picture)
+{
+    if (picture.size) {
+        imagepage.setAutoSize(false);
+        imagepage.resize(*picture.size);
+    } else {
+        imagepage.setAutoSize(true);
+    }
+    imagepage.setBitmap(picture.bitmap);
+    QPoint corner = page.pos();
+    if (imagepage.parentWidget() && page.parentWidget() != imagepage.parentWidget())
+        corner = page.mapTo(imagepage.window(), QPoint(0, 0))
+                 - imagepage.parentWidget()->mapTo(imagepage.window(), QPoint(0, 0));
+    imagepage.move(corner + QPoint(picture.dx, picture.dy));
+    imagepage.raise();
+    imagepage.show();
+}
+
 SurfacePageTarget::SurfacePageTarget(platform::Surface& page) : page_(page) {}
 
 void SurfacePageTarget::printLine(int column, const QString& text)

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <functional>
 
+class QWidget;
+
 namespace platform { class Surface; }
 
 namespace app::pages {
@@ -29,6 +31,11 @@ public:
 
 // Carries out the body in order, starting at the given column.
 void renderPage(const Page& page, int column, PageTarget& target);
+
+// Shows a page picture in the picture box: the box takes the bitmap's size (or the size
+// the page gives), stands at the page's top-left corner plus the offset, in front, shown.
+// The box lies beside the page, not on it, so a picture may reach past the page's edges.
+void placePicture(platform::Surface& imagepage, const QWidget& page, const Picture& picture);
 
 // A target on a page surface. The picture box and the card images belong to the window:
 // it gives them as callbacks, with the figures it computes by name.

@@ -1,0 +1,224 @@
+// Every page file compiled into the program: it parses, its counts agree with the trick
+// list, its captions are unique, every line fits the page in its font, and the pages
+// written so far have the structure, pictures and exact lines they must have.
+#include "app/pages/pagelibrary.h"
+#include "app/pages/pageplace.h"
+#include "cards/tricktable.h"
+#include "platform/surface.h"
+#include "printers.h"
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace app::pages;
+
+namespace {
+
+const PageLibrary& library() { return PageLibrary::program(); }
+
+QString kindName(PageKind kind)
+{
+    return kind == PageKind::Effect ? QStringLiteral("effect")
+         : kind == PageKind::Secret ? QStringLiteral("secret") : QStringLiteral("bibliography");
+}
+
+// The body's shape: runs of text lines as numbers, "B" for a blank line, "F" for a font
+// change ("3 B 1 B", "2 F 13").
+QString shapeOf(const Page& page)
+{
+    QStringList shape;
+    int run = 0;
+    auto flush = [&] { if (run) shape << QString::number(run); run = 0; };
+    for (const PageItem& item : page.items) {
+        if (const auto* line = std::get_if<TextLine>(&item)) {
+            if (line->blank) { flush(); shape << QStringLiteral("B"); }
+            else ++run;
+        } else if (std::holds_alternative<FontChange>(item)) {
+            flush();
+            shape << QStringLiteral("F");
+        }
+    }
+    flush();
+    return shape.join(QLatin1Char(' '));
+}
+
+QList<QList<int>> picturesOf(const Page& page)
+{
+    QList<QList<int>> pictures;
+    for (const PageItem& item : page.items)
+        if (const auto* p = std::get_if<Picture>(&item))
+            pictures << QList<int>{p->bitmap, p->dx, p->dy};
+    return pictures;
+}
+
+QStringList textLinesOf(const Page& page)
+{
+    QStringList lines;
+    for (const PageItem& item : page.items)
+        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
+            lines << line->text;
+    return lines;
+}
+
+// The pages written so far, as the trick's description gives them.
+struct ExpectedPage {
+    int trick;
+    PageKind kind;
+    int k;
+    const char* caption;
+    const char* heading;
+    const char* style;
+    const char* shape;
+    QList<QList<int>> pictures;
+    QStringList exactLines;   // lines that must be printed as they stand, in this order
+};
+
+const std::vector<ExpectedPage>& expectedCardPages()
+{
+    static const std::vector<ExpectedPage> pages = {
+        {52, PageKind::Effect, 1, "Tour N° 52 : Le pouvoir de la pensée (effet, page 1/1)", "EFFET :", "EF",
+         "3 B 1 B", {{350, 80, 230}}, {}},
+        {52, PageKind::Secret, 1, "Tour N° 52 : Le pouvoir de la pensée (secret, page 1/5)", "SECRET :", "ST",
+         "8 B 4", {{347, 160, 340}}, {}},
+        {52, PageKind::Secret, 2, "Tour N° 52 : Le pouvoir de la pensée (secret, page 2/5)", "SECRET (suite) :", "ST",
+         "5 B B B B B 5", {{348, 140, 160}}, {}},
+        {52, PageKind::Secret, 3, "Tour N° 52 : Le pouvoir de la pensée (secret, page 3/5)", "SECRET (suite) :", "ST",
+         "2 F 13", {},
+         {QStringLiteral("AS     = admirable "), QStringLiteral("DEUX   = brillant   "),
+          QStringLiteral("TROIS  = étonnant  "), QStringLiteral("QUATRE = extraordinaire  "),
+          QStringLiteral("CINQ   = incroyable "), QStringLiteral("SIX    = fantastique   "),
+          QStringLiteral("SEPT   = magique  "), QStringLiteral("HUIT   = magnifique  "),
+          QStringLiteral("NEUF   = merveilleux "), QStringLiteral("DIX    = phénoménal   "),
+          QStringLiteral("VALET  = renversant  "), QStringLiteral("DAME   = surprenant  "),
+          QStringLiteral("ROI    = stupéfiant ")}},
+        {52, PageKind::Secret, 4, "Tour N° 52 : Le pouvoir de la pensée (secret, page 4/5)", "SECRET (suite) :", "ST",
+         "1 B B B B 2 B 6 B 1", {{349, 160, 67}}, {}},
+        {52, PageKind::Secret, 5, "Tour N° 52 : Le pouvoir de la pensée (secret, page 5/5)", "SECRET (fin) :", "ST",
+         "5 B 2", {}, {}},
+    };
+    return pages;
+}
+
+} // namespace
+
+TEST(PageFiles, EveryFileParses)
+{
+    EXPECT_TRUE(library().errors().isEmpty()) << library().errors().join('\n').toStdString();
+    EXPECT_TRUE(library().windows().contains(QStringLiteral("cartes")));
+}
+
+TEST(PageFiles, CardTricksAgreeWithTheTrickList)
+{
+    const app::TrickTable& table = cards::trickTable();
+    EXPECT_EQ(library().tricks(QStringLiteral("cartes")).size(), table.size());
+    static const QRegularExpression partSuffix(QStringLiteral(" \\(\\d+/\\d+\\)$"));
+    for (const app::TrickInfo& row : table) {
+        SCOPED_TRACE(row.number);
+        const TrickPages* trick = library().find(QStringLiteral("cartes"), row.number);
+        ASSERT_NE(trick, nullptr) << "no page file";
+        EXPECT_EQ(trick->effectPages, row.effectPages);
+        // N°80's start offers two of its five secret pages; the others are reached by the
+        // page buttons.
+        if (row.number != 80)
+            EXPECT_EQ(trick->secretPages, row.secretPages);
+        EXPECT_EQ(trick->countOf(PageKind::Bibliography) == 1, row.bibliography);
+        QString screen = row.startCaption;
+        screen.remove(partSuffix);
+        EXPECT_EQ(QStringLiteral("Tour N° %1 : ").arg(row.number) + trick->title, screen);
+    }
+    EXPECT_EQ(library().find(QStringLiteral("cartes"), 80)->secretPages, 5);
+}
+
+TEST(PageFiles, CaptionsAreUniqueInEveryWindow)
+{
+    for (const QString& window : library().windows()) {
+        std::set<QString> seen;
+        for (const TrickPages* trick : library().tricks(window))
+            for (PageKind kind : {PageKind::Effect, PageKind::Secret})
+                for (int k = 1; k <= trick->countOf(kind); ++k) {
+                    const QString caption = *placeOf(*trick, kind, k).caption;
+                    EXPECT_TRUE(seen.insert(caption).second) << window.toStdString() << ": " << caption.toStdString();
+                }
+    }
+}
+
+TEST(PageFiles, EveryLineFitsThePageInItsFont)
+{
+    // The page's width; text on the card and miscellaneous pages is bold.
+    constexpr int pageWidth = 626;
+    platform::Surface measure;
+    for (const QString& window : library().windows())
+        for (const TrickPages* trick : library().tricks(window))
+            for (const Page& page : trick->pages) {
+                measure.setFontName(QStringLiteral("Times New Roman"));
+                measure.setFontSize(16);
+                measure.setFontBold(true);
+                measure.setFontItalic(false);
+                measure.setFontUnderline(false);
+                int column = pageColumn(page.kind);
+                for (const PageItem& item : page.items) {
+                    int right = 0;
+                    QString text;
+                    if (const auto* f = std::get_if<FontChange>(&item)) {
+                        if (f->name) measure.setFontName(*f->name);
+                        if (f->size) measure.setFontSize(*f->size);
+                        if (f->italic) measure.setFontItalic(*f->italic);
+                    } else if (const auto* c = std::get_if<ColumnChange>(&item)) {
+                        column = c->column;
+                    } else if (const auto* line = std::get_if<TextLine>(&item)) {
+                        text = line->text;
+                        const int step = QFontMetrics(measure.drawingFont()).averageCharWidth();
+                        right = (column - 1) * step + measure.textWidth(text);
+                    } else if (const auto* positioned = std::get_if<PositionedText>(&item)) {
+                        text = positioned->text;
+                        right = positioned->x + measure.textWidth(text);
+                    }
+                    EXPECT_LE(right, pageWidth)
+                        << trick->source.toStdString() << ", " << kindName(page.kind).toStdString()
+                        << " page " << page.number << ": \"" << text.toStdString() << "\"";
+                }
+            }
+}
+
+TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
+{
+    for (const ExpectedPage& expected : expectedCardPages()) {
+        SCOPED_TRACE(expected.caption);
+        const TrickPages* trick = library().find(QStringLiteral("cartes"), expected.trick);
+        ASSERT_NE(trick, nullptr);
+        const Page* page = trick->find(expected.kind, expected.k);
+        ASSERT_NE(page, nullptr);
+        const PagePlace place = placeOf(*trick, expected.kind, expected.k);
+        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
+        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
+        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
+        EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
+        EXPECT_EQ(picturesOf(*page), expected.pictures);
+        if (!expected.exactLines.isEmpty()) {
+            const QStringList lines = textLinesOf(*page);
+            ASSERT_GE(lines.size(), expected.exactLines.size());
+            EXPECT_EQ(lines.mid(lines.size() - expected.exactLines.size()), expected.exactLines);
+        }
+    }
+}
+
+TEST(PageFiles, PlaceExceptionsOfTheCardTricks)
+{
+    const TrickPages* n74 = library().find(QStringLiteral("cartes"), 74);
+    const TrickPages* n80 = library().find(QStringLiteral("cartes"), 80);
+    const TrickPages* n68 = library().find(QStringLiteral("cartes"), 68);
+    const TrickPages* n133 = library().find(QStringLiteral("cartes"), 133);
+    ASSERT_TRUE(n74 && n80 && n68 && n133);
+    EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).style, QStringLiteral("EF"));
+    EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).caption, QStringLiteral("Tour N° 74 : Elimination parfaite (secret, page 1/1)"));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(placeOf(*n80, PageKind::Secret, k).heading, QStringLiteral("SECRET :")) << k;
+    EXPECT_EQ(placeOf(*n68, PageKind::Secret, 3).heading, QStringLiteral("SECRET (suite) :"));
+    EXPECT_EQ(placeOf(*n68, PageKind::Secret, 4).heading, QString());
+    EXPECT_EQ(placeOf(*n68, PageKind::Secret, 5).heading, QString());
+    const Page* effect133 = n133->find(PageKind::Effect, 1);
+    ASSERT_NE(effect133, nullptr);
+    ASSERT_FALSE(effect133->items.empty());
+    EXPECT_EQ(std::get<ColumnChange>(effect133->items.front()).column, 3);
+}
