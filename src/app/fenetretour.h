@@ -22,17 +22,17 @@
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include <QColor>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTextEdit>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
-class QTextEdit;
 
 namespace app {
 
@@ -236,5 +236,9 @@ private:
 
 // Twips of the panels to pixels (15 twips make a pixel).
 constexpr int twips(int t) { return (t + 7) / 15; }
+
+// A font of the original by its name ("MS Sans Serif", "Times New Roman", "Courier New"),
+// in the family that stands in for it.
+QFont policeOrigine(const QString& name, double points, bool bold = false);
 
 } // namespace app

@@ -1,13 +1,22 @@
 #include "app/program.h"
+#include "app/windowstack.h"
+#include "platform/services.h"
 #include <QApplication>
-#include <QMainWindow>
 
 namespace app {
+
 int runProgram(QApplication& application)
 {
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tours divers"));
-    window.show();
-    return application.exec();
+    platform::installQtServices(QCoreApplication::applicationDirPath());
+    // The program ends when its last trick window is unloaded, not when a window is
+    // hidden for a moment during a switch.
+    application.setQuitOnLastWindowClosed(false);
+    WindowStack& stack = WindowStack::instance();
+    stack.onEmpty = [] { QCoreApplication::quit(); };
+    stack.push(WindowId::Form2);
+    const int result = application.exec();
+    stack.clear();
+    return result;
 }
-}
+
+} // namespace app
