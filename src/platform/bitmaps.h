@@ -14,6 +14,9 @@ bool hasBitmap(int number);
 QIcon icon(int number);             // 102: the window icon
 QCursor pointer(int number);        // 101 hat, 114 "?", 115 transparent
 
+// How many numbers of 101..530 carry no picture of their own and load a neutral grey square.
+int placeholderBitmapCount();
+
 // Card face number of a card: 217 + 4 x rank index + suit index; rank index 0..12 for
 // 2..10, ace, jack, queen, king; suit index 0 clubs, 1 diamonds, 2 hearts, 3 spades.
 constexpr int imagecarte(int rankIndex, int suitIndex) { return 217 + 4 * rankIndex + suitIndex; }
