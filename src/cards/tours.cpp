@@ -1,5 +1,6 @@
 #include "cards/tours.h"
 #include "cards/cartes.h"
+#include "cards/scenes.h"
 #include "cards/tricktable.h"
 #include "platform/services.h"
 
@@ -45,6 +46,7 @@ void installerTours(Cartes& fenetre)
     installerTour122(fenetre);
     installerTour124(fenetre);
     installerTour133(fenetre);
+    installerScenes(fenetre);
 }
 
 } // namespace cards

@@ -1,0 +1,66 @@
+#include "cards/scenes.h"
+#include "cards/cartes.h"
+#include "cards/figures.h"
+
+namespace cards {
+
+void installerScenes(Cartes& fenetre)
+{
+    installerTour2(fenetre);
+    installerTour41(fenetre);
+    installerTour57(fenetre);
+    installerTour59(fenetre);
+    installerTour60(fenetre);
+    installerTour66(fenetre);
+    installerTour75(fenetre);
+    installerTour77(fenetre);
+    installerTour78(fenetre);
+    installerTour80(fenetre);
+    installerTour81(fenetre);
+    installerTour84(fenetre);
+    installerTour88(fenetre);
+    installerTour89(fenetre);
+    installerTour91(fenetre);
+    installerTour93(fenetre);
+    installerTour98(fenetre);
+    installerTour109(fenetre);
+    installerTour113(fenetre);
+    installerTour116(fenetre);
+    installerTour117(fenetre);
+    installerTour121(fenetre);
+    installerTour126(fenetre);
+    installerTour132(fenetre);
+}
+
+void dessinerChapeauMagique(platform::Surface& page, int x)
+{
+    dessinerBouleDeCristal(page, x);
+    page.setFontSize(80);
+    page.setForeColor(QColor(255, 0, 0));
+    page.printAt(x - 25, 117, QStringLiteral("?"));
+}
+
+void montrerBoutonOui(Cartes& fenetre, int bitmap)
+{
+    montrerImagepage(fenetre, bitmap, 200, 380);
+}
+
+void commencerScriptOui(Cartes& fenetre, int taille)
+{
+    fenetre.etattour = QStringLiteral("instruction 1");
+    montrerBoutonOui(fenetre);
+    platform::Surface& page = *fenetre.page;
+    page.setForeColor(QColor(50, 50, 50));
+    page.setFontName(QStringLiteral("Courier New"));
+    page.setFontSize(taille);
+}
+
+void imprimerLignes(platform::Surface& page, std::initializer_list<const char*> lignes, int y)
+{
+    for (const char* ligne : lignes) {
+        page.printAt(10, y, QString::fromUtf8(ligne));
+        y += 20;
+    }
+}
+
+} // namespace cards
