@@ -7,6 +7,8 @@
 
 namespace cards {
 
+class Cartes;
+
 // What the page commands need of the card window besides the page itself.
 class CardPagesWindow : public app::pages::TextPageWindow {
 public:
@@ -49,5 +51,10 @@ private:
     CardPagesWindow& window_;
     const app::pages::PageLibrary& library_;
 };
+
+// Gives the card window its page commands: the Effet, Secret and bibliography items, the
+// previous/next trick items, the left panel's trick and page buttons (Command3DLEFT 2, 3,
+// 5 and 6) and the restart button. Returns the commands, which live as long as the window.
+PagesCartes& installerPages(Cartes& fenetre);
 
 } // namespace cards

@@ -5,7 +5,7 @@
 #include "app/pages/pageparser.h"
 #include "platform/bitmaps.h"
 #include "platform/surface.h"
-#include "printers.h"
+#include "support/doubles.h"
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // for every malformed directive (a broken file must never reach the screen half-read).
 #include "app/pages/pageparser.h"
 #include "app/pages/pageplace.h"
-#include "printers.h"
+#include "support/doubles.h"
 #include <QPoint>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/pages/pageplace.h"
 #include "cards/tricktable.h"
 #include "platform/surface.h"
-#include "printers.h"
+#include "support/doubles.h"
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,0 +1,262 @@
+// The card window's text pages and navigation, driven as the magician drives them: menu
+// items, F8/F9, the left panel's buttons and the restart button.
+#include "app/pages/pagelibrary.h"
+#include "cards/cartes.h"
+#include "cards/pagescartes.h"
+#include "cards/tricktable.h"
+#include "platform/bitmaps.h"
+#include "support/doubles.h"
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers Cancel to every box (the starts' opening questions) and keeps what was shown.
+class RecordingDialogs : public platform::Dialogs {
+public:
+    struct Box { QString prompt; int style; QString title; };
+    std::vector<Box> boxes;
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        boxes.push_back({prompt, style, title});
+        return platform::AnswerCancel;
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString&) override
+    {
+        boxes.push_back({prompt, -1, title});
+        return {};
+    }
+    QString secretInputBox(const QString& prompt, const QString& title) override
+    {
+        boxes.push_back({prompt, -1, title});
+        return {};
+    }
+    void beep() override {}
+    // The information boxes shown since the last call.
+    QStringList takeInformation()
+    {
+        QStringList shown;
+        for (const Box& box : boxes)
+            if (box.style == 64 && box.title == QLatin1String("Information!"))
+                shown << box.prompt;
+        boxes.clear();
+        return shown;
+    }
+};
+
+const QString kCaption52 = QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (secret, page %1/5)");
+
+class CardPagesTest : public ::testing::Test {
+protected:
+    testsupport::TestServices services;
+    RecordingDialogs dialogs;
+    std::unique_ptr<cards::Cartes> fenetre;
+
+    void SetUp() override
+    {
+        platform::services().dialogs = &dialogs;
+        fenetre = std::make_unique<cards::Cartes>();
+        cards::installerPages(*fenetre);
+        fenetre->show();
+        QApplication::setActiveWindow(fenetre.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+    void TearDown() override { fenetre.reset(); }
+
+    void menu(const QString& item)
+    {
+        QAction* action = fenetre->item(item);
+        ASSERT_NE(action, nullptr) << item.toStdString();
+        action->trigger();
+    }
+    void demarrer(int number) { menu(QStringLiteral("TOURSTOUR%1").arg(number)); }
+    // A click on a picture button of the panels, as a person's click ends.
+    static void cliquer(QWidget* control)
+    {
+        const QPoint centre = control->rect().center();
+        QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    void pageSuivante() { cliquer(fenetre->Command3DLEFT[6]); }
+    void pagePrecedente() { cliquer(fenetre->Command3DLEFT[5]); }
+    QString legende() const { return fenetre->titrefenetre(); }
+    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
+};
+
+} // namespace
+
+TEST_F(CardPagesTest, Trick52SecretRoadFromPageOneToFiveAndBack)
+{
+    demarrer(52);
+    dialogs.takeInformation();
+    menu(QStringLiteral("SECRETPAGE1"));
+
+    EXPECT_EQ(legende(), kCaption52.arg(1));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET :"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("ST"));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A52"));
+    ASSERT_TRUE(fenetre->imagepage->isVisible());
+    EXPECT_EQ(imagepageOffset(), QPoint(160, 340));
+    EXPECT_EQ(fenetre->imagepage->size(), platform::bitmapSize(347));
+    // The lines are printed in the text colour under the heading, at column 3.
+    const QImage vue = fenetre->page->snapshot();
+    bool texte = false;
+    for (int y = 40; y < 300 && !texte; ++y)
+        for (int x = 0; x < 200 && !texte; ++x)
+            texte = vue.pixelColor(x, y) == QColor(78, 118, 112);
+    EXPECT_TRUE(texte) << "no line printed on secret page 1";
+
+    struct Step { int page; const char* heading; QPoint picture; bool hasPicture; };
+    const Step steps[] = {
+        {2, "SECRET (suite) :", {140, 160}, true},
+        {3, "SECRET (suite) :", {}, false},
+        {4, "SECRET (suite) :", {160, 67}, true},
+        {5, "SECRET (fin) :", {}, false},
+    };
+    for (const Step& step : steps) {
+        pageSuivante();
+        SCOPED_TRACE(step.page);
+        EXPECT_EQ(legende(), kCaption52.arg(step.page));
+        EXPECT_EQ(fenetre->titrepage, QString::fromUtf8(step.heading));
+        EXPECT_EQ(fenetre->imagepage->isVisible(), step.hasPicture);
+        if (step.hasPicture)
+            EXPECT_EQ(imagepageOffset(), step.picture);
+    }
+    pageSuivante();                         // past the last page: nothing
+    EXPECT_EQ(legende(), kCaption52.arg(5));
+    for (int k = 4; k >= 1; --k) {
+        pagePrecedente();
+        EXPECT_EQ(legende(), kCaption52.arg(k));
+    }
+    pagePrecedente();                       // before the first page: nothing
+    EXPECT_EQ(legende(), kCaption52.arg(1));
+    EXPECT_TRUE(dialogs.takeInformation().isEmpty());
+}
+
+TEST_F(CardPagesTest, Trick52EffectPageAndThePageButtonsDoNothingThere)
+{
+    demarrer(52);
+    menu(QStringLiteral("EFFETPAGE1"));
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (effet, page 1/1)"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("EF"));
+    EXPECT_EQ(imagepageOffset(), QPoint(80, 230));
+    pageSuivante();
+    pagePrecedente();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (effet, page 1/1)"));
+}
+
+TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
+{
+    const app::TrickTable& table = cards::trickTable();
+    demarrer(table.front().number);
+    dialogs.takeInformation();
+
+    QTest::keyClick(fenetre.get(), Qt::Key_F8);
+    EXPECT_EQ(dialogs.takeInformation(), QStringList{QStringLiteral("Ce tour est le premier de la liste. ")});
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A2"));
+
+    for (size_t p = 1; p < table.size(); ++p) {
+        QTest::keyClick(fenetre.get(), Qt::Key_F9);
+        ASSERT_EQ(fenetre->codetour, table[p].code) << "one F9 moves one trick";
+        dialogs.boxes.clear();   // the starts' own questions
+    }
+    QTest::keyClick(fenetre.get(), Qt::Key_F9);
+    EXPECT_EQ(dialogs.takeInformation(), QStringList{QStringLiteral("Ce tour est le dernier de la liste. ")});
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A133"));
+
+    for (size_t p = table.size() - 1; p-- > 0;) {
+        QTest::keyClick(fenetre.get(), Qt::Key_F8);
+        ASSERT_EQ(fenetre->codetour, table[p].code) << "one F8 moves one trick";
+        dialogs.boxes.clear();
+    }
+}
+
+TEST_F(CardPagesTest, PanelTrickButtonsAndRestartFromAPage)
+{
+    demarrer(89);
+    cliquer(fenetre->Command3DLEFT[3]);          // the last trick directly in the list
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A91"));
+    cliquer(fenetre->Command3DLEFT[2]);
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A89"));
+
+    demarrer(52);
+    menu(QStringLiteral("SECRETPAGE3"));
+    dialogs.boxes.clear();
+    cliquer(fenetre->AFFICHERTOUR);
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 52 : Le pouvoir de la pensée"));
+    EXPECT_EQ(fenetre->AFFICHERTOUR->bitmapNumber(), 159);
+    menu(QStringLiteral("SECRETPAGE3"));
+    QTest::keyClick(fenetre.get(), Qt::Key_F9);  // from a secret page to the next trick's screen
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A53"));
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 53 : Le tour des 12 cartes"));
+}
+
+TEST_F(CardPagesTest, WithNoTrickRunning)
+{
+    ASSERT_EQ(fenetre->codetour, QStringLiteral("0"));
+    const QString caption = legende();
+
+    QTest::keyClick(fenetre.get(), Qt::Key_F8);
+    QTest::keyClick(fenetre.get(), Qt::Key_F9);
+    cliquer(fenetre->Command3DLEFT[2]);
+    cliquer(fenetre->Command3DLEFT[3]);
+    pageSuivante();
+    pagePrecedente();
+    EXPECT_TRUE(dialogs.boxes.empty()) << "trick and page buttons are silent with no trick";
+
+    fenetre->imagepage->show();                  // the welcome picture
+    menu(QStringLiteral("EFFETPAGE2"));
+    EXPECT_EQ(dialogs.takeInformation(),
+              QStringList{QStringLiteral("Vous devez démarrer un tour de brivane pour afficher les pages EFFET.")});
+    EXPECT_TRUE(fenetre->imagepage->isVisible()) << "Effet page 2 leaves the picture beside the page";
+
+    struct Case { const char* item; const char* message; };
+    const Case cases[] = {
+        {"EFFETPAGE1", "Vous devez démarrer un tour de brivane pour afficher les pages EFFET."},
+        {"SECRETPAGE1", "Vous devez démarrer un tour de brivane pour afficher les pages SECRET."},
+        {"SECRETPAGE8", "Vous devez démarrer un tour de brivane pour afficher les pages SECRET."},
+        {"OPTIONSBIBLIO", "Vous devez démarrer un tour de brivane pour afficher cette rubrique."},
+    };
+    for (const Case& c : cases) {
+        fenetre->imagepage->show();
+        menu(QString::fromUtf8(c.item));
+        EXPECT_EQ(dialogs.takeInformation(), QStringList{QString::fromUtf8(c.message)}) << c.item;
+        EXPECT_FALSE(fenetre->imagepage->isVisible()) << c.item;
+    }
+
+    cliquer(fenetre->AFFICHERTOUR);
+    EXPECT_EQ(dialogs.takeInformation(),
+              QStringList{QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.")});
+    EXPECT_EQ(fenetre->AFFICHERTOUR->bitmapNumber(), 159);
+    EXPECT_EQ(legende(), caption);
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("0"));
+}
+
+TEST_F(CardPagesTest, PagesNotWrittenYetShowTheirCaptionAndHeading)
+{
+    demarrer(80);
+    menu(QStringLiteral("SECRETPAGE2"));
+    pageSuivante();                              // page 3 has no menu item on N°80
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 80 : La pyramide du cartomane (secret, page 3/5)"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET :"));
+
+    demarrer(74);
+    menu(QStringLiteral("SECRETPAGE1"));
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 74 : Elimination parfaite (secret, page 1/1)"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("EF"));
+    const QString caption = legende();
+    menu(QStringLiteral("SECRETPAGE2"));         // a page the trick does not have
+    EXPECT_EQ(legende(), caption);
+
+    // The bibliography keeps the caption, so the page buttons act as on the page before.
+    demarrer(12);
+    menu(QStringLiteral("SECRETPAGE2"));
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("BIBLIOGRAPHIE :"));
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 12 : Ordivision (secret, page 2/6)"));
+    pageSuivante();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 12 : Ordivision (secret, page 3/6)"));
+}
