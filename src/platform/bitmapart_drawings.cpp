@@ -208,8 +208,20 @@ QImage tokens(const Recipe& r)
             default: break;
             }
             const QColor labelColour = colour.lightness() < 100 ? QColor(Qt::white) : QColor(Qt::black);
+            const QString label = labels.value(index);
+            if (label.size() > 2) {
+                // Long numbers get wide ellipses filling the picture's width.
+                const qreal cw = (r.width - 8.0) / widest, chh = (r.height - 8.0) / rows.size();
+                const QRectF oval(4 + (r.width - 8.0 - count * cw) / 2 + k * cw + 3, 4 + row * chh + 4, cw - 6, chh - 8);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(colour.darker(160), 1.5));
+                p.setBrush(colour);
+                p.drawEllipse(oval);
+                centredText(p, oval, label, sansFont(int(std::min(oval.height() * 0.4, oval.width() / 4.2)), true), labelColour);
+                continue;
+            }
             drawToken(p, QPointF(left + (k + 0.5) * cell, (r.height - rows.size() * cell) / 2 + (row + 0.5) * cell),
-                      radius, colour, labels.value(index), labelColour);
+                      radius, colour, label, labelColour);
         }
     }
     return image;
@@ -1135,7 +1147,7 @@ const Recipe recipes[] = {
     {420, 218, 218, numberGrid, "3|1985,1986,1987,1992,1993,1994,1999,2000,2001"},
     {445, 181, 183, numberGrid, "4|1,7*,3,14,11*,5,16,2,8,10,4*,13,15,12,6,9*"},
     {497, 133, 131, numberGrid, "4|16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1"},
-    {498, 145, 149, numberGrid, "4|20,3,2,25,5,14,15,16,13,6,7,24,12,27,26,-15|Le Magicien", 0xff000000, 0xffffffff, 24},
+    {498, 145, 149, numberGrid, "4|30,1,12,7,11,8,29,2,5,10,3,32,4,31,6,9|Le Magicien", 0xff000000, 0xffffffff, 24},
     {401, 80, 202, numberColumn, "427,381,265,913,148,752|2886", 0xff000000},
     {433, 80, 229, numberColumn, "524,317,846,293,675", 0xff000000},
     {485, 63, 328, numberColumn, "2,10,12,22,34,56,90,146,236,382|990", 0xff000000},
