@@ -136,6 +136,7 @@ void FenetreTour::buildControls()
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     client->setMouseTracking(true);
+    client->installEventFilter(this);
     setCentralWidget(client);
 
     page = new platform::Surface(client);
@@ -505,8 +506,6 @@ void FenetreTour::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!client || windowState() & Qt::WindowMinimized)
         return;
-    client->resize(event->size().width(), event->size().height() - (menuBar()->isVisible() ? menuBar()->height() : 0));
-    placeAligned();
     placerPanneauGauche();
 }
 
@@ -523,6 +522,9 @@ void FenetreTour::closeEvent(QCloseEvent* event)
 
 bool FenetreTour::eventFilter(QObject* watched, QEvent* event)
 {
+    // The panels aligned to the top and bottom edges follow the window's inner area.
+    if (watched == client && event->type() == QEvent::Resize)
+        placeAligned();
     return QMainWindow::eventFilter(watched, event);
 }
 

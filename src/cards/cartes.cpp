@@ -1,4 +1,5 @@
 #include "cards/cartes.h"
+#include "cards/tours.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
 #include <QAction>
@@ -84,9 +85,9 @@ Cartes::Cartes(QWidget* parent)
     cardjok = makeCard(QStringLiteral("cardjok"), kJoker);
     cardjeu = makeCard(QStringLiteral("cardjeu"), 0);
     cardback = makeCard(QStringLiteral("cardback"), kBack);
-    // The picture beside the page stays above the cards and the drawing.
     boutonson1->raise();
     RichTextBox1->raise();
+    installerTours(*this);
 }
 
 platform::ImageControl* Cartes::carte(const QString& name) const

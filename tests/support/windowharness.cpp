@@ -1,0 +1,79 @@
+#include "support/windowharness.h"
+#include "cards/cartes.h"
+#include "dice/deajouer.h"
+#include "misc/form2.h"
+#include "numbers/calculet.h"
+#include "numbers/chiffres.h"
+#include <QCoreApplication>
+#include <QTest>
+
+namespace testsupport {
+
+WindowHarness::WindowHarness()
+{
+    app::WindowStack& stack = app::WindowStack::instance();
+    stack.clear();
+    settle();
+    stack.setFactory(app::WindowId::Form2, [] { return std::make_unique<misc::Form2>(); });
+    stack.setFactory(app::WindowId::Cartes, [] { return std::make_unique<cards::Cartes>(); });
+    stack.setFactory(app::WindowId::Chiffres, [] { return std::make_unique<numbers::Chiffres>(); });
+    stack.setFactory(app::WindowId::Deajouer, [] { return std::make_unique<dice::Deajouer>(); });
+    stack.setFactory(app::WindowId::Calculet, [] { return std::make_unique<numbers::Calculet>(); });
+    stack.onEmpty = [this] { ++programEnds_; };
+}
+
+WindowHarness::~WindowHarness()
+{
+    app::WindowStack& stack = app::WindowStack::instance();
+    stack.onEmpty = nullptr;
+    stack.clear();
+    settle();
+}
+
+app::FenetreTour* WindowHarness::open(app::WindowId id)
+{
+    app::WindowStack::instance().push(id);
+    settle();
+    return dynamic_cast<app::FenetreTour*>(app::WindowStack::instance().window(id));
+}
+
+app::FenetreTour* WindowHarness::top() const
+{
+    return dynamic_cast<app::FenetreTour*>(topWidget());
+}
+
+QWidget* WindowHarness::topWidget() const
+{
+    return app::WindowStack::instance().top();
+}
+
+std::vector<app::WindowId> WindowHarness::chain() const
+{
+    return app::WindowStack::instance().ids();
+}
+
+void WindowHarness::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int WindowHarness::takeSounds(const QString& path)
+{
+    int count = 0;
+    const auto& played = services.sounds->played;
+    for (std::size_t i = soundsSeen_; i < played.size(); ++i)
+        if (played[i].path == path)
+            ++count;
+    soundsSeen_ = played.size();
+    return count;
+}
+
+void WindowHarness::releaseOn(QWidget* control, Qt::MouseButton button)
+{
+    const QPoint centre = control->rect().center();
+    QTest::mousePress(control, button, Qt::NoModifier, centre);
+    QTest::mouseRelease(control, button, Qt::NoModifier, centre);
+}
+
+} // namespace testsupport

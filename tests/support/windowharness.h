@@ -1,0 +1,44 @@
+#pragma once
+// Builds the trick windows with the test doubles (scripted dialogs, recorded sounds,
+// manual timers, fixed clock and random draws), through the window stack as the program
+// does, and shows them offscreen.
+#include "app/fenetretour.h"
+#include "app/windowstack.h"
+#include "support/doubles.h"
+#include <QImage>
+#include <vector>
+
+namespace testsupport {
+
+class WindowHarness {
+public:
+    WindowHarness();
+    ~WindowHarness();
+    WindowHarness(const WindowHarness&) = delete;
+    WindowHarness& operator=(const WindowHarness&) = delete;
+
+    TestServices services;
+
+    // Loads the window on top of the stack (the first window when none is open).
+    app::FenetreTour* open(app::WindowId id);
+    template <class Window> Window* open(app::WindowId id) { return dynamic_cast<Window*>(open(id)); }
+
+    app::FenetreTour* top() const;
+    QWidget* topWidget() const;
+    std::vector<app::WindowId> chain() const;   // bottom first
+    // Lets the windows unloaded inside a handler go, as the event loop does after it.
+    void settle();
+    int programEnds() const { return programEnds_; }
+
+    // Click sounds asked for since the last call.
+    int takeSounds(const QString& path);
+
+    // Mouse release on a picture button of a panel, as a person's click ends.
+    static void releaseOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+
+private:
+    int programEnds_ = 0;
+    std::size_t soundsSeen_ = 0;
+};
+
+} // namespace testsupport
