@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
   qt6-qpa-plugins
   libgtest-dev libgmock-dev
-  fonts-liberation2 gnome-cards-data
+  fonts-liberation2 fonts-dejavu-core gnome-cards-data
 )
 missing=()
 for p in "${packages[@]}"; do
