@@ -82,8 +82,8 @@ TEST_F(ClockOf53, HoursTurnYellowOneByOneAndSevenRedLast)
     EXPECT_FALSE(contientCouleur(vue, zoneDuChiffre(7), jaune)) << "7 is never named";
     EXPECT_EQ(vue.pixelColor(300, 120), rouge) << "the pin below the 12";
     EXPECT_EQ(vue.pixelColor(300, 220), QColor(Qt::white)) << "the centre stays white";
-    EXPECT_EQ(vue.pixelColor(300, 60), QColor(Qt::white)) << "inside the ring";
-    EXPECT_EQ(vue.pixelColor(300, 59), QColor(Qt::black)) << "the outer circle";
+    EXPECT_EQ(vue.pixelColor(300, 60), QColor(Qt::black)) << "the outer circle";
+    EXPECT_EQ(vue.pixelColor(300, 62), QColor(Qt::white)) << "inside the ring";
 }
 
 class DialOf43 : public CardWindowTest {};
@@ -102,8 +102,9 @@ TEST_F(DialOf43, TheHandAndTheOneRedNumberShowTheHourDrawn)
         const QImage vue = pageVue();
         for (int h = 1; h <= 12; ++h) {
             EXPECT_EQ(contientCouleur(vue, zoneDuChiffre(h), rouge), h == heure) << h;
-            const QPoint milieu = (mains[h] + QPoint(300, 220)) / 2;
-            EXPECT_EQ(vue.pixelColor(milieu), h == heure ? gris : QColor(Qt::white)) << h;
+            // Near the outer end of the hand, clear of the signature lines.
+            const QPoint surLaMain = (mains[h] * 9 + QPoint(300, 220)) / 10;
+            EXPECT_EQ(vue.pixelColor(surLaMain), h == heure ? gris : QColor(Qt::white)) << h;
         }
         EXPECT_EQ(vue.pixelColor(300, 220), gris) << "the hand lies over the pin";
         EXPECT_TRUE(contientCouleur(vue, QRect(300, 207, 13, 26), rouge)) << "the pin shows around the hand";

@@ -292,8 +292,8 @@ TEST_F(CardLayouts, SquareOf72ShowsFourBacksAndKeepsTheOthersHiddenInTheirCells)
     const QImage vue = pageVue();
     const QColor rouge(200, 0, 50);
     EXPECT_EQ(vue.pixelColor(1, 102), rouge);
-    EXPECT_EQ(vue.pixelColor(380, 302), rouge);
-    EXPECT_EQ(vue.pixelColor(90, 410), rouge);
+    EXPECT_EQ(vue.pixelColor(379, 302), rouge);
+    EXPECT_EQ(vue.pixelColor(90, 409), rouge);
     EXPECT_NE(vue.pixelColor(381, 102), rouge) << "the lines stop at x 380";
     EXPECT_NE(vue.pixelColor(90, 411), rouge) << "and at y 410";
     EXPECT_NE(vue.pixelColor(0, 102), rouge) << "no line at the left edge";

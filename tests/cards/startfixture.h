@@ -1,6 +1,6 @@
 #pragma once
-// A card window with the service doubles, its trick starts attached, started through the
-// Tours menu items as the magician does.
+// A card window (its trick starts attached by the window itself) with the service
+// doubles; tricks are started through the Tours menu items as the magician does.
 #include "cards/cartes.h"
 #include "cards/tours.h"
 #include "support/doubles.h"
@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         fenetre = std::make_unique<cards::Cartes>();
-        cards::installerTours(*fenetre);
         fenetre->show();
     }
     void TearDown() override { fenetre.reset(); }
