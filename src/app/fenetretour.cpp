@@ -200,7 +200,7 @@ void FenetreTour::buildControls()
     boutonson1->setToolTip(QStringLiteral("Magnéto"));
     boutonson1->resize(17, 17);
 
-    RichTextBox1 = new QTextEdit(page);
+    RichTextBox1 = new platform::DocumentViewer(page);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
 

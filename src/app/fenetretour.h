@@ -17,6 +17,7 @@
 #include "app/trickinfo.h"
 #include "app/windowstack.h"
 #include "platform/controls.h"
+#include "platform/documentviewer.h"
 #include "platform/events.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -141,7 +142,7 @@ public:
     QLabel* LABELPANEL3DBOTTOM = nullptr;      // the status line
     QLabel* Labimagedates = nullptr;
     platform::ImageControl* boutonson1 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;         // the document viewer
+    platform::DocumentViewer* RichTextBox1 = nullptr;   // the document viewer
     platform::Timer* Timer1 = nullptr;
     platform::Timer* Timer2 = nullptr;
     platform::Timer* tmrsignal = nullptr;

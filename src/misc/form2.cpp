@@ -62,7 +62,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
         routeImage(image->mouse(), name);
         cards_[name] = image;
     }
-    calendrier1 = new QCalendarWidget(page);
+    calendrier1 = new platform::MonthCalendar(page);
     calendrier1->setObjectName(QStringLiteral("calendrier1"));
     calendrier1->setGeometry(20, 20, 351, 284);
     calendrier1->hide();

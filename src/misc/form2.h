@@ -4,7 +4,7 @@
 // and the month calendar.
 #include "app/fenetretour.h"
 
-class QCalendarWidget;
+#include "platform/calendar.h"
 
 namespace misc {
 
@@ -20,7 +20,7 @@ public:
     platform::ImageControl* carte(const QString& name) const;
     static const QStringList& nomsCartes();
 
-    QCalendarWidget* calendrier1 = nullptr;
+    platform::MonthCalendar* calendrier1 = nullptr;
 
 protected:
     void preparerpageFenetre() override;
