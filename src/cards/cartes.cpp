@@ -1,4 +1,5 @@
 #include "cards/cartes.h"
+#include "cards/cardevents.h"
 #include "cards/tours.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
@@ -88,6 +89,7 @@ Cartes::Cartes(QWidget* parent)
     boutonson1->raise();
     RichTextBox1->raise();
     installerTours(*this);
+    installerCartesDesTours(*this);
 }
 
 platform::ImageControl* Cartes::carte(const QString& name) const
