@@ -1,4 +1,8 @@
 #include "app/fenetretour.h"
+#include "app/applaudissements.h"
+#include "app/commandes.h"
+#include "app/survol.h"
+#include "app/verrou.h"
 #include "platform/bitmaps.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -114,6 +118,11 @@ FenetreTour::FenetreTour(const WindowProfile& profile, QWidget* parent)
     buildControls();
     buildMenus();
     load();
+    // The frame's own commands; a window's pages may take some items over afterwards.
+    installerSurvol(*this);
+    installerCommandes(*this);
+    installerApplaudissements(*this);
+    montrerVerrou(*this);
 }
 
 FenetreTour::~FenetreTour() = default;

@@ -1,5 +1,6 @@
 #include "app/pages/textpages.h"
 #include "app/pages/pageplace.h"
+#include "app/verrou.h"
 
 namespace app::pages {
 
@@ -18,6 +19,9 @@ QString noTrickMessage(PageKind kind)
 
 PageOutcome showTextPage(TextPageWindow& window, const TrickPages* trick, PageKind kind, int k)
 {
+    // Every road to a secret page comes through here: menu, panel, page buttons, parts.
+    if (kind == PageKind::Secret && secretsVerrouilles())
+        return PageOutcome::Locked;
     window.clearBeforePage(kind, k);
     if (window.codetour() == QLatin1String("0")) {
         window.informationBox(noTrickMessage(kind));

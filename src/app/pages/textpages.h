@@ -24,7 +24,8 @@ public:
 // "Vous devez démarrer un tour de brivane pour afficher les pages EFFET." and its siblings.
 QString noTrickMessage(PageKind kind);
 
-enum class PageOutcome { NoTrick, NoSuchPage, Shown };
+// Locked: a secret page asked for while the confidentiality lock is on; nothing changes.
+enum class PageOutcome { NoTrick, NoSuchPage, Shown, Locked };
 
 // Shows page k of a kind for the running trick: clear, message when no trick runs, then
 // caption (not on the bibliography page), style and heading, the page reset and the body.

@@ -1,0 +1,344 @@
+#include "app/commandes.h"
+#include "app/applaudissements.h"
+#include "app/fenetretour.h"
+#include "app/pages/textpages.h"
+#include "app/reglages.h"
+#include "app/survol.h"
+#include "app/verrou.h"
+#include "platform/rtf.h"
+#include <QAction>
+#include <QMenu>
+
+namespace app {
+
+namespace {
+
+// The trick screens on which the calculator window may be opened.
+const char* const kCalculetForm2[] = {
+    "Tour N° 49 : Le savant calculateur",
+    "Tour N° 62 : Astro-coïncidence",
+    "Tour N° 51 : Quatre sur seize c'est mon choix",
+    "Tour N° 64 : Preditest",
+    "Tour N° 82 : Ultra rapide",
+    "Tour N° 97 : Gauche ou droite",
+    "Tour N° 128 : Le fin gastronome",
+};
+
+struct EcranDes {
+    const char* code;
+    const char* titre;
+};
+// N°28: its spectator computes on the second screen, so the calculator opens there.
+const EcranDes kCalculetDeajouer[] = {
+    {"A26", "Tour N° 26 : Les dés sont jetés"},
+    {"A28", "Tour N° 28 : La partie de dés (2/2)"},
+    {"A79", "Tour N° 79 : Prophétie avec trois dés"},
+    {"A111", "Tour N° 111 : Les points révélés"},
+    {"A125", "Tour N° 125 : Je devine les points"},
+};
+
+QList<QMenu*> menusDuCadre(FenetreTour& fenetre)
+{
+    return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
+}
+
+// The items of a menu and its submenus.
+void collecterActions(QMenu* menu, QList<QAction*>& actions)
+{
+    for (QAction* action : menu->actions()) {
+        actions << action;
+        if (action->menu())
+            collecterActions(action->menu(), actions);
+    }
+}
+
+// Hidden menus keep no shortcut: F8 and F9 wait for the normal screen. The shortcuts
+// are kept on the item itself while the menus are away.
+const char* const kRaccourciRange = "raccourciPleinEcran";
+
+void rangerRaccourcis(FenetreTour& fenetre)
+{
+    QList<QAction*> actions;
+    for (QMenu* menu : menusDuCadre(fenetre))
+        collecterActions(menu, actions);
+    for (QAction* action : actions) {
+        if (action->shortcut().isEmpty())
+            continue;
+        action->setProperty(kRaccourciRange, action->shortcut());
+        action->setShortcut(QKeySequence());
+    }
+}
+
+void rendreRaccourcis(FenetreTour& fenetre)
+{
+    QList<QAction*> actions;
+    for (QMenu* menu : menusDuCadre(fenetre))
+        collecterActions(menu, actions);
+    for (QAction* action : actions) {
+        const QVariant range = action->property(kRaccourciRange);
+        if (!range.isValid())
+            continue;
+        action->setShortcut(range.value<QKeySequence>());
+        action->setProperty(kRaccourciRange, QVariant());
+    }
+}
+
+void messageInformation(const QString& texte)
+{
+    platform::services().dialogs->msgBox(texte, 64, QStringLiteral("Information!"));
+}
+
+// The first effect and secret pages until the window's own pages take these items over:
+// with no trick running they say so, as the pages will.
+void pagesParDefaut(FenetreTour& fenetre)
+{
+    FenetreTour* f = &fenetre;
+    fenetre.setCommand(QStringLiteral("EFFETPAGE1"), [f] {
+        if (f->codetour == QLatin1String("0"))
+            messageInformation(pages::noTrickMessage(pages::PageKind::Effect));
+    });
+    fenetre.setCommand(QStringLiteral("SECRETPAGE1"), [f] {
+        if (secretsVerrouilles())
+            return;
+        if (f->codetour == QLatin1String("0"))
+            messageInformation(pages::noTrickMessage(pages::PageKind::Secret));
+    });
+}
+
+void relacheGauche(FenetreTour& fenetre, int index)
+{
+    switch (index) {
+    case 0:
+        fenetre.Command3DLEFT[0]->setBitmap(135);
+        fenetre.click(QStringLiteral("EFFETPAGE1"));
+        fenetre.page->setFocus();
+        break;
+    case 1:
+        fenetre.Command3DLEFT[1]->setBitmap(146);
+        fenetre.click(QStringLiteral("SECRETPAGE1"));
+        fenetre.page->setFocus();
+        break;
+    case 2:
+        fenetre.Command3DLEFT[2]->setBitmap(156);
+        fenetre.page->setFocus();
+        break;
+    case 3:
+        fenetre.Command3DLEFT[3]->setBitmap(154);
+        fenetre.page->setFocus();
+        break;
+    case 5:
+        ecrireStatut(fenetre, QStringLiteral("Page précédente"));
+        fenetre.Command3DLEFT[5]->setBitmap(142);
+        break;
+    case 6:
+        ecrireStatut(fenetre, QStringLiteral("Page suivante"));
+        fenetre.Command3DLEFT[6]->setBitmap(140);
+        break;
+    default:
+        break;
+    }
+}
+
+void appuiBas(FenetreTour& fenetre, int index)
+{
+    auto image = [&fenetre](int i, int bitmap, const char* statut) {
+        fenetre.Imagebottom[i]->setBitmap(bitmap);
+        ecrireStatut(fenetre, QString::fromUtf8(statut));
+    };
+    switch (index) {
+    case 0: image(0, 132, "Plein écran"); break;
+    case 1:
+        ecrireStatut(fenetre, QStringLiteral("Son OFF"));
+        fenetre.Imagebottom[5]->show();
+        fenetre.Imagebottom[1]->hide();
+        fenetre.click(QStringLiteral("OPTIONSSONOFF"));
+        break;
+    case 2: image(2, 129, "A propos de l'auteur..."); break;
+    case 3: image(3, 126, "Afficher la calculatrice"); break;
+    case 4: image(4, 134, "Ecran normal"); break;
+    case 5:
+        ecrireStatut(fenetre, QStringLiteral("Son ON"));
+        fenetre.Imagebottom[1]->show();
+        fenetre.Imagebottom[5]->hide();
+        fenetre.click(QStringLiteral("OPTIONSSONON"));
+        break;
+    case 6: image(6, 124, "Applaudissez"); break;
+    case 7:
+        if (fenetre.id() == WindowId::Chiffres)
+            ecrireStatut(fenetre, QStringLiteral("imprimer le tour"));
+        break;
+    default:
+        break;
+    }
+}
+
+void relacheBas(FenetreTour& fenetre, int index)
+{
+    switch (index) {
+    case 0:
+        fenetre.Imagebottom[0]->setBitmap(131);
+        fenetre.click(QStringLiteral("OPTIONSPLEINECRAN"));
+        break;
+    case 2:
+        fenetre.click(QStringLiteral("OPTIONSCOPYRIGHT"));
+        break;
+    case 3:
+        fenetre.Imagebottom[3]->setBitmap(125);
+        fenetre.click(QStringLiteral("OPTIONSCALCULATRICE"));
+        break;
+    case 4:
+        fenetre.Imagebottom[4]->setBitmap(133);
+        ecranNormal(fenetre);
+        break;
+    case 6:
+        fenetre.Imagebottom[6]->setBitmap(123);
+        preparerApplaudissements(fenetre);
+        fenetre.click(QStringLiteral("OPTIONSAPPLAUDISSEZ"));
+        break;
+    case 7:
+        if (fenetre.id() == WindowId::Form2 || fenetre.id() == WindowId::Chiffres)
+            fenetre.click(QStringLiteral("OPTIONSPRINTTOUR"));
+        break;
+    case 8:
+        if (!fenetre.SECRET->menuAction()->isEnabled())
+            deverrouiller(fenetre);
+        break;
+    default:
+        break;
+    }
+}
+
+void apres(std::function<void(int, int, int, int)>& handler, std::function<void()> etape)
+{
+    handler = [previous = handler, etape](int b, int s, int x, int y) {
+        if (previous)
+            previous(b, s, x, y);
+        etape();
+    };
+}
+
+} // namespace
+
+QUrl adresseContact()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(reglages::adressecourriel(), QUrl::StrictMode);
+    if (reglages::adressecourriel().isEmpty() || !url.isValid())
+        return {};
+    return url;
+}
+
+QUrl adresseSite()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(reglages::adressesite(), QUrl::StrictMode);
+    if (url.host().isEmpty() || !url.isValid())
+        return {};
+    return url;
+}
+
+void pleinEcran(FenetreTour& fenetre)
+{
+    for (QMenu* menu : menusDuCadre(fenetre))
+        menu->menuAction()->setVisible(false);
+    rangerRaccourcis(fenetre);
+    fenetre.Panel3DTOP->hide();
+    fenetre.Panel3DLEFT->hide();
+    fenetre.Imagebottom[0]->hide();
+}
+
+void ecranNormal(FenetreTour& fenetre)
+{
+    for (QMenu* menu : menusDuCadre(fenetre))
+        menu->menuAction()->setVisible(true);
+    rendreRaccourcis(fenetre);
+    fenetre.Panel3DTOP->show();
+    fenetre.Panel3DLEFT->show();
+    fenetre.Imagebottom[0]->show();
+}
+
+void couperSon(FenetreTour& fenetre)
+{
+    fenetre.compteurson = QStringLiteral("1");
+    fenetre.Imagebottom[5]->setBitmap(152);
+    fenetre.Imagebottom[1]->hide();
+    fenetre.Imagebottom[5]->show();
+    fenetre.item(QStringLiteral("OPTIONSSONON"))->setVisible(true);
+    fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(false);
+}
+
+void remettreSon(FenetreTour& fenetre)
+{
+    fenetre.compteurson = QStringLiteral("0");
+    fenetre.Imagebottom[1]->setBitmap(150);
+    fenetre.Imagebottom[5]->hide();
+    fenetre.Imagebottom[1]->show();
+    fenetre.item(QStringLiteral("OPTIONSSONON"))->setVisible(false);
+    fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(true);
+}
+
+void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
+{
+    QTextEdit* boite = fenetre.RichTextBox1;
+    if (!platform::loadProgramDocument(relativePath, *boite->document())) {
+        platform::reportUnreadableFile(relativePath);
+        return;
+    }
+    fenetre.imagepage->hide();
+    boite->setGeometry(0, 0, 626, 430);
+    boite->moveCursor(QTextCursor::Start);
+    boite->raise();
+    boite->show();
+}
+
+void calculatrice(FenetreTour& fenetre)
+{
+    const QString titre = fenetre.titrefenetre();
+    bool ouvrir = false;
+    switch (fenetre.id()) {
+    case WindowId::Form2:
+        for (const char* ecran : kCalculetForm2)
+            ouvrir = ouvrir || titre == QString::fromUtf8(ecran);
+        break;
+    case WindowId::Deajouer:
+        for (const EcranDes& ecran : kCalculetDeajouer)
+            ouvrir = ouvrir || (fenetre.codetour == QLatin1String(ecran.code) && titre == QString::fromUtf8(ecran.titre));
+        break;
+    default:
+        // The card window has no calculator; the number window draws its own on the page.
+        break;
+    }
+    WindowStack& pile = WindowStack::instance();
+    if (ouvrir && pile.hasFactory(WindowId::Calculet))
+        pile.push(WindowId::Calculet);
+}
+
+void installerCommandes(FenetreTour& fenetre)
+{
+    FenetreTour* f = &fenetre;
+    pagesParDefaut(fenetre);
+    fenetre.setCommand(QStringLiteral("OPTIONSPLEINECRAN"), [f] { pleinEcran(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { couperSon(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSSONON"), [f] { remettreSon(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { afficherDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
+    fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { afficherDocument(*f, QStringLiteral("doc\\citation.rtf")); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { calculatrice(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { verrouiller(); });
+    auto ouvrirAdresse = [](const QUrl& url) {
+        if (url.isValid() && !url.isEmpty() && platform::services().urls)
+            platform::services().urls->open(url);
+    };
+    fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [ouvrirAdresse] { ouvrirAdresse(adresseContact()); });
+    fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [ouvrirAdresse] { ouvrirAdresse(adresseSite()); });
+
+    for (int index : {0, 1, 2, 3, 5, 6})
+        apres(fenetre.Command3DLEFT[index]->mouse().mouseUp, [f, index] { relacheGauche(*f, index); });
+    for (int index = 0; index < 9; ++index) {
+        apres(fenetre.Imagebottom[index]->mouse().mouseDown, [f, index] { appuiBas(*f, index); });
+        apres(fenetre.Imagebottom[index]->mouse().mouseUp, [f, index] { relacheBas(*f, index); });
+    }
+}
+
+} // namespace app
