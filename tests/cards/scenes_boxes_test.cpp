@@ -11,7 +11,7 @@ using platform::AnswerNo;
 using platform::AnswerOk;
 using platform::AnswerYes;
 
-class BoxTricks : public CardWindowTest {
+class BoxTricks : public SceneTest {
 protected:
     QStringList promptsFrom(std::size_t first) const
     {

@@ -20,7 +20,7 @@ void attendreChapeau(const QImage& vue, int x)
     EXPECT_GT(compter(vue, QRect(x - 25, 117, 60, 110), rouge), 200) << x << ": the red question mark";
 }
 
-class HatScenes : public CardWindowTest {};
+class HatScenes : public SceneTest {};
 
 TEST_F(HatScenes, TrickTwoShowsOneHatAndLetsTheTimerAndKeysTakeOver)
 {
@@ -56,7 +56,7 @@ TEST_F(HatScenes, TrickFiftySevenShowsTheGreenBandOnAnEmptyPage)
     EXPECT_EQ(compter(pageVue(), QRect(0, 60, 626, 370), blanc), 626 * 370) << "nothing before the first tick";
 }
 
-class RandomNumberOf77 : public CardWindowTest {};
+class RandomNumberOf77 : public SceneTest {};
 
 TEST_F(RandomNumberOf77, PrintsTheNumberDrawnHugeBesideTheHat)
 {
@@ -76,7 +76,7 @@ TEST_F(RandomNumberOf77, PrintsTheNumberDrawnHugeBesideTheHat)
     }
 }
 
-class SevenOf121 : public CardWindowTest {};
+class SevenOf121 : public SceneTest {};
 
 TEST_F(SevenOf121, ThePipLiesOnTheHatRightOfTheSeven)
 {
@@ -102,7 +102,7 @@ TEST_F(SevenOf121, ThePipLiesOnTheHatRightOfTheSeven)
     EXPECT_EQ(carte(QStringLiteral("card7s"))->size(), QSize(71, 96));
 }
 
-class PyramidOf80 : public CardWindowTest {};
+class PyramidOf80 : public SceneTest {};
 
 TEST_F(PyramidOf80, SevenColouredCardsStandInASymmetricPyramid)
 {
@@ -131,7 +131,7 @@ TEST_F(PyramidOf80, SevenColouredCardsStandInASymmetricPyramid)
     EXPECT_FALSE(fenetre->Timer1->isEnabled());
 }
 
-class SixCardSetsOf126 : public CardWindowTest {};
+class SixCardSetsOf126 : public SceneTest {};
 
 TEST_F(SixCardSetsOf126, StartsOnTheFirstSetWhateverSetWasShown)
 {

@@ -34,7 +34,7 @@ const Script scripts[] = {
 
 void PrintTo(const Script& script, std::ostream* os) { *os << "N" << script.tour; }
 
-class OuiScripts : public CardWindowTest, public ::testing::WithParamInterface<Script> {};
+class OuiScripts : public SceneTest, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
 {
@@ -61,7 +61,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
 INSTANTIATE_TEST_SUITE_P(Tricks, OuiScripts, ::testing::ValuesIn(scripts),
                          [](const auto& info) { return "N" + std::to_string(info.param.tour); });
 
-class DestinationsOf116 : public CardWindowTest {};
+class DestinationsOf116 : public SceneTest {};
 
 TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
 {
@@ -103,7 +103,7 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
         }
 }
 
-class QuestionsOf78 : public CardWindowTest {};
+class QuestionsOf78 : public SceneTest {};
 
 TEST_F(QuestionsOf78, FirstQuestionWithTheOuiAndNonBoxes)
 {
@@ -146,7 +146,7 @@ TEST_F(QuestionsOf78, QuestionNumberLooksTheSameWhateverImagepageWasLeftWith)
     EXPECT_EQ(fenetre->imagepage->snapshot(), propre);
 }
 
-class ListsOf98 : public CardWindowTest {};
+class ListsOf98 : public SceneTest {};
 
 // Card numbers: spades 1..13, hearts 14..26, clubs 27..39, diamonds 40..52.
 int numeroDeCarte(int couleur, const QString& valeur)
@@ -234,7 +234,7 @@ TEST_F(ListsOf98, ListOneHoldsTheTwoOfHeartsNotTheTwoOfSpades)
     EXPECT_FALSE(piques.contains(QStringLiteral("2")));
 }
 
-class QuestionsOf132 : public CardWindowTest {};
+class QuestionsOf132 : public SceneTest {};
 
 TEST_F(QuestionsOf132, SixQuestionBoxesAndTheCardBackBesideThePage)
 {
@@ -268,7 +268,7 @@ TEST_F(QuestionsOf132, SixQuestionBoxesAndTheCardBackBesideThePage)
     EXPECT_GT(compter(vue, QRect(100, 5, 300, 20), Qt::black), 50);
 }
 
-class NamesOf60 : public CardWindowTest {};
+class NamesOf60 : public SceneTest {};
 
 struct Cle {
     int rang;       // 0 ace .. 12 king
