@@ -42,47 +42,6 @@ QList<QMenu*> menusDuCadre(FenetreTour& fenetre)
     return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
 }
 
-// The items of a menu and its submenus.
-void collecterActions(QMenu* menu, QList<QAction*>& actions)
-{
-    for (QAction* action : menu->actions()) {
-        actions << action;
-        if (action->menu())
-            collecterActions(action->menu(), actions);
-    }
-}
-
-// Hidden menus keep no shortcut: F8 and F9 wait for the normal screen. The shortcuts
-// are kept on the item itself while the menus are away.
-const char* const kRaccourciRange = "raccourciPleinEcran";
-
-void rangerRaccourcis(FenetreTour& fenetre)
-{
-    QList<QAction*> actions;
-    for (QMenu* menu : menusDuCadre(fenetre))
-        collecterActions(menu, actions);
-    for (QAction* action : actions) {
-        if (action->shortcut().isEmpty())
-            continue;
-        action->setProperty(kRaccourciRange, action->shortcut());
-        action->setShortcut(QKeySequence());
-    }
-}
-
-void rendreRaccourcis(FenetreTour& fenetre)
-{
-    QList<QAction*> actions;
-    for (QMenu* menu : menusDuCadre(fenetre))
-        collecterActions(menu, actions);
-    for (QAction* action : actions) {
-        const QVariant range = action->property(kRaccourciRange);
-        if (!range.isValid())
-            continue;
-        action->setShortcut(range.value<QKeySequence>());
-        action->setProperty(kRaccourciRange, QVariant());
-    }
-}
-
 void messageInformation(const QString& texte)
 {
     platform::services().dialogs->msgBox(texte, 64, QStringLiteral("Information!"));
@@ -239,11 +198,12 @@ QUrl adresseSite()
     return url;
 }
 
+// A hidden menu's items keep their shortcuts asleep, so F8 and F9 wait for the normal
+// screen.
 void pleinEcran(FenetreTour& fenetre)
 {
     for (QMenu* menu : menusDuCadre(fenetre))
         menu->menuAction()->setVisible(false);
-    rangerRaccourcis(fenetre);
     fenetre.Panel3DTOP->hide();
     fenetre.Panel3DLEFT->hide();
     fenetre.Imagebottom[0]->hide();
@@ -253,7 +213,6 @@ void ecranNormal(FenetreTour& fenetre)
 {
     for (QMenu* menu : menusDuCadre(fenetre))
         menu->menuAction()->setVisible(true);
-    rendreRaccourcis(fenetre);
     fenetre.Panel3DTOP->show();
     fenetre.Panel3DLEFT->show();
     fenetre.Imagebottom[0]->show();

@@ -1,0 +1,287 @@
+// The commands of the left and bottom panels and of the Options menu: sound off and on,
+// full screen and back, the two documents, contact and web site, the calculator.
+#include "app/commandes.h"
+#include "app/verrou.h"
+#include "cadre_helpers.h"
+#include "support/windowharness.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using app::FenetreTour;
+using app::WindowId;
+
+namespace {
+
+const WindowId kWindows[] = {WindowId::Cartes, WindowId::Form2, WindowId::Chiffres, WindowId::Deajouer};
+
+std::string windowName(const ::testing::TestParamInfo<WindowId>& info)
+{
+    static const char* const names[] = {"Cards", "Misc", "Numbers", "Dice"};
+    return names[int(info.param)];
+}
+
+// What a person can tell of the sound setting.
+struct SoundState {
+    QString flag;
+    bool onButton, offButton, itemSoundOn, itemSoundOff;
+    int offPicture;
+    bool operator==(const SoundState&) const = default;
+};
+
+void PrintTo(const SoundState& s, std::ostream* out)
+{
+    *out << "flag " << s.flag.toStdString() << " buttons " << s.onButton << s.offButton << " items "
+         << s.itemSoundOn << s.itemSoundOff << " picture " << s.offPicture;
+}
+
+SoundState soundOf(FenetreTour* w)
+{
+    return {w->compteurson, w->Imagebottom[1]->isVisible(), w->Imagebottom[5]->isVisible(),
+            w->item("OPTIONSSONON")->isVisible(), w->item("OPTIONSSONOFF")->isVisible(),
+            cadre::image(w->Imagebottom[5])};
+}
+
+class Options : public ::testing::TestWithParam<WindowId> {
+protected:
+    void SetUp() override { app::reinitialiserVerrou(); }
+    void TearDown() override { app::reinitialiserVerrou(); }
+    testsupport::WindowHarness harness;
+};
+
+TEST_P(Options, SoundFromTheMenuAndFromTheButtonsReachesTheSameState)
+{
+    FenetreTour* byMenu = harness.open(GetParam());
+    byMenu->item("OPTIONSSONOFF")->trigger();
+    const SoundState offByMenu = soundOf(byMenu);
+    EXPECT_EQ(offByMenu, (SoundState{"1", false, true, true, false, 152}));
+    byMenu->item("OPTIONSSONON")->trigger();
+    const SoundState onByMenu = soundOf(byMenu);
+    EXPECT_EQ(onByMenu, (SoundState{"0", true, false, false, true, 152}));
+
+    harness.services.dialogs.clear();
+    FenetreTour* byButton = harness.open(GetParam() == WindowId::Cartes ? WindowId::Form2 : WindowId::Cartes);
+    // The press switches the sound; the release adds nothing.
+    // The press switches the sound; the release, over the other button now, adds nothing.
+    const QPoint at = cadre::pointSur(byButton, byButton->Imagebottom[1]);
+    QTest::mousePress(byButton->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(soundOf(byButton), offByMenu);
+    EXPECT_EQ(byButton->LABELPANEL3DBOTTOM->text(), "Son OFF");
+    QTest::mouseRelease(byButton->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(soundOf(byButton), offByMenu);
+    QTest::mousePress(byButton->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(soundOf(byButton), onByMenu);
+    EXPECT_EQ(byButton->LABELPANEL3DBOTTOM->text(), "Son ON");
+    QTest::mouseRelease(byButton->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(soundOf(byButton), onByMenu);
+}
+
+TEST_P(Options, SoundOffSilencesThePageResetUntilItIsBack)
+{
+    FenetreTour* w = harness.open(GetParam());
+    harness.takeSounds("sound\\click.wav");
+    const QString click = w->profile().clickSound;
+    w->click("OPTIONSSONOFF");
+    w->preparerpage();
+    EXPECT_EQ(harness.takeSounds(click), 0);
+    w->click("OPTIONSSONON");
+    w->preparerpage();
+    EXPECT_EQ(harness.takeSounds(click), 1);
+}
+
+TEST_P(Options, FullScreenHidesTheMenusAndPanelsAndNormalScreenBringsThemBack)
+{
+    FenetreTour* w = harness.open(GetParam());
+    const QList<QMenu*> menus = {w->TOURS, w->EFFET, w->SECRET, w->OPTIONS};
+    const QRect pageBefore = w->page->geometry();
+    cadre::cliquer(w, w->Imagebottom[0]);
+    for (QMenu* menu : menus)
+        EXPECT_FALSE(menu->menuAction()->isVisible()) << menu->objectName().toStdString();
+    EXPECT_FALSE(w->Panel3DTOP->isVisible());
+    EXPECT_FALSE(w->Panel3DLEFT->isVisible());
+    EXPECT_FALSE(w->Imagebottom[0]->isVisible());
+    EXPECT_TRUE(w->Imagebottom[4]->isVisible());
+    EXPECT_TRUE(w->Panel3DBOTTOM->isVisible());
+    EXPECT_EQ(w->page->geometry(), pageBefore);
+
+    cadre::cliquer(w, w->Imagebottom[4]);
+    for (QMenu* menu : menus)
+        EXPECT_TRUE(menu->menuAction()->isVisible()) << menu->objectName().toStdString();
+    EXPECT_TRUE(w->Panel3DTOP->isVisible());
+    EXPECT_TRUE(w->Panel3DLEFT->isVisible());
+    EXPECT_TRUE(w->Imagebottom[0]->isVisible());
+    EXPECT_EQ(cadre::image(w->Imagebottom[0]), 131);
+    EXPECT_EQ(cadre::image(w->Imagebottom[4]), 133);
+    EXPECT_EQ(w->item("TOURTOURDAVANT")->shortcut(), QKeySequence(Qt::Key_F8));
+}
+
+TEST_P(Options, TheTrickShortcutsSleepInFullScreen)
+{
+    FenetreTour* w = harness.open(GetParam());
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QStringList ran;
+    w->setCommand("TOURTOURDAVANT", [&] { ran << "F8"; });
+    w->setCommand("TOURPROCHAINTOUR", [&] { ran << "F9"; });
+
+    w->item("OPTIONSPLEINECRAN")->trigger();
+    QTest::keyClick(w, Qt::Key_F8);
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_TRUE(ran.isEmpty());
+
+    cadre::cliquer(w, w->Imagebottom[4]);
+    QTest::keyClick(w, Qt::Key_F8);
+    QTest::keyClick(w, Qt::Key_F9);
+    EXPECT_EQ(ran, (QStringList{"F8", "F9"}));
+}
+
+TEST_P(Options, ContactAndWebSiteOpenTheAddressesOfTheSettings)
+{
+    FenetreTour* w = harness.open(GetParam());
+    w->item("OPTIONSCONTACTQUORVEL")->trigger();
+    w->item("OPTIONSSITINTERNET")->trigger();
+    ASSERT_EQ(harness.services.urls.opened.size(), 2u);
+    EXPECT_EQ(harness.services.urls.opened[0].toString(), "mailto:auteur@example.org");
+    EXPECT_EQ(harness.services.urls.opened[1].toString(), "https://www.example.org");
+}
+
+TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
+{
+    FenetreTour* w = harness.open(GetParam());
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    // Any mouse button will do.
+    cadre::cliquer(w, w->Command3DLEFT[0], Qt::RightButton);
+    const testsupport::DialogCall& box = harness.services.dialogs.lastCall();
+    EXPECT_EQ(box.prompt, "Vous devez démarrer un tour de brivane pour afficher les pages EFFET.");
+    EXPECT_EQ(box.style, 64);
+    EXPECT_EQ(box.title, "Information!");
+    EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), 135);
+
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    cadre::cliquer(w, w->Command3DLEFT[1]);
+    EXPECT_EQ(harness.services.dialogs.lastCall().prompt,
+              "Vous devez démarrer un tour de brivane pour afficher les pages SECRET.");
+    EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), windowName);
+
+// --- Documents --------------------------------------------------------------------------
+
+QByteArray resourceFile(const QString& relative)
+{
+    // The documents the program is shipped with, from the source tree.
+    const QDir tests = QFileInfo(QStringLiteral(__FILE__)).dir();
+    QFile file(tests.absoluteFilePath(QStringLiteral("../../resources/") + relative));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing " << file.fileName().toStdString();
+    return file.readAll();
+}
+
+struct DocumentCase {
+    const char* name;
+    WindowId window;
+    QString item;
+    QString file;
+    QString heading;   // the document's first line
+};
+
+const DocumentCase kDocuments[] = {
+    {"IntroductionOnCards", WindowId::Cartes, "OPTIONINTRODUCTION", "doc/intro01.rtf", "Choses à savoir sur ce logiciel"},
+    {"AdviceOnDice", WindowId::Deajouer, "OPTIONSCONSEILS", "doc/citation.rtf", "Les conseils du Magicien"},
+    {"AdviceOnNumbers", WindowId::Chiffres, "OPTIONSCONSEIL", "doc/citation.rtf", "Les conseils du Magicien"},
+};
+
+class Documents : public ::testing::TestWithParam<DocumentCase> {
+protected:
+    testsupport::WindowHarness harness;
+};
+
+TEST_P(Documents, CoverTheWholePage)
+{
+    const DocumentCase& c = GetParam();
+    harness.services.writeProgramFile(c.file, resourceFile(c.file));
+    FenetreTour* w = harness.open(c.window);
+    w->item(c.item)->trigger();
+    EXPECT_TRUE(w->RichTextBox1->isVisible());
+    EXPECT_EQ(w->RichTextBox1->geometry(), QRect(0, 0, 626, 430));
+    EXPECT_FALSE(w->imagepage->isVisible());
+    const QString text = w->RichTextBox1->toPlainText();
+    EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0), c.heading);
+    EXPECT_GT(text.size(), 1500);
+    EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << "RTF left in the text";
+
+    // The next screen takes it away.
+    w->preparerpage();
+    EXPECT_FALSE(w->RichTextBox1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Documents, ::testing::ValuesIn(kDocuments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentsMissing, NameTheFileAndKeepTheScreen)
+{
+    testsupport::WindowHarness harness;
+    FenetreTour* w = harness.open(WindowId::Cartes);
+    ASSERT_TRUE(w->imagepage->isVisible());
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    w->item("OPTIONINTRODUCTION")->trigger();
+    const testsupport::DialogCall& box = harness.services.dialogs.lastCall();
+    EXPECT_TRUE(box.prompt.contains("doc\\intro01.rtf")) << box.prompt.toStdString();
+    EXPECT_EQ(box.style, 64);
+    EXPECT_FALSE(w->RichTextBox1->isVisible());
+    EXPECT_TRUE(w->imagepage->isVisible());
+}
+
+// --- Calculator command -----------------------------------------------------------------
+
+struct CalculatorCase {
+    const char* name;
+    WindowId window;
+    QString code;
+    QString caption;
+    bool opens;
+};
+
+const CalculatorCase kCalculators[] = {
+    {"MiscTrick62Screen", WindowId::Form2, "A62", "Tour N° 62 : Astro-coïncidence", true},
+    {"MiscTrick128Screen", WindowId::Form2, "A128", "Tour N° 128 : Le fin gastronome", true},
+    {"MiscTrick62EffectPage", WindowId::Form2, "A62", "Tour N° 62 : Astro-coïncidence (effet, page 1/1)", false},
+    {"MiscNoTrick", WindowId::Form2, "0", "Tours divers", false},
+    {"DiceTrick26Screen", WindowId::Deajouer, "A26", "Tour N° 26 : Les dés sont jetés", true},
+    {"DiceCaptionWithoutItsCode", WindowId::Deajouer, "A79", "Tour N° 26 : Les dés sont jetés", false},
+    {"DiceTrick28ComputingScreen", WindowId::Deajouer, "A28", "Tour N° 28 : La partie de dés (2/2)", true},
+    {"DiceTrick28FirstScreen", WindowId::Deajouer, "A28", "Tour N° 28 : La partie de dés (1/2)", false},
+    {"CardsNever", WindowId::Cartes, "A52", "Tour N° 62 : Astro-coïncidence", false},
+};
+
+class Calculator : public ::testing::TestWithParam<CalculatorCase> {
+protected:
+    testsupport::WindowHarness harness;
+};
+
+TEST_P(Calculator, OpensOnTheListedTrickScreensOnly)
+{
+    const CalculatorCase& c = GetParam();
+    FenetreTour* w = harness.open(c.window);
+    w->codetour = c.code;
+    w->setTitrefenetre(c.caption);
+    cadre::appuyer(w, w->Imagebottom[3]);
+    EXPECT_EQ(cadre::image(w->Imagebottom[3]), 126);
+    EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Afficher la calculatrice");
+    cadre::relacher(w, w->Imagebottom[3]);
+    harness.settle();
+    EXPECT_EQ(cadre::image(w->Imagebottom[3]), 125);
+    const auto chain = harness.chain();
+    EXPECT_EQ(chain.back() == WindowId::Calculet, c.opens);
+    EXPECT_EQ(chain.front(), c.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Calculator, ::testing::ValuesIn(kCalculators),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
