@@ -102,8 +102,11 @@ void preparerApplaudissements(FenetreTour& fenetre)
     setEtiquette(fenetre, kApplaudissez);
 }
 
+// Both shows start on a clean overlay: a word left by an animation cut short (a click,
+// a new screen) must not show over the next picture.
 void applaudissez(FenetreTour& fenetre)
 {
+    fenetre.applause->cls();
     fenetre.applause->setBitmap(kImageApplaudissements);
     fenetre.compteurapplause = QStringLiteral("0");
     setEtiquette(fenetre, kApplaudissez);
@@ -115,6 +118,7 @@ void applaudissez(FenetreTour& fenetre)
 
 void aPropos(FenetreTour& fenetre)
 {
+    fenetre.applause->cls();
     fenetre.applause->setBitmap(kImageAPropos);
     fenetre.tmrsignal->setEnabled(true);
     setEtiquette(fenetre, kAPropos);

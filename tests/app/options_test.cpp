@@ -19,12 +19,6 @@ namespace {
 
 const WindowId kWindows[] = {WindowId::Cartes, WindowId::Form2, WindowId::Chiffres, WindowId::Deajouer};
 
-std::string windowName(const ::testing::TestParamInfo<WindowId>& info)
-{
-    static const char* const names[] = {"Cards", "Misc", "Numbers", "Dice"};
-    return names[int(info.param)];
-}
-
 // What a person can tell of the sound setting.
 struct SoundState {
     QString flag;
@@ -168,7 +162,7 @@ TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
     EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), windowName);
+INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), cadre::nomFenetre);
 
 // --- Documents --------------------------------------------------------------------------
 
