@@ -65,6 +65,14 @@ void etapeApplaudissements(FenetreTour& fenetre)
     }
 }
 
+// The box shows its text from the start, as a ticker does, not from the end where
+// setting a text leaves the cursor.
+void montrerDebut(platform::TextBox* ligne, const QString& texte)
+{
+    ligne->setText(texte);
+    ligne->setCursorPosition(0);
+}
+
 void etapeDefilement(FenetreTour& fenetre)
 {
     fenetre.Timer2->setEnabled(false);
@@ -73,7 +81,7 @@ void etapeDefilement(FenetreTour& fenetre)
     ligne->show();
     const QString texte = ligne->text();
     if (!texte.isEmpty())
-        ligne->setText(texte.mid(1) + texte.front());
+        montrerDebut(ligne, texte.mid(1) + texte.front());
 }
 
 } // namespace
@@ -126,7 +134,7 @@ void aPropos(FenetreTour& fenetre)
     ligne->setGeometry(60, 120, 290, 40);
     ligne->setFont(policeOrigine(QStringLiteral("Times New Roman"), 24));
     ligne->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
-    ligne->setText(ligneAPropos());
+    montrerDebut(ligne, ligneAPropos());
     ligne->show();
     fenetre.applause->raise();
     fenetre.applause->show();

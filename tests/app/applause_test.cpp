@@ -175,6 +175,8 @@ TEST_P(Applause, TheAboutLineTurnsOneCharacterPerTick)
     for (int i = 0; i < 3; ++i)
         w->tmrsignal->fire();
     EXPECT_EQ(ligne->text(), about.mid(3) + about.left(3));
+    // The box shows the line from its start, where the ticker turns.
+    EXPECT_EQ(ligne->cursorPosition(), 0);
     for (int i = 3; i < about.size(); ++i)
         w->tmrsignal->fire();
     EXPECT_EQ(ligne->text(), about);
