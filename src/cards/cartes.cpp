@@ -1,5 +1,6 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
+#include "cards/pagescartes.h"
 #include "cards/tours.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
@@ -90,6 +91,7 @@ Cartes::Cartes(QWidget* parent)
     RichTextBox1->raise();
     installerTours(*this);
     installerCartesDesTours(*this);
+    installerPages(*this);
 }
 
 platform::ImageControl* Cartes::carte(const QString& name) const
