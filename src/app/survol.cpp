@@ -198,18 +198,22 @@ void avantAppui(platform::MouseHandlers& handlers, std::function<void()> etape)
 // The window's own surface is a plain widget: its moves are watched.
 class SurvolFenetre : public QObject {
 public:
-    explicit SurvolFenetre(FenetreTour& fenetre) : QObject(&fenetre), fenetre_(fenetre) {}
+    explicit SurvolFenetre(FenetreTour& fenetre)
+        : QObject(&fenetre), fenetre_(fenetre), client_(fenetre.client) {}
 
 protected:
+    // The filter still sees events while the window's children are being destroyed, when
+    // the window is no longer a FenetreTour: only the remembered client is compared then.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == fenetre_.client && event->type() == QEvent::MouseMove)
+        if (event->type() == QEvent::MouseMove && watched == client_)
             survolSurface(fenetre_, kFenetre);
         return false;
     }
 
 private:
     FenetreTour& fenetre_;
+    const QObject* client_;
 };
 
 } // namespace
