@@ -220,6 +220,6 @@ TEST_P(Applause, AboutDuringTheAnimationEndsByWhicheverTimerTicksFirst)
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, Applause,
                          ::testing::Values(WindowId::Cartes, WindowId::Form2, WindowId::Chiffres, WindowId::Deajouer),
-                         cadre::nomFenetre);
+                         testsupport::windowTestName);
 
 } // namespace

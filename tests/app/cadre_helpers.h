@@ -77,11 +77,4 @@ inline int image(QWidget* control)
     return 0;
 }
 
-// Test names for the four trick windows.
-inline std::string nomFenetre(const ::testing::TestParamInfo<app::WindowId>& info)
-{
-    static const char* const names[] = {"Cards", "Misc", "Numbers", "Dice"};
-    return names[int(info.param)];
-}
-
 } // namespace cadre

@@ -29,6 +29,7 @@ struct HoverCase {
     QString flag;        // Labelallboutons afterwards
     int afterLeaving;    // the picture once the pointer has gone over the window's surface
 };
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.name; }
 
 const HoverCase kHovers[] = {
     {"CardsEffet", WindowId::Cartes, left(0), 136, "Description du tour (effet)", "on", 135},
@@ -92,6 +93,7 @@ struct SurfaceCase {
     QString status;      // "" emptied, else the last lit button's text stays
     QString flag;
 };
+void PrintTo(const SurfaceCase& c, std::ostream* out) { *out << c.name; }
 
 QWidget* clientOf(FenetreTour* w) { return w->client; }
 QWidget* pageOf(FenetreTour* w) { return w->page; }

@@ -41,6 +41,7 @@ struct AnswerCase {
     QString answer;   // "" is also what Cancel gives
     bool opens;
 };
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 const AnswerCase kAnswers[] = {
     {"LowerCase", WindowId::Cartes, "tulpe", true},

@@ -21,6 +21,7 @@ struct MenuCase {
     QString conseilsItem;
     bool calculatorVisible;
 };
+void PrintTo(const MenuCase& c, std::ostream* out) { app::PrintTo(c.window, out); }
 
 QStringList pages(int n, int withBlank = 0)
 {

@@ -162,7 +162,7 @@ TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
     EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), cadre::nomFenetre);
+INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), testsupport::windowTestName);
 
 // --- Documents --------------------------------------------------------------------------
 
@@ -183,6 +183,7 @@ struct DocumentCase {
     QString file;
     QString heading;   // the document's first line
 };
+void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.name; }
 
 const DocumentCase kDocuments[] = {
     {"IntroductionOnCards", WindowId::Cartes, "OPTIONINTRODUCTION", "doc/intro01.rtf", "Choses à savoir sur ce logiciel"},
@@ -240,6 +241,7 @@ struct CalculatorCase {
     QString caption;
     bool opens;
 };
+void PrintTo(const CalculatorCase& c, std::ostream* out) { *out << c.name; }
 
 const CalculatorCase kCalculators[] = {
     {"MiscTrick62Screen", WindowId::Form2, "A62", "Tour N° 62 : Astro-coïncidence", true},

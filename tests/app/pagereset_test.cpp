@@ -35,7 +35,7 @@ struct ResetCase {
 
 std::ostream& operator<<(std::ostream& out, const ResetCase& c)
 {
-    return out << int(c.window) << " " << c.style.toStdString() << " \"" << c.heading.toStdString() << "\"";
+    return out << testsupport::windowName(c.window) << " " << c.style.toStdString() << " \"" << c.heading.toStdString() << "\"";
 }
 
 const ResetCase kCases[] = {

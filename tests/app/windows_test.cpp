@@ -26,6 +26,7 @@ struct LoadCase {
     int welcome;   // imagepage's picture, 0 none
     int restart;
 };
+void PrintTo(const LoadCase& c, std::ostream* out) { app::PrintTo(c.window, out); }
 
 const LoadCase kLoads[] = {
     {WindowId::Cartes, "Tours de cartes", "La brivane générale", 104, 158},
@@ -131,6 +132,12 @@ struct SwitchCase {
     int topButton;      // Command3DTOP index leading there
     QString menuItem;   // Tours item leading there
 };
+void PrintTo(const SwitchCase& c, std::ostream* out)
+{
+    app::PrintTo(c.from, out);
+    *out << " to ";
+    app::PrintTo(c.to, out);
+}
 
 std::vector<SwitchCase> switchCases()
 {

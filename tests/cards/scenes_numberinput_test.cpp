@@ -15,6 +15,7 @@ struct Cas {
     Kind kind;
     double value;
 };
+void PrintTo(const Cas& c, std::ostream* out) { *out << '"' << c.saisie << '"'; }
 
 class ReadTypedNumber : public ::testing::TestWithParam<Cas> {};
 

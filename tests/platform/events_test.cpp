@@ -2,19 +2,15 @@
 // hit testing, implicit grab and double-click detection take part.
 #include "platform/controls.h"
 #include "platform/surface.h"
+#include "support/doubles.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace platform;
-
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-static void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 namespace {
 
@@ -77,6 +73,7 @@ struct OrderCase {
     Qt::MouseButton button;
     QStringList expected;
 };
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
 class EventOrder : public PageWithImages, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -248,6 +245,11 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     int expected;
 };
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << QKeySequence(c.qtKey).toString().toStdString() << (c.modifiers & Qt::KeypadModifier ? " (keypad)" : "")
+         << (c.modifiers & Qt::ShiftModifier ? " (shift)" : "") << " -> " << c.expected;
+}
 
 class KeyCodes : public ::testing::TestWithParam<KeyCase> {};
 

@@ -32,6 +32,7 @@ struct TextCase {
     QByteArray rtf;
     QString expected;
 };
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class RtfText : public ::testing::TestWithParam<TextCase> {};
 
@@ -139,6 +140,7 @@ struct PlainCase {
     QByteArray bytes;
     std::optional<QString> expected;
 };
+void PrintTo(const PlainCase& c, std::ostream* out) { *out << c.name; }
 
 class PlainText : public ::testing::TestWithParam<PlainCase> {};
 

@@ -142,6 +142,10 @@ struct MsgBoxCase {
     QString press;          // a caption, or "" to close the box from its title bar
     int answer;
 };
+void PrintTo(const MsgBoxCase& c, std::ostream* out)
+{
+    *out << "style " << c.style << ", " << (c.press.isEmpty() ? std::string("closed") : c.press.toStdString());
+}
 
 class QtMessageBox : public ::testing::TestWithParam<MsgBoxCase> {};
 
@@ -310,6 +314,7 @@ struct ResolveCase {
     const char* asked;
     const char* found;   // relative to the program folder, "" when absent
 };
+void PrintTo(const ResolveCase& c, std::ostream* out) { *out << '"' << c.asked << '"'; }
 
 class ResolveProgramFile : public ::testing::TestWithParam<ResolveCase> {};
 

@@ -80,6 +80,7 @@ struct FontCase {
     const char* family;
     int pixels;
 };
+void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name << ' ' << c.points; }
 
 class Fonts : public Page, public ::testing::WithParamInterface<FontCase> {};
 
@@ -336,6 +337,7 @@ struct EraseCase {
     int width;
     std::function<void(Surface&, const QColor&)> draw;
 };
+void PrintTo(const EraseCase& c, std::ostream* out) { *out << c.name; }
 
 class Erasing : public Page, public ::testing::WithParamInterface<EraseCase> {};
 

@@ -6,8 +6,30 @@
 #include "numbers/chiffres.h"
 #include <QCoreApplication>
 #include <QTest>
+#include <ostream>
+
+namespace app {
+
+void PrintTo(WindowId id, std::ostream* out)
+{
+    *out << testsupport::windowName(id);
+}
+
+} // namespace app
 
 namespace testsupport {
+
+const char* windowName(app::WindowId id)
+{
+    switch (id) {
+    case app::WindowId::Cartes: return "Cards";
+    case app::WindowId::Form2: return "Misc";
+    case app::WindowId::Chiffres: return "Numbers";
+    case app::WindowId::Deajouer: return "Dice";
+    case app::WindowId::Calculet: return "Calculator";
+    }
+    return "Unknown";
+}
 
 WindowHarness::WindowHarness()
 {

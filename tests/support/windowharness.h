@@ -6,9 +6,24 @@
 #include "app/windowstack.h"
 #include "support/doubles.h"
 #include <QImage>
+#include <gtest/gtest.h>
+#include <iosfwd>
+#include <string>
 #include <vector>
 
+namespace app {
+// Test names and failure messages name the window rather than dump its number.
+void PrintTo(WindowId id, std::ostream* out);
+} // namespace app
+
 namespace testsupport {
+
+const char* windowName(app::WindowId id);   // "Cards", "Misc", "Numbers", "Dice", "Calculator"
+// Name generator for tests run once per window.
+inline std::string windowTestName(const ::testing::TestParamInfo<app::WindowId>& info)
+{
+    return windowName(info.param);
+}
 
 class WindowHarness {
 public:
