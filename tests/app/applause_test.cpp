@@ -88,10 +88,10 @@ TEST_P(Applause, FourWordsWithTheirSoundsThenTheOverlayGoes)
 
 TEST_P(Applause, TheButtonGivesThePictureBackAndStartsTheSameShow)
 {
-    cadre::appuyer(w, w->Imagebottom[6]);
+    testsupport::pressOver(w, w->Imagebottom[6]);
     EXPECT_EQ(cadre::image(w->Imagebottom[6]), 124);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Applaudissez");
-    cadre::relacher(w, w->Imagebottom[6]);
+    testsupport::releaseOver(w, w->Imagebottom[6]);
     EXPECT_EQ(cadre::image(w->Imagebottom[6]), 123);
     EXPECT_TRUE(w->applause->isVisible());
     EXPECT_TRUE(w->Timer2->isEnabled());
@@ -115,7 +115,7 @@ TEST_P(Applause, AClickHidesTheOverlayAndTheNextApplauseStartsAgain)
     w->click("OPTIONSAPPLAUDISSEZ");
     w->Timer2->fire();
     w->Timer2->fire();
-    cadre::cliquer(w, w->applause);
+    testsupport::clickOver(w, w->applause);
     EXPECT_FALSE(w->applause->isVisible());
     w->Timer2->fire();
     EXPECT_EQ(w->compteurapplause, "2");
@@ -152,8 +152,8 @@ TEST_P(Applause, TheTickerRunsUnseenFromTheLoadAndStopsTheAnimationTimer)
 
 TEST_P(Applause, TheAboutLineTurnsOneCharacterPerTick)
 {
-    cadre::appuyer(w, w->Imagebottom[2]);
-    cadre::relacher(w, w->Imagebottom[2]);
+    testsupport::pressOver(w, w->Imagebottom[2]);
+    testsupport::releaseOver(w, w->Imagebottom[2]);
     // The button keeps its lit picture until the pointer puts it back.
     EXPECT_EQ(cadre::image(w->Imagebottom[2]), 129);
     ASSERT_TRUE(w->applause->isVisible());

@@ -2,6 +2,8 @@
 // pointer, and the surfaces around the buttons that put the normal pictures back.
 #include "app/verrou.h"
 #include "cadre_helpers.h"
+#include <QApplication>
+#include <QTest>
 #include "support/windowharness.h"
 #include <QAction>
 #include <QMenu>
@@ -66,16 +68,16 @@ TEST_P(Hover, LightsNamesAndGoesOutOverTheWindow)
     const HoverCase& c = GetParam();
     FenetreTour* w = harness.open(c.window);
     QWidget* button = c.button(w);
-    cadre::survoler(w, button);
+    testsupport::hoverOver(w, button);
     EXPECT_EQ(cadre::image(button), c.lit);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), c.status);
     EXPECT_EQ(w->Labelallboutons, c.flag);
 
     // A second move over the lit button changes nothing.
-    cadre::survoler(w, button);
+    testsupport::hoverOver(w, button);
     EXPECT_EQ(cadre::image(button), c.lit);
 
-    cadre::survoler(w, w->client);
+    testsupport::hoverOver(w, w->client);
     EXPECT_EQ(cadre::image(button), c.afterLeaving);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "");
     EXPECT_EQ(w->Labelallboutons, "out");
@@ -125,14 +127,14 @@ TEST_P(Surfaces, PutBackTheirOwnPanelsOnly)
     const auto& [window, c] = GetParam();
     FenetreTour* w = harness.open(window);
     // One lit button in each panel: a move over another panel's button leaves it lit.
-    cadre::survoler(w, w->Command3DLEFT[0]);
-    cadre::survoler(w, w->Command3DTOP[5]);
-    cadre::survoler(w, w->Imagebottom[0]);
+    testsupport::hoverOver(w, w->Command3DLEFT[0]);
+    testsupport::hoverOver(w, w->Command3DTOP[5]);
+    testsupport::hoverOver(w, w->Imagebottom[0]);
     ASSERT_EQ(cadre::image(w->Command3DLEFT[0]), 136);
     ASSERT_EQ(cadre::image(w->Command3DTOP[5]), 209);
     ASSERT_EQ(cadre::image(w->Imagebottom[0]), 132);
 
-    cadre::survoler(w, c.surface(w));
+    testsupport::hoverOver(w, c.surface(w));
     EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), c.leftBack ? 135 : 136);
     EXPECT_EQ(cadre::image(w->Command3DTOP[5]), c.topBack ? 208 : 209);
     EXPECT_EQ(cadre::image(w->Imagebottom[0]), c.bottomBack ? 131 : 132);
@@ -141,7 +143,7 @@ TEST_P(Surfaces, PutBackTheirOwnPanelsOnly)
 
     // With the flag "out" a further move restores nothing more.
     if (c.flag == "out") {
-        cadre::survoler(w, w->client);
+        testsupport::hoverOver(w, w->client);
         EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), c.leftBack ? 135 : 136);
         EXPECT_EQ(cadre::image(w->Command3DTOP[5]), c.topBack ? 208 : 209);
     }
@@ -165,9 +167,9 @@ protected:
 TEST_F(HoverEdges, OnlyThePairPartnerGoesOutWhenMovingAlongTheLeftPanel)
 {
     FenetreTour* w = harness.open(WindowId::Cartes);
-    cadre::survoler(w, w->Command3DLEFT[6]);
-    cadre::survoler(w, w->Command3DLEFT[0]);
-    cadre::survoler(w, w->Command3DLEFT[5]);
+    testsupport::hoverOver(w, w->Command3DLEFT[6]);
+    testsupport::hoverOver(w, w->Command3DLEFT[0]);
+    testsupport::hoverOver(w, w->Command3DLEFT[5]);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), 136);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[5]), 143);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[6]), 140);
@@ -179,14 +181,14 @@ TEST_F(HoverEdges, TheSoundButtonShownIsTheOneThatLightsAndIsPutBack)
     FenetreTour* w = harness.open(WindowId::Form2);
     w->click("OPTIONSSONOFF");
     ASSERT_TRUE(w->Imagebottom[5]->isVisible());
-    cadre::survoler(w, w->Imagebottom[5]);
+    testsupport::hoverOver(w, w->Imagebottom[5]);
     EXPECT_EQ(cadre::image(w->Imagebottom[5]), 153);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Son OFF");
-    cadre::survoler(w, w->Panel3DBOTTOM);
+    testsupport::hoverOver(w, w->Panel3DBOTTOM);
     EXPECT_EQ(cadre::image(w->Imagebottom[5]), 152);
 
     w->click("OPTIONSSONON");
-    cadre::survoler(w, w->Imagebottom[1]);
+    testsupport::hoverOver(w, w->Imagebottom[1]);
     EXPECT_EQ(cadre::image(w->Imagebottom[1]), 151);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Son ON");
 }
@@ -195,16 +197,16 @@ TEST_F(HoverEdges, WhileLockedThePadlockSaysSoAndTheSecretButtonStaysDark)
 {
     FenetreTour* w = harness.open(WindowId::Deajouer);
     w->click("OPTIONSCONFIDENTIEL");
-    cadre::survoler(w, w->Imagebottom[8]);
+    testsupport::hoverOver(w, w->Imagebottom[8]);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Rubrique secret invisible");
     EXPECT_EQ(cadre::image(w->Imagebottom[8]), 162);
 
     // The disabled button takes no move: its panel's surface does.
-    cadre::survoler(w, w->Command3DLEFT[1]);
+    testsupport::hoverOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
     EXPECT_NE(w->LABELPANEL3DBOTTOM->text(), "Le secret du tour (secret)");
     // Neither does a press light it.
-    cadre::cliquer(w, w->Command3DLEFT[1]);
+    testsupport::clickOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
 }
 
@@ -223,35 +225,35 @@ TEST_F(HoverEdges, APressLightsWithoutTheFlagAndTheReleasePutsTheButtonBack)
 TEST_F(HoverEdges, PressingEffetOnTheCardWindowPutsThePageButtonsBack)
 {
     FenetreTour* w = harness.open(WindowId::Cartes);
-    cadre::survoler(w, w->Command3DLEFT[6]);
+    testsupport::hoverOver(w, w->Command3DLEFT[6]);
     ASSERT_EQ(cadre::image(w->Command3DLEFT[6]), 141);
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);   // no trick running
-    cadre::appuyer(w, w->Command3DLEFT[0]);
+    testsupport::pressOver(w, w->Command3DLEFT[0]);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), 136);
     EXPECT_EQ(cadre::image(w->Command3DLEFT[6]), 140);
-    cadre::relacher(w, w->Command3DLEFT[0]);
+    testsupport::releaseOver(w, w->Command3DLEFT[0]);
 }
 
 TEST_F(HoverEdges, TheTopPanelKeepsTheStatusTextUntilTheBorderBeneathIt)
 {
     FenetreTour* w = harness.open(WindowId::Cartes);
-    cadre::survoler(w, w->Command3DTOP[1]);
-    cadre::survoler(w, w->Panel3DTOP);
+    testsupport::hoverOver(w, w->Command3DTOP[1]);
+    testsupport::hoverOver(w, w->Panel3DTOP);
     EXPECT_EQ(cadre::image(w->Command3DTOP[1]), 210);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "La brivane des chiffres");
-    cadre::survoler(w, w->bordure[0]);
+    testsupport::hoverOver(w, w->bordure[0]);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "");
 }
 
 TEST_F(HoverEdges, TheOpenCurtainClosesAtTheNextLeftRestoreWithTheFlagOn)
 {
     FenetreTour* w = harness.open(WindowId::Chiffres);
-    cadre::survoler(w, w->AFFICHERTOUR);
-    cadre::survoler(w, w->Panel3DLEFT);
+    testsupport::hoverOver(w, w->AFFICHERTOUR);
+    testsupport::hoverOver(w, w->Panel3DLEFT);
     EXPECT_EQ(cadre::image(w->AFFICHERTOUR), 158);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "");
-    cadre::survoler(w, w->Command3DLEFT[2]);
-    cadre::survoler(w, w->Panel3DLEFT);
+    testsupport::hoverOver(w, w->Command3DLEFT[2]);
+    testsupport::hoverOver(w, w->Panel3DLEFT);
     EXPECT_EQ(cadre::image(w->AFFICHERTOUR), 159);
 }
 

@@ -68,7 +68,7 @@ TEST_P(Answers, OnlyTheWordInOneCaseOpensTheLock)
     dialogs.answerSecretInputBox(c.answer);
     if (!c.opens)
         dialogs.answerMsgBox(platform::AnswerOk);
-    cadre::cliquer(w, w->Imagebottom[8]);
+    testsupport::clickOver(w, w->Imagebottom[8]);
 
     ASSERT_EQ(dialogs.calls().size(), c.opens ? 1u : 2u);
     const testsupport::DialogCall& ask = dialogs.calls()[0];
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(CodeWord, Answers, ::testing::ValuesIn(kAnswers),
 TEST_F(Lock, ThePadlockAsksNothingWhileUnlocked)
 {
     FenetreTour* w = harness.open(WindowId::Form2);
-    cadre::cliquer(w, w->Imagebottom[8]);
+    testsupport::clickOver(w, w->Imagebottom[8]);
     EXPECT_TRUE(harness.services.dialogs.calls().empty());
     expectLocked(w, false);
 }
@@ -104,10 +104,10 @@ TEST_F(Lock, AWrongWordCanBeFollowedByTheRightOne)
     w->click("OPTIONSCONFIDENTIEL");
     harness.services.dialogs.answerSecretInputBox("tulip");
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
-    cadre::cliquer(w, w->Imagebottom[8]);
+    testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, true);
     harness.services.dialogs.answerSecretInputBox("tulpe");
-    cadre::cliquer(w, w->Imagebottom[8]);
+    testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, false);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Lock, HoldsForEveryWindowAndSurvivesSwitching)
     FenetreTour* cards = harness.open(WindowId::Cartes);
     cards->click("OPTIONSCONFIDENTIEL");
     // The top button's release unloads the card window and loads the next one.
-    cadre::cliquer(cards, cards->Command3DTOP[0]);
+    testsupport::clickOver(cards, cards->Command3DTOP[0]);
     harness.settle();
     ASSERT_EQ(harness.chain(), (std::vector<WindowId>{WindowId::Form2}));
     FenetreTour* misc = harness.top();
@@ -125,7 +125,7 @@ TEST_F(Lock, HoldsForEveryWindowAndSurvivesSwitching)
     FenetreTour* numbers = harness.open(WindowId::Chiffres);
     expectLocked(numbers, true);
     harness.services.dialogs.answerSecretInputBox("TULPE");
-    cadre::cliquer(numbers, numbers->Imagebottom[8]);
+    testsupport::clickOver(numbers, numbers->Imagebottom[8]);
     expectLocked(numbers, false);
     // The window beneath is open too, and no longer locked.
     expectLocked(misc, false);
@@ -141,7 +141,7 @@ TEST_F(Lock, FullScreenAndBackLeaveTheSecretMenuVisibleButDisabled)
     FenetreTour* w = harness.open(WindowId::Chiffres);
     w->click("OPTIONSCONFIDENTIEL");
     w->click("OPTIONSPLEINECRAN");
-    cadre::cliquer(w, w->Imagebottom[4]);
+    testsupport::clickOver(w, w->Imagebottom[4]);
     EXPECT_TRUE(w->SECRET->menuAction()->isVisible());
     expectLocked(w, true);
 }
@@ -169,7 +169,7 @@ TEST_F(LockedPages, NoCommandReachesASecretPage)
     ASSERT_EQ(w->titrefenetre(), kSecret1);
     w->item("OPTIONSCONFIDENTIEL")->trigger();
     // The page on screen stays, but the next one cannot be reached.
-    cadre::cliquer(w, w->Command3DLEFT[6]);
+    testsupport::clickOver(w, w->Command3DLEFT[6]);
     EXPECT_EQ(w->titrefenetre(), kSecret1);
 
     w->click("EFFETPAGE1");
@@ -177,7 +177,7 @@ TEST_F(LockedPages, NoCommandReachesASecretPage)
     ASSERT_NE(effect, kSecret1);
     ASSERT_EQ(w->titrepage, "EFFET :");
     // The Secret button takes no click, and every Secret item refuses.
-    cadre::cliquer(w, w->Command3DLEFT[1]);
+    testsupport::clickOver(w, w->Command3DLEFT[1]);
     for (int k = 1; k <= 5; ++k)
         w->click(QStringLiteral("SECRETPAGE%1").arg(k));
     EXPECT_EQ(w->titrefenetre(), effect);
@@ -185,8 +185,8 @@ TEST_F(LockedPages, NoCommandReachesASecretPage)
     EXPECT_TRUE(harness.services.dialogs.calls().empty());
 
     harness.services.dialogs.answerSecretInputBox("tulpe");
-    cadre::cliquer(w, w->Imagebottom[8]);
-    cadre::cliquer(w, w->Command3DLEFT[1]);
+    testsupport::clickOver(w, w->Imagebottom[8]);
+    testsupport::clickOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(w->titrefenetre(), kSecret1);
     EXPECT_EQ(w->titrepage, "SECRET :");
 }

@@ -3,6 +3,8 @@
 #include "app/commandes.h"
 #include "app/verrou.h"
 #include "cadre_helpers.h"
+#include <QApplication>
+#include <QTest>
 #include "support/windowharness.h"
 #include <QAction>
 #include <QDir>
@@ -61,7 +63,7 @@ TEST_P(Options, SoundFromTheMenuAndFromTheButtonsReachesTheSameState)
     FenetreTour* byButton = harness.open(GetParam() == WindowId::Cartes ? WindowId::Form2 : WindowId::Cartes);
     // The press switches the sound; the release adds nothing.
     // The press switches the sound; the release, over the other button now, adds nothing.
-    const QPoint at = cadre::pointSur(byButton, byButton->Imagebottom[1]);
+    const QPoint at = testsupport::pointOver(byButton, byButton->Imagebottom[1]);
     QTest::mousePress(byButton->windowHandle(), Qt::LeftButton, {}, at);
     EXPECT_EQ(soundOf(byButton), offByMenu);
     EXPECT_EQ(byButton->LABELPANEL3DBOTTOM->text(), "Son OFF");
@@ -92,7 +94,7 @@ TEST_P(Options, FullScreenHidesTheMenusAndPanelsAndNormalScreenBringsThemBack)
     FenetreTour* w = harness.open(GetParam());
     const QList<QMenu*> menus = {w->TOURS, w->EFFET, w->SECRET, w->OPTIONS};
     const QRect pageBefore = w->page->geometry();
-    cadre::cliquer(w, w->Imagebottom[0]);
+    testsupport::clickOver(w, w->Imagebottom[0]);
     for (QMenu* menu : menus)
         EXPECT_FALSE(menu->menuAction()->isVisible()) << menu->objectName().toStdString();
     EXPECT_FALSE(w->Panel3DTOP->isVisible());
@@ -102,7 +104,7 @@ TEST_P(Options, FullScreenHidesTheMenusAndPanelsAndNormalScreenBringsThemBack)
     EXPECT_TRUE(w->Panel3DBOTTOM->isVisible());
     EXPECT_EQ(w->page->geometry(), pageBefore);
 
-    cadre::cliquer(w, w->Imagebottom[4]);
+    testsupport::clickOver(w, w->Imagebottom[4]);
     for (QMenu* menu : menus)
         EXPECT_TRUE(menu->menuAction()->isVisible()) << menu->objectName().toStdString();
     EXPECT_TRUE(w->Panel3DTOP->isVisible());
@@ -127,7 +129,7 @@ TEST_P(Options, TheTrickShortcutsSleepInFullScreen)
     QTest::keyClick(w, Qt::Key_F9);
     EXPECT_TRUE(ran.isEmpty());
 
-    cadre::cliquer(w, w->Imagebottom[4]);
+    testsupport::clickOver(w, w->Imagebottom[4]);
     QTest::keyClick(w, Qt::Key_F8);
     QTest::keyClick(w, Qt::Key_F9);
     EXPECT_EQ(ran, (QStringList{"F8", "F9"}));
@@ -148,7 +150,7 @@ TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
     FenetreTour* w = harness.open(GetParam());
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     // Any mouse button will do.
-    cadre::cliquer(w, w->Command3DLEFT[0], Qt::RightButton);
+    testsupport::clickOver(w, w->Command3DLEFT[0], Qt::RightButton);
     const testsupport::DialogCall& box = harness.services.dialogs.lastCall();
     EXPECT_EQ(box.prompt, "Vous devez démarrer un tour de brivane pour afficher les pages EFFET.");
     EXPECT_EQ(box.style, 64);
@@ -156,7 +158,7 @@ TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
     EXPECT_EQ(cadre::image(w->Command3DLEFT[0]), 135);
 
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
-    cadre::cliquer(w, w->Command3DLEFT[1]);
+    testsupport::clickOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(harness.services.dialogs.lastCall().prompt,
               "Vous devez démarrer un tour de brivane pour afficher les pages SECRET.");
     EXPECT_EQ(cadre::image(w->Command3DLEFT[1]), 146);
@@ -266,10 +268,10 @@ TEST_P(Calculator, OpensOnTheListedTrickScreensOnly)
     FenetreTour* w = harness.open(c.window);
     w->codetour = c.code;
     w->setTitrefenetre(c.caption);
-    cadre::appuyer(w, w->Imagebottom[3]);
+    testsupport::pressOver(w, w->Imagebottom[3]);
     EXPECT_EQ(cadre::image(w->Imagebottom[3]), 126);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), "Afficher la calculatrice");
-    cadre::relacher(w, w->Imagebottom[3]);
+    testsupport::releaseOver(w, w->Imagebottom[3]);
     harness.settle();
     EXPECT_EQ(cadre::image(w->Imagebottom[3]), 125);
     const auto chain = harness.chain();

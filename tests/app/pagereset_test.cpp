@@ -4,6 +4,7 @@
 #include "dice/deajouer.h"
 #include "misc/form2.h"
 #include "numbers/chiffres.h"
+#include "support/pixels.h"
 #include "support/windowharness.h"
 #include <QAction>
 #include <QMenu>
@@ -58,15 +59,6 @@ const ResetCase kCases[] = {
     {WindowId::Deajouer, "EF", "EFFET (suite) :", kWhite, kWhite, false, false, false},
 };
 
-bool anyPixel(const QImage& image, QRect area, const QColor& colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y).rgb() == colour.rgb())
-                return true;
-    return false;
-}
-
 QList<QAction*> trickItems(app::FenetreTour* w)
 {
     QList<QAction*> items;
@@ -116,9 +108,9 @@ TEST_P(PageReset, ColoursHeadingCountersAndWhatItHides)
     EXPECT_EQ(shot.pixelColor(600, 400).rgb(), c.pageColour.rgb());
     EXPECT_EQ(shot.pixelColor(5, 420).rgb(), c.pageColour.rgb()) << "the old line is wiped";
     EXPECT_EQ(w->client->palette().color(QPalette::Window).rgb(), c.windowColour.rgb());
-    EXPECT_EQ(anyPixel(shot, QRect(132, 9, 130, 26), kRed), c.headingShown);
+    EXPECT_EQ(testsupport::hasColour(shot, QRect(132, 9, 130, 26), kRed), c.headingShown);
     if (c.headingShown)
-        EXPECT_TRUE(anyPixel(shot, QRect(133, 10, 130, 26), kBlack)) << "the black shadow";
+        EXPECT_TRUE(testsupport::hasColour(shot, QRect(133, 10, 130, 26), kBlack)) << "the black shadow";
     if (c.whiteBand) {
         EXPECT_EQ(shot.pixelColor(248, 12).rgb(), kWhite.rgb());
         EXPECT_EQ(shot.pixelColor(300, 12).rgb(), c.pageColour.rgb());

@@ -4,6 +4,7 @@
 #include "misc/form2.h"
 #include "platform/bitmaps.h"
 #include <QTest>
+#include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QAction>
 #include <QScreen>
@@ -171,7 +172,7 @@ TEST_P(Switch, TopPanelButtonUnloadsTheWindowFirst)
     testsupport::WindowHarness harness;
     app::FenetreTour* from = harness.open(c.from);
     QPointer<app::FenetreTour> watch(from);
-    testsupport::WindowHarness::releaseOn(from->Command3DTOP[c.topButton], Qt::RightButton);
+    testsupport::clickCentre(from->Command3DTOP[c.topButton], Qt::RightButton);
     harness.settle();
     EXPECT_TRUE(watch.isNull()) << "the window is gone";
     EXPECT_EQ(harness.chain(), Chain{c.to});
@@ -217,7 +218,7 @@ TEST(Quit, EveryQuitCommandDownToTheEnd)
 
     harness.top()->item("QUITTER")->trigger();           // cartes
     harness.settle();
-    testsupport::WindowHarness::releaseOn(harness.top()->Command3DTOP[5]);   // deajouer
+    testsupport::clickCentre(harness.top()->Command3DTOP[5]);   // deajouer
     harness.settle();
     EXPECT_EQ(harness.chain(), Chain{WindowId::Chiffres});
     EXPECT_EQ(harness.programEnds(), 0);
@@ -231,7 +232,7 @@ TEST(Quit, StartingWindowGoneMeansTheEnd)
 {
     testsupport::WindowHarness harness;
     harness.open(WindowId::Form2);
-    testsupport::WindowHarness::releaseOn(harness.top()->Command3DTOP[0]);
+    testsupport::clickCentre(harness.top()->Command3DTOP[0]);
     harness.settle();
     EXPECT_EQ(harness.chain(), Chain{WindowId::Cartes});
     harness.top()->item("QUITTER")->trigger();
@@ -259,7 +260,7 @@ TEST(Switch, OpeningAWindowAlreadyBeneathMakesItActiveAgain)
 
     chiffres->item("DESAJOUER")->trigger();
     harness.settle();
-    testsupport::WindowHarness::releaseOn(harness.top()->Command3DTOP[1]);
+    testsupport::clickCentre(harness.top()->Command3DTOP[1]);
     harness.settle();
     EXPECT_EQ(harness.chain(), Chain{WindowId::Chiffres});
     EXPECT_EQ(harness.programEnds(), 0);

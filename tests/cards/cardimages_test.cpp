@@ -1,10 +1,8 @@
 // The card images at play: presses on the cards of tricks N°52 (the chosen card and the
 // magician's coded sentence), N°124 (the prepared reveal) and N°74 (the cards taken away),
 // made with real mouse events at points of the page, as a person clicks.
-#include "cards/cartes.h"
+#include "cardwindow.h"
 #include "cards/layouts.h"
-#include "support/windowharness.h"
-#include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -74,32 +72,9 @@ const CardPlace& placeDans(const CardLayout& layout, const QString& carte)
     return *trouvee;
 }
 
-// The card window opened as the program opens it, with the service doubles.
-class CardImagesTest : public ::testing::Test {
+class CardImagesTest : public CardWindowTest {
 protected:
-    testsupport::WindowHarness harness;
-    cards::Cartes* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
-        ASSERT_NE(fenetre, nullptr);
-    }
-
-    // The Click of the trick's Tours menu item.
-    void demarrer(int number)
-    {
-        QAction* item = fenetre->item(QStringLiteral("TOURSTOUR%1").arg(number));
-        ASSERT_NE(item, nullptr) << number;
-        item->trigger();
-    }
-    platform::ImageControl* carte(const QString& name) const { return fenetre->carte(name); }
-    int cartesVisibles() const
-    {
-        return int(std::count_if(fenetre->cartes52().begin(), fenetre->cartes52().end(),
-                                 [](platform::ImageControl* image) { return image->isVisible(); }));
-    }
-    testsupport::ScriptedDialogs& boites() { return harness.services.dialogs; }
+    testsupport::ScriptedDialogs& boites() { return services.dialogs; }
 
     // What lies under the pointer at this point of the page: the image in front, or the page.
     QWidget* sousLePointeur(QPoint point) const
@@ -386,7 +361,7 @@ TEST_F(CardImagesTest, Trick74TakesAwayTheTopmostCardAtThePointEachTime)
     }
     EXPECT_EQ(sousLePointeur(point), fenetre->page);
     presser(point);
-    EXPECT_EQ(cartesVisibles(), 22);
+    EXPECT_EQ(cartesVisibles().size(), 22);
     EXPECT_TRUE(boites().calls().empty());
 }
 

@@ -1,6 +1,6 @@
 // What every card trick's start shows, whatever its scene: the caption, the colour of the
 // trick screen, the page menu items, the tick in the Tours menu and the click sounds.
-#include "startfixture.h"
+#include "cardwindow.h"
 #include <QColor>
 #include <QMenu>
 
@@ -61,12 +61,11 @@ constexpr int nombreDeTours = int(std::size(departs));
 
 class CommonStart : public CardWindowTest {
 protected:
-    CancelEverything reponses;
     void SetUp() override
     {
         CardWindowTest::SetUp();
         // Some scenes open with a box or an input box; their start has run by then.
-        platform::services().dialogs = &reponses;
+        services.dialogs.cancelUnscripted();
     }
     QStringList cochés() const
     {

@@ -1,6 +1,6 @@
 // The drawn scenes: the twelve-hour clock of N°53 box by box, the dial of N°43, and the
 // arithmetic of N°67 and N°133 from scripted draws.
-#include "startfixture.h"
+#include "cardwindow.h"
 #include <array>
 
 namespace cardtests {
@@ -44,7 +44,7 @@ TEST_F(ClockOf53, HoursTurnYellowOneByOneAndSevenRedLast)
                 EXPECT_TRUE(fenetre->imagepage->isVisible()) << "the glow comes with the first instruction";
                 EXPECT_EQ(fenetre->imagepage->size(), QSize(160, 160));
             }
-            EXPECT_FALSE(contientCouleur(pageVue(), zoneDuChiffre(12), gris)) << "no clock before the instructions end";
+            EXPECT_FALSE(testsupport::hasColour(pageVue(), zoneDuChiffre(12), gris)) << "no clock before the instructions end";
         });
     const int ordre[11] = {5, 8, 2, 3, 6, 10, 1, 4, 11, 9, 12};
     for (int i = 0; i < 11; ++i)
@@ -52,16 +52,16 @@ TEST_F(ClockOf53, HoursTurnYellowOneByOneAndSevenRedLast)
             const QImage vue = pageVue();
             for (int h = 1; h <= 12; ++h) {
                 const bool deja = std::find(ordre, ordre + i, h) != ordre + i;
-                EXPECT_EQ(contientCouleur(vue, zoneDuChiffre(h), jaune), deja) << "box " << i << ", hour " << h;
-                EXPECT_EQ(contientCouleur(vue, zoneDuChiffre(h), gris), !deja) << "box " << i << ", hour " << h;
+                EXPECT_EQ(testsupport::hasColour(vue, zoneDuChiffre(h), jaune), deja) << "box " << i << ", hour " << h;
+                EXPECT_EQ(testsupport::hasColour(vue, zoneDuChiffre(h), gris), !deja) << "box " << i << ", hour " << h;
             }
         });
     services.dialogs.answerMsgBox(platform::AnswerOk, [this] {
-        EXPECT_TRUE(contientCouleur(pageVue(), zoneDuChiffre(7), gris));
-        EXPECT_FALSE(contientCouleur(pageVue(), zoneDuChiffre(7), rouge)) << "red only once the box is closed";
+        EXPECT_TRUE(testsupport::hasColour(pageVue(), zoneDuChiffre(7), gris));
+        EXPECT_FALSE(testsupport::hasColour(pageVue(), zoneDuChiffre(7), rouge)) << "red only once the box is closed";
     });
     services.dialogs.answerMsgBox(platform::AnswerOk, [this] {
-        EXPECT_TRUE(contientCouleur(pageVue(), zoneDuChiffre(7), rouge));
+        EXPECT_TRUE(testsupport::hasColour(pageVue(), zoneDuChiffre(7), rouge));
     });
     demarrer(53);
 
@@ -79,7 +79,7 @@ TEST_F(ClockOf53, HoursTurnYellowOneByOneAndSevenRedLast)
         EXPECT_EQ(appels[i].title, QStringLiteral("Instructions pour le spectateur")) << i;
 
     const QImage vue = pageVue();
-    EXPECT_FALSE(contientCouleur(vue, zoneDuChiffre(7), jaune)) << "7 is never named";
+    EXPECT_FALSE(testsupport::hasColour(vue, zoneDuChiffre(7), jaune)) << "7 is never named";
     EXPECT_EQ(vue.pixelColor(300, 120), rouge) << "the pin below the 12";
     EXPECT_EQ(vue.pixelColor(300, 220), QColor(Qt::white)) << "the centre stays white";
     EXPECT_EQ(vue.pixelColor(300, 60), QColor(Qt::black)) << "the outer circle";
@@ -101,13 +101,13 @@ TEST_F(DialOf43, TheHandAndTheOneRedNumberShowTheHourDrawn)
         EXPECT_GT(services.random.randomizes(), reseeds);
         const QImage vue = pageVue();
         for (int h = 1; h <= 12; ++h) {
-            EXPECT_EQ(contientCouleur(vue, zoneDuChiffre(h), rouge), h == heure) << h;
+            EXPECT_EQ(testsupport::hasColour(vue, zoneDuChiffre(h), rouge), h == heure) << h;
             // Near the outer end of the hand, clear of the signature lines.
             const QPoint surLaMain = (mains[h] * 9 + QPoint(300, 220)) / 10;
             EXPECT_EQ(vue.pixelColor(surLaMain), h == heure ? gris : QColor(Qt::white)) << h;
         }
         EXPECT_EQ(vue.pixelColor(300, 220), gris) << "the hand lies over the pin";
-        EXPECT_TRUE(contientCouleur(vue, QRect(300, 207, 13, 26), rouge)) << "the pin shows around the hand";
+        EXPECT_TRUE(testsupport::hasColour(vue, QRect(300, 207, 13, 26), rouge)) << "the pin shows around the hand";
         EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());
     }
 }

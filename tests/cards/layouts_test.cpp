@@ -1,6 +1,6 @@
 // The card layouts as the person sees them after a start: which card images are shown,
 // with which picture, where, and which card lies over which.
-#include "startfixture.h"
+#include "cardwindow.h"
 #include <map>
 
 namespace cardtests {

@@ -11,7 +11,7 @@ using platform::AnswerNo;
 using platform::AnswerOk;
 using platform::AnswerYes;
 
-class BoxTricks : public SceneTest {
+class BoxTricks : public CardWindowTest {
 protected:
     QStringList promptsFrom(std::size_t first) const
     {
@@ -462,7 +462,7 @@ TEST_P(ScriptTricks, CancelAtTheOpeningBoxShowsNothingMore)
     EXPECT_EQ(services.dialogs.lastCall().title, pourLeMagicien);
     EXPECT_FALSE(fenetre->imagepage->isVisible());
     EXPECT_TRUE(cartesVisibles().isEmpty());
-    EXPECT_EQ(compter(pageVue(), QRect(0, 40, 626, 390), Qt::white), 626 * 390);
+    EXPECT_EQ(testsupport::countColour(pageVue(), QRect(0, 40, 626, 390), Qt::white), 626 * 390);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tricks, ScriptTricks, ::testing::Values(41, 75, 81));
@@ -525,7 +525,7 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
     services.dialogs.answerMsgBox(AnswerOk);
     for (int i = 1; i <= 11; ++i)
         services.dialogs.answerMsgBox(AnswerOk, [this, i] {
-            const bool table = compter(pageVue(), QRect(0, 0, 626, 430), QColor(255, 0, 0)) > 0;
+            const bool table = testsupport::countColour(pageVue(), QRect(0, 0, 626, 430), QColor(255, 0, 0)) > 0;
             EXPECT_EQ(table, i > 8) << "box " << i;
         });
     demarrer(81);

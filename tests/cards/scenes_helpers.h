@@ -4,46 +4,12 @@
 #include "cards/scenes.h"
 #include "cards/layouts.h"
 #include "platform/bitmaps.h"
-#include "cards/cartes.h"
-#include "support/windowharness.h"
-#include <QAction>
+#include "cardwindow.h"
 #include <QRect>
 #include <gtest/gtest.h>
 
 namespace cardtests {
 
-// The card window opened through the window stack with the service doubles; tricks are
-// started by their Tours menu items, as the magician does.
-class SceneTest : public ::testing::Test {
-protected:
-    testsupport::WindowHarness harness;
-    testsupport::TestServices& services = harness.services;
-    cards::Cartes* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
-        ASSERT_NE(fenetre, nullptr);
-    }
-
-    void demarrer(int number)
-    {
-        QAction* item = fenetre->item(QStringLiteral("TOURSTOUR%1").arg(number));
-        ASSERT_NE(item, nullptr) << number;
-        item->trigger();
-    }
-    platform::ImageControl* carte(const QString& name) const { return fenetre->carte(name); }
-    QStringList cartesVisibles() const
-    {
-        QStringList visibles;
-        for (platform::ImageControl* image : fenetre->cartes52())
-            if (image->isVisible())
-                visibles << image->objectName();
-        visibles.sort();
-        return visibles;
-    }
-    QImage pageVue() const { return fenetre->page->snapshot(); }
-};
 
 // Where a picture box stands, from the page's top-left corner.
 inline QPoint placeSurPage(const cards::Cartes& fenetre, const QWidget* controle)
@@ -99,16 +65,6 @@ inline bool estAuDessus(const QWidget* dessus, const QWidget* dessous)
 {
     const QObjectList& freres = dessus->parentWidget()->children();
     return freres.indexOf(dessus) > freres.indexOf(dessous);
-}
-
-inline int compter(const QImage& image, const QRect& zone, const QColor& couleur)
-{
-    int n = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            if (image.valid(x, y) && image.pixelColor(x, y).rgb() == couleur.rgb())
-                ++n;
-    return n;
 }
 
 } // namespace cardtests

@@ -17,10 +17,10 @@ void attendreChapeau(const QImage& vue, int x)
     EXPECT_EQ(vue.pixelColor(x, 240), noir) << x;
     EXPECT_EQ(vue.pixelColor(x, 300), noir) << x;
     EXPECT_EQ(vue.pixelColor(x - 60, 300), blanc) << x << ": the stand is narrower than the disc";
-    EXPECT_GT(compter(vue, QRect(x - 25, 117, 60, 110), rouge), 200) << x << ": the red question mark";
+    EXPECT_GT(testsupport::countColour(vue, QRect(x - 25, 117, 60, 110), rouge), 200) << x << ": the red question mark";
 }
 
-class HatScenes : public SceneTest {};
+class HatScenes : public CardWindowTest {};
 
 TEST_F(HatScenes, TrickTwoShowsOneHatAndLetsTheTimerAndKeysTakeOver)
 {
@@ -53,10 +53,10 @@ TEST_F(HatScenes, TrickFiftySevenShowsTheGreenBandOnAnEmptyPage)
     EXPECT_EQ(fenetre->imagepage->size(), QSize(450, 60));
     EXPECT_TRUE(fenetre->Timer1->isEnabled());
     EXPECT_EQ(fenetre->focusWidget(), fenetre->page);
-    EXPECT_EQ(compter(pageVue(), QRect(0, 60, 626, 370), blanc), 626 * 370) << "nothing before the first tick";
+    EXPECT_EQ(testsupport::countColour(pageVue(), QRect(0, 60, 626, 370), blanc), 626 * 370) << "nothing before the first tick";
 }
 
-class RandomNumberOf77 : public SceneTest {};
+class RandomNumberOf77 : public CardWindowTest {};
 
 TEST_F(RandomNumberOf77, PrintsTheNumberDrawnHugeBesideTheHat)
 {
@@ -76,7 +76,7 @@ TEST_F(RandomNumberOf77, PrintsTheNumberDrawnHugeBesideTheHat)
     }
 }
 
-class SevenOf121 : public SceneTest {};
+class SevenOf121 : public CardWindowTest {};
 
 TEST_F(SevenOf121, ThePipLiesOnTheHatRightOfTheSeven)
 {
@@ -102,7 +102,7 @@ TEST_F(SevenOf121, ThePipLiesOnTheHatRightOfTheSeven)
     EXPECT_EQ(carte(QStringLiteral("card7s"))->size(), QSize(71, 96));
 }
 
-class PyramidOf80 : public SceneTest {};
+class PyramidOf80 : public CardWindowTest {};
 
 TEST_F(PyramidOf80, SevenColouredCardsStandInASymmetricPyramid)
 {
@@ -131,7 +131,7 @@ TEST_F(PyramidOf80, SevenColouredCardsStandInASymmetricPyramid)
     EXPECT_FALSE(fenetre->Timer1->isEnabled());
 }
 
-class SixCardSetsOf126 : public SceneTest {};
+class SixCardSetsOf126 : public CardWindowTest {};
 
 TEST_F(SixCardSetsOf126, StartsOnTheFirstSetWhateverSetWasShown)
 {

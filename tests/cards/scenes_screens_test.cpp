@@ -34,7 +34,7 @@ const Script scripts[] = {
 
 void PrintTo(const Script& script, std::ostream* os) { *os << "N" << script.tour; }
 
-class OuiScripts : public SceneTest, public ::testing::WithParamInterface<Script> {};
+class OuiScripts : public CardWindowTest, public ::testing::WithParamInterface<Script> {};
 
 TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
 {
@@ -61,7 +61,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
 INSTANTIATE_TEST_SUITE_P(Tricks, OuiScripts, ::testing::ValuesIn(scripts),
                          [](const auto& info) { return "N" + std::to_string(info.param.tour); });
 
-class DestinationsOf116 : public SceneTest {};
+class DestinationsOf116 : public CardWindowTest {};
 
 TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
 {
@@ -103,7 +103,7 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
         }
 }
 
-class QuestionsOf78 : public SceneTest {};
+class QuestionsOf78 : public CardWindowTest {};
 
 TEST_F(QuestionsOf78, FirstQuestionWithTheOuiAndNonBoxes)
 {
@@ -130,8 +130,8 @@ TEST_F(QuestionsOf78, FirstQuestionWithTheOuiAndNonBoxes)
         {10, 140, QStringLiteral("Si NOIR cliquez sur NON."), courier},
     });
     EXPECT_TRUE(memeBande(vue, attendu, 100, 60));
-    EXPECT_GT(compter(vue, QRect(110, 383, 70, 15), texteScript), 20) << "OUI";
-    EXPECT_GT(compter(vue, QRect(310, 383, 70, 15), texteScript), 20) << "NON";
+    EXPECT_GT(testsupport::countColour(vue, QRect(110, 383, 70, 15), texteScript), 20) << "OUI";
+    EXPECT_GT(testsupport::countColour(vue, QRect(310, 383, 70, 15), texteScript), 20) << "NON";
 }
 
 TEST_F(QuestionsOf78, QuestionNumberLooksTheSameWhateverImagepageWasLeftWith)
@@ -146,7 +146,7 @@ TEST_F(QuestionsOf78, QuestionNumberLooksTheSameWhateverImagepageWasLeftWith)
     EXPECT_EQ(fenetre->imagepage->snapshot(), propre);
 }
 
-class ListsOf98 : public SceneTest {};
+class ListsOf98 : public CardWindowTest {};
 
 // Card numbers: spades 1..13, hearts 14..26, clubs 27..39, diamonds 40..52.
 int numeroDeCarte(int couleur, const QString& valeur)
@@ -198,8 +198,8 @@ TEST_F(ListsOf98, StartsOnListOneWithItsTabSelected)
     EXPECT_EQ(vue.pixelColor(555, 395), QColor(Qt::white));
     EXPECT_EQ(fenetre->page->drawStyle(), 0) << "solid lines again";
 
-    EXPECT_GT(compter(vue, QRect(0, 20, 626, 60), QColor(255, 0, 0)), 100) << "the red suit heading";
-    EXPECT_GT(compter(vue, QRect(0, 60, 626, 300), QColor(78, 118, 112)), 500) << "the list";
+    EXPECT_GT(testsupport::countColour(vue, QRect(0, 20, 626, 60), QColor(255, 0, 0)), 100) << "the red suit heading";
+    EXPECT_GT(testsupport::countColour(vue, QRect(0, 60, 626, 300), QColor(78, 118, 112)), 500) << "the list";
 
     // The same list a tab click would print: one table for both.
     platform::Surface seule;
@@ -211,11 +211,11 @@ TEST_F(ListsOf98, StartsOnListOneWithItsTabSelected)
     const QImage liste = seule.snapshot();
     int ligneRouge = -1;
     for (int y = 0; y < 200 && ligneRouge < 0; ++y)
-        if (compter(vue, QRect(0, y, 626, 1), QColor(255, 0, 0)) > 0)
+        if (testsupport::countColour(vue, QRect(0, y, 626, 1), QColor(255, 0, 0)) > 0)
             ligneRouge = y;
     int ligneRougeSeule = -1;
     for (int y = 0; y < 200 && ligneRougeSeule < 0; ++y)
-        if (compter(liste, QRect(0, y, 626, 1), QColor(255, 0, 0)) > 0)
+        if (testsupport::countColour(liste, QRect(0, y, 626, 1), QColor(255, 0, 0)) > 0)
             ligneRougeSeule = y;
     ASSERT_GE(ligneRouge, 0);
     const int decalage = ligneRouge - ligneRougeSeule;
@@ -234,7 +234,7 @@ TEST_F(ListsOf98, ListOneHoldsTheTwoOfHeartsNotTheTwoOfSpades)
     EXPECT_FALSE(piques.contains(QStringLiteral("2")));
 }
 
-class QuestionsOf132 : public SceneTest {};
+class QuestionsOf132 : public CardWindowTest {};
 
 TEST_F(QuestionsOf132, SixQuestionBoxesAndTheCardBackBesideThePage)
 {
@@ -264,11 +264,11 @@ TEST_F(QuestionsOf132, SixQuestionBoxesAndTheCardBackBesideThePage)
     attendus.push_back({20, 45, QStringLiteral("puis cliquez sur la carte :"), rouge});
     const QImage attendu = textesSeuls(*fenetre->page, attendus);
     EXPECT_TRUE(memeBande(vue, attendu, 5, 70)) << "heading and request";
-    EXPECT_EQ(compter(vue, QRect(0, 383, 626, 15), texteScript), compter(attendu, QRect(0, 383, 626, 15), texteScript));
-    EXPECT_GT(compter(vue, QRect(100, 5, 300, 20), Qt::black), 50);
+    EXPECT_EQ(testsupport::countColour(vue, QRect(0, 383, 626, 15), texteScript), testsupport::countColour(attendu, QRect(0, 383, 626, 15), texteScript));
+    EXPECT_GT(testsupport::countColour(vue, QRect(100, 5, 300, 20), Qt::black), 50);
 }
 
-class NamesOf60 : public SceneTest {};
+class NamesOf60 : public CardWindowTest {};
 
 struct Cle {
     int rang;       // 0 ace .. 12 king
@@ -342,7 +342,7 @@ TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
             seule.print(ligne);
         const QImage vue = pageVue();
         EXPECT_TRUE(memeBande(vue, seule.snapshot(), 50, 330)) << "table " << k;
-        EXPECT_GT(compter(vue, QRect(0, 50, 626, 330), Qt::black), 1000);
+        EXPECT_GT(testsupport::countColour(vue, QRect(0, 50, 626, 330), Qt::black), 1000);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/bitmaps.h"
 #include "platform/surface.h"
 #include "support/doubles.h"
+#include "support/pixels.h"
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -20,17 +21,6 @@ Page parsePage(const char* body)
         QStringLiteral("essai.txt"));
     EXPECT_TRUE(outcome.errors.isEmpty()) << outcome.errors.join('\n').toStdString();
     return outcome.pages ? outcome.pages->pages.front() : Page();
-}
-
-// The box around the pixels that differ from the back colour.
-QRect inkBounds(const QImage& image, const QRect& area, QColor back = Qt::white)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != back)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 struct PageFixture : ::testing::Test {
@@ -67,14 +57,14 @@ TEST_F(PageFixture, LinesLandAtTheirColumnOneUnderTheOther)
     const int lineHeight = page->textHeight();
     const QImage shot = page->snapshot();
 
-    const QRect first = inkBounds(shot, QRect(0, 0, 626, lineHeight));
+    const QRect first = testsupport::inkBounds(shot, QRect(0, 0, 626, lineHeight), Qt::white);
     ASSERT_TRUE(first.isValid()) << "nothing printed on the first line";
     EXPECT_NEAR(first.left(), 4 * step, 3);            // column 5
 
     // The blank line printed nothing and moved one line down.
-    EXPECT_FALSE(inkBounds(shot, QRect(0, lineHeight, 626, lineHeight)).isValid());
+    EXPECT_FALSE(testsupport::inkBounds(shot, QRect(0, lineHeight, 626, lineHeight), Qt::white).isValid());
 
-    const QRect third = inkBounds(shot, QRect(0, 2 * lineHeight, 626, lineHeight));
+    const QRect third = testsupport::inkBounds(shot, QRect(0, 2 * lineHeight, 626, lineHeight), Qt::white);
     ASSERT_TRUE(third.isValid()) << "nothing printed on the third line";
     EXPECT_NEAR(third.left(), 8 * step, 3);            // column 9
     EXPECT_EQ(third.top() - first.top(), 2 * lineHeight);

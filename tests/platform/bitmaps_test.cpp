@@ -1,5 +1,6 @@
 // The numbered bitmaps: sizes, card faces by rank and suit, and the pixel-exact variants.
 #include "platform/bitmaps.h"
+#include "support/pixels.h"
 
 #include <QBitmap>
 #include <QPixmap>
@@ -13,6 +14,8 @@ using platform::hasBitmap;
 using platform::imagecarte;
 
 namespace {
+
+using testsupport::countPixels;
 
 struct Listed {
     int number;
@@ -97,15 +100,6 @@ bool isFigureColour(QColor c)
     const bool blue = c.blue() > 120 && c.red() < 100;
     const bool yellow = c.red() > 180 && c.green() > 150 && c.blue() < 90;
     return c.alpha() > 200 && (blue || yellow);
-}
-
-int countPixels(const QImage& image, const QRect& area, bool (*test)(QColor))
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += test(image.pixelColor(x, y)) ? 1 : 0;
-    return count;
 }
 
 // The pixels where two pictures of one size differ.

@@ -1,6 +1,7 @@
 // The drawing surface: what a person sees after the drawing operations, pixel for pixel
 // where screens rely on it (erasing by redrawing, flood fill, text placement).
 #include "platform/surface.h"
+#include "support/pixels.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -24,26 +25,15 @@ QImage plainPicture(QSize size, QColor colour)
 
 QColor seen(const Surface& s, int x, int y) { return QColor(s.snapshot().pixel(x, y)); }
 
-// Bounding box of every pixel that differs from the background.
+// Bounding box of every pixel that differs from the background, in the whole image by default.
 QRect inkBounds(const QImage& image, const QColor& background, QRect area = {})
 {
-    if (area.isNull())
-        area = image.rect();
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (QColor(image.pixel(x, y)) != background)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
+    return testsupport::inkBounds(image, area.isNull() ? image.rect() : area, background);
 }
 
 int countPixels(const QImage& image, const QColor& colour)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += QColor(image.pixel(x, y)) == colour;
-    return count;
+    return testsupport::countColour(image, image.rect(), colour);
 }
 
 // The page of a trick window, 626 x 430, as the page reset leaves it for a text page.

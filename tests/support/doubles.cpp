@@ -82,6 +82,8 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
 {
     calls_.push_back(call);
     if (script_.empty()) {
+        if (cancelUnscripted_)
+            return std::nullopt;
         ADD_FAILURE() << "unexpected dialog, " << nameOf(call.kind) << " \"" << call.title.toStdString()
                       << "\": \"" << call.prompt.toStdString() << "\"";
         return std::nullopt;

@@ -54,6 +54,10 @@ public:
     // Fails the test for every scripted answer no dialog took.
     void expectScriptUsed();
 
+    // From now on a dialog beyond the script answers Cancel (or "") and is only kept, not
+    // failed: for checks about what every start does, whatever its scene asks.
+    void cancelUnscripted() { cancelUnscripted_ = true; }
+
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
     QString secretInputBox(const QString& prompt, const QString& title) override;
@@ -71,6 +75,7 @@ private:
     std::deque<Answer> script_;
     std::vector<DialogCall> calls_;
     int beeps_ = 0;
+    bool cancelUnscripted_ = false;
 };
 
 // Every sound asked of any player made while the log is in force, in order.

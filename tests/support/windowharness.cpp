@@ -4,8 +4,8 @@
 #include "misc/form2.h"
 #include "numbers/calculet.h"
 #include "numbers/chiffres.h"
+#include <QAction>
 #include <QCoreApplication>
-#include <QTest>
 #include <ostream>
 
 namespace app {
@@ -91,11 +91,16 @@ int WindowHarness::takeSounds(const QString& path)
     return count;
 }
 
-void WindowHarness::releaseOn(QWidget* control, Qt::MouseButton button)
+void triggerItem(app::FenetreTour& window, const QString& item)
 {
-    const QPoint centre = control->rect().center();
-    QTest::mousePress(control, button, Qt::NoModifier, centre);
-    QTest::mouseRelease(control, button, Qt::NoModifier, centre);
+    QAction* action = window.item(item);
+    ASSERT_NE(action, nullptr) << item.toStdString();
+    action->trigger();
+}
+
+void startTrick(app::FenetreTour& window, int number)
+{
+    triggerItem(window, QStringLiteral("TOURSTOUR%1").arg(number));
 }
 
 } // namespace testsupport

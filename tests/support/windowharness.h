@@ -48,12 +48,15 @@ public:
     // Click sounds asked for since the last call.
     int takeSounds(const QString& path);
 
-    // Mouse release on a picture button of a panel, as a person's click ends.
-    static void releaseOn(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
-
 private:
     int programEnds_ = 0;
     std::size_t soundsSeen_ = 0;
 };
+
+// The Click of a menu item ("TOURSTOUR52", "SECRETPAGE1"); fails the test when the window
+// has no such item.
+void triggerItem(app::FenetreTour& window, const QString& item);
+// Starts a trick as the magician does: the Click of its Tours menu item.
+void startTrick(app::FenetreTour& window, int number);
 
 } // namespace testsupport
