@@ -154,7 +154,6 @@ protected:
         Lock::SetUp();
         w = harness.open<cards::Cartes>(WindowId::Cartes);
         ASSERT_NE(w, nullptr);
-        cards::installerPages(*w);
         w->codetour = "A52";
         w->setTitrefenetre(kStart);
     }

@@ -5,7 +5,9 @@
 #include "cards/pagescartes.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
-#include "support/doubles.h"
+#include "support/mouse.h"
+#include "support/pixels.h"
+#include "support/windowharness.h"
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -13,76 +15,42 @@
 
 namespace {
 
-// Answers Cancel to every box (the starts' opening questions) and keeps what was shown.
-class RecordingDialogs : public platform::Dialogs {
-public:
-    struct Box { QString prompt; int style; QString title; };
-    std::vector<Box> boxes;
-    int msgBox(const QString& prompt, int style, const QString& title) override
+const QString kCaption52 = QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (secret, page %1/5)");
+
+// The card window opened through the window stack; the starts' opening questions are
+// answered Cancel.
+class CardPagesTest : public ::testing::Test {
+protected:
+    testsupport::WindowHarness harness;
+    testsupport::ScriptedDialogs& dialogs = harness.services.dialogs;
+    cards::Cartes* fenetre = nullptr;
+
+    void SetUp() override
     {
-        boxes.push_back({prompt, style, title});
-        return platform::AnswerCancel;
+        dialogs.cancelUnscripted();
+        fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
+        ASSERT_NE(fenetre, nullptr);
+        QApplication::setActiveWindow(fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
     }
-    QString inputBox(const QString& prompt, const QString& title, const QString&) override
-    {
-        boxes.push_back({prompt, -1, title});
-        return {};
-    }
-    QString secretInputBox(const QString& prompt, const QString& title) override
-    {
-        boxes.push_back({prompt, -1, title});
-        return {};
-    }
-    void beep() override {}
+
+    void menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
+    void demarrer(int number) { testsupport::startTrick(*fenetre, number); }
+    void pageSuivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
+    void pagePrecedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
+    QString legende() const { return fenetre->titrefenetre(); }
+    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
     // The information boxes shown since the last call.
     QStringList takeInformation()
     {
         QStringList shown;
-        for (const Box& box : boxes)
-            if (box.style == 64 && box.title == QLatin1String("Information!"))
+        for (const testsupport::DialogCall& box : dialogs.calls())
+            if (box.kind == testsupport::DialogKind::MsgBox && box.style == 64
+                && box.title == QLatin1String("Information!"))
                 shown << box.prompt;
-        boxes.clear();
+        dialogs.clear();
         return shown;
     }
-};
-
-const QString kCaption52 = QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (secret, page %1/5)");
-
-class CardPagesTest : public ::testing::Test {
-protected:
-    testsupport::TestServices services;
-    RecordingDialogs dialogs;
-    std::unique_ptr<cards::Cartes> fenetre;
-
-    void SetUp() override
-    {
-        platform::services().dialogs = &dialogs;
-        fenetre = std::make_unique<cards::Cartes>();
-        cards::installerPages(*fenetre);
-        fenetre->show();
-        QApplication::setActiveWindow(fenetre.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    }
-    void TearDown() override { fenetre.reset(); }
-
-    void menu(const QString& item)
-    {
-        QAction* action = fenetre->item(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        action->trigger();
-    }
-    void demarrer(int number) { menu(QStringLiteral("TOURSTOUR%1").arg(number)); }
-    // A click on a picture button of the panels, as a person's click ends.
-    static void cliquer(QWidget* control)
-    {
-        const QPoint centre = control->rect().center();
-        QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, centre);
-    }
-    void pageSuivante() { cliquer(fenetre->Command3DLEFT[6]); }
-    void pagePrecedente() { cliquer(fenetre->Command3DLEFT[5]); }
-    QString legende() const { return fenetre->titrefenetre(); }
-    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
 };
 
 } // namespace
@@ -90,7 +58,7 @@ protected:
 TEST_F(CardPagesTest, Trick52SecretRoadFromPageOneToFiveAndBack)
 {
     demarrer(52);
-    dialogs.takeInformation();
+    takeInformation();
     menu(QStringLiteral("SECRETPAGE1"));
 
     EXPECT_EQ(legende(), kCaption52.arg(1));
@@ -102,11 +70,8 @@ TEST_F(CardPagesTest, Trick52SecretRoadFromPageOneToFiveAndBack)
     EXPECT_EQ(fenetre->imagepage->size(), platform::bitmapSize(347));
     // The lines are printed in the text colour under the heading, at column 3.
     const QImage vue = fenetre->page->snapshot();
-    bool texte = false;
-    for (int y = 40; y < 300 && !texte; ++y)
-        for (int x = 0; x < 200 && !texte; ++x)
-            texte = vue.pixelColor(x, y) == QColor(78, 118, 112);
-    EXPECT_TRUE(texte) << "no line printed on secret page 1";
+    EXPECT_TRUE(testsupport::hasColour(vue, QRect(0, 40, 200, 260), QColor(78, 118, 112)))
+        << "no line printed on secret page 1";
 
     struct Step { int page; const char* heading; QPoint picture; bool hasPicture; };
     const Step steps[] = {
@@ -132,7 +97,7 @@ TEST_F(CardPagesTest, Trick52SecretRoadFromPageOneToFiveAndBack)
     }
     pagePrecedente();                       // before the first page: nothing
     EXPECT_EQ(legende(), kCaption52.arg(1));
-    EXPECT_TRUE(dialogs.takeInformation().isEmpty());
+    EXPECT_TRUE(takeInformation().isEmpty());
 }
 
 TEST_F(CardPagesTest, Trick52EffectPageAndThePageButtonsDoNothingThere)
@@ -152,44 +117,44 @@ TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
 {
     const app::TrickTable& table = cards::trickTable();
     demarrer(table.front().number);
-    dialogs.takeInformation();
+    takeInformation();
 
-    QTest::keyClick(fenetre.get(), Qt::Key_F8);
-    EXPECT_EQ(dialogs.takeInformation(), QStringList{QStringLiteral("Ce tour est le premier de la liste. ")});
+    QTest::keyClick(fenetre, Qt::Key_F8);
+    EXPECT_EQ(takeInformation(), QStringList{QStringLiteral("Ce tour est le premier de la liste. ")});
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A2"));
 
     for (size_t p = 1; p < table.size(); ++p) {
-        QTest::keyClick(fenetre.get(), Qt::Key_F9);
+        QTest::keyClick(fenetre, Qt::Key_F9);
         ASSERT_EQ(fenetre->codetour, table[p].code) << "one F9 moves one trick";
-        dialogs.boxes.clear();   // the starts' own questions
+        dialogs.clear();   // the starts' own questions
     }
-    QTest::keyClick(fenetre.get(), Qt::Key_F9);
-    EXPECT_EQ(dialogs.takeInformation(), QStringList{QStringLiteral("Ce tour est le dernier de la liste. ")});
+    QTest::keyClick(fenetre, Qt::Key_F9);
+    EXPECT_EQ(takeInformation(), QStringList{QStringLiteral("Ce tour est le dernier de la liste. ")});
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A133"));
 
     for (size_t p = table.size() - 1; p-- > 0;) {
-        QTest::keyClick(fenetre.get(), Qt::Key_F8);
+        QTest::keyClick(fenetre, Qt::Key_F8);
         ASSERT_EQ(fenetre->codetour, table[p].code) << "one F8 moves one trick";
-        dialogs.boxes.clear();
+        dialogs.clear();
     }
 }
 
 TEST_F(CardPagesTest, PanelTrickButtonsAndRestartFromAPage)
 {
     demarrer(89);
-    cliquer(fenetre->Command3DLEFT[3]);          // the last trick directly in the list
+    testsupport::clickCentre(fenetre->Command3DLEFT[3]);          // the last trick directly in the list
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A91"));
-    cliquer(fenetre->Command3DLEFT[2]);
+    testsupport::clickCentre(fenetre->Command3DLEFT[2]);
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A89"));
 
     demarrer(52);
     menu(QStringLiteral("SECRETPAGE3"));
-    dialogs.boxes.clear();
-    cliquer(fenetre->AFFICHERTOUR);
+    dialogs.clear();
+    testsupport::clickCentre(fenetre->AFFICHERTOUR);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 52 : Le pouvoir de la pensée"));
     EXPECT_EQ(fenetre->AFFICHERTOUR->bitmapNumber(), 159);
     menu(QStringLiteral("SECRETPAGE3"));
-    QTest::keyClick(fenetre.get(), Qt::Key_F9);  // from a secret page to the next trick's screen
+    QTest::keyClick(fenetre, Qt::Key_F9);  // from a secret page to the next trick's screen
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A53"));
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 53 : Le tour des 12 cartes"));
 }
@@ -199,17 +164,17 @@ TEST_F(CardPagesTest, WithNoTrickRunning)
     ASSERT_EQ(fenetre->codetour, QStringLiteral("0"));
     const QString caption = legende();
 
-    QTest::keyClick(fenetre.get(), Qt::Key_F8);
-    QTest::keyClick(fenetre.get(), Qt::Key_F9);
-    cliquer(fenetre->Command3DLEFT[2]);
-    cliquer(fenetre->Command3DLEFT[3]);
+    QTest::keyClick(fenetre, Qt::Key_F8);
+    QTest::keyClick(fenetre, Qt::Key_F9);
+    testsupport::clickCentre(fenetre->Command3DLEFT[2]);
+    testsupport::clickCentre(fenetre->Command3DLEFT[3]);
     pageSuivante();
     pagePrecedente();
-    EXPECT_TRUE(dialogs.boxes.empty()) << "trick and page buttons are silent with no trick";
+    EXPECT_TRUE(dialogs.calls().empty()) << "trick and page buttons are silent with no trick";
 
     fenetre->imagepage->show();                  // the welcome picture
     menu(QStringLiteral("EFFETPAGE2"));
-    EXPECT_EQ(dialogs.takeInformation(),
+    EXPECT_EQ(takeInformation(),
               QStringList{QStringLiteral("Vous devez démarrer un tour de brivane pour afficher les pages EFFET.")});
     EXPECT_TRUE(fenetre->imagepage->isVisible()) << "Effet page 2 leaves the picture beside the page";
 
@@ -223,12 +188,12 @@ TEST_F(CardPagesTest, WithNoTrickRunning)
     for (const Case& c : cases) {
         fenetre->imagepage->show();
         menu(QString::fromUtf8(c.item));
-        EXPECT_EQ(dialogs.takeInformation(), QStringList{QString::fromUtf8(c.message)}) << c.item;
+        EXPECT_EQ(takeInformation(), QStringList{QString::fromUtf8(c.message)}) << c.item;
         EXPECT_FALSE(fenetre->imagepage->isVisible()) << c.item;
     }
 
-    cliquer(fenetre->AFFICHERTOUR);
-    EXPECT_EQ(dialogs.takeInformation(),
+    testsupport::clickCentre(fenetre->AFFICHERTOUR);
+    EXPECT_EQ(takeInformation(),
               QStringList{QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.")});
     EXPECT_EQ(fenetre->AFFICHERTOUR->bitmapNumber(), 159);
     EXPECT_EQ(legende(), caption);
