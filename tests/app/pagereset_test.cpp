@@ -109,8 +109,9 @@ TEST_P(PageReset, ColoursHeadingCountersAndWhatItHides)
     EXPECT_EQ(shot.pixelColor(5, 420).rgb(), c.pageColour.rgb()) << "the old line is wiped";
     EXPECT_EQ(w->client->palette().color(QPalette::Window).rgb(), c.windowColour.rgb());
     EXPECT_EQ(testsupport::hasColour(shot, QRect(132, 9, 130, 26), kRed), c.headingShown);
-    if (c.headingShown)
+    if (c.headingShown) {
         EXPECT_TRUE(testsupport::hasColour(shot, QRect(133, 10, 130, 26), kBlack)) << "the black shadow";
+    }
     if (c.whiteBand) {
         EXPECT_EQ(shot.pixelColor(248, 12).rgb(), kWhite.rgb());
         EXPECT_EQ(shot.pixelColor(300, 12).rgb(), c.pageColour.rgb());
@@ -135,8 +136,9 @@ TEST_P(PageReset, ColoursHeadingCountersAndWhatItHides)
     EXPECT_FALSE(w->RichTextBox1->isVisible());
     const bool stopsTimer = c.window == WindowId::Cartes || c.window == WindowId::Form2;
     EXPECT_EQ(w->Timer1->isEnabled(), !stopsTimer);
-    if (c.window == WindowId::Cartes)
+    if (c.window == WindowId::Cartes) {
         EXPECT_EQ(w->Timer1->interval(), 999);
+    }
     EXPECT_EQ(harness.takeSounds(w->profile().clickSound), 1);
     for (QAction* item : trickItems(w))
         EXPECT_EQ(item->isChecked(), !c.untick) << item->objectName().toStdString();

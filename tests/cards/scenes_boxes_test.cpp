@@ -437,8 +437,9 @@ TEST_P(RefusalsOf113, EveryUnusableNumberIsRefused)
     EXPECT_EQ(services.dialogs.lastCall().title, titre113);
     EXPECT_TRUE(cartesVisibles().isEmpty());
     EXPECT_EQ(fenetre->imagepage->isVisible(), GetParam().chapeau);
-    if (GetParam().chapeau)
+    if (GetParam().chapeau) {
         EXPECT_TRUE(montreBitmap(*fenetre->imagepage, 109));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusalsOf113,
@@ -571,8 +572,9 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
     EXPECT_EQ(nombres.count(3), 2u);
     EXPECT_EQ(nombres.count(24), 0u);
     for (int n = 1; n <= 26; ++n)
-        if (n != 3 && n != 24)
+        if (n != 3 && n != 24) {
             EXPECT_EQ(nombres.count(n), 1u) << n;
+        }
     std::sort(quatorze.begin(), quatorze.end());
     std::sort(quinze.begin(), quinze.end());
     EXPECT_FALSE(quatorze.isEmpty());

@@ -94,7 +94,6 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
     EXPECT_TRUE(memeBande(pageVue(), textesSeuls(*fenetre->page, attendus), 100, 200));
 
     // Within a row, each item ends before the next one begins.
-    const platform::Surface& page = *fenetre->page;
     for (const Rangee& rangee : rangees)
         for (int i = 0; i + 1 < 6; ++i) {
             const QString item = QString::fromLatin1(rangee.items[i]);

@@ -86,8 +86,9 @@ TEST_F(CardPagesTest, Trick52SecretRoadFromPageOneToFiveAndBack)
         EXPECT_EQ(legende(), kCaption52.arg(step.page));
         EXPECT_EQ(fenetre->titrepage, QString::fromUtf8(step.heading));
         EXPECT_EQ(fenetre->imagepage->isVisible(), step.hasPicture);
-        if (step.hasPicture)
+        if (step.hasPicture) {
             EXPECT_EQ(imagepageOffset(), step.picture);
+        }
     }
     pageSuivante();                         // past the last page: nothing
     EXPECT_EQ(legende(), kCaption52.arg(5));

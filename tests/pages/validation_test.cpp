@@ -118,16 +118,12 @@ TEST(PageFiles, CardTricksAgreeWithTheTrickList)
         const TrickPages* trick = library().find(QStringLiteral("cartes"), row.number);
         ASSERT_NE(trick, nullptr) << "no page file";
         EXPECT_EQ(trick->effectPages, row.effectPages);
-        // N°80's start offers two of its five secret pages; the others are reached by the
-        // page buttons.
-        if (row.number != 80)
-            EXPECT_EQ(trick->secretPages, row.secretPages);
+        EXPECT_EQ(trick->secretPages, row.secretPages);
         EXPECT_EQ(trick->countOf(PageKind::Bibliography) == 1, row.bibliography);
         QString screen = row.startCaption;
         screen.remove(partSuffix);
         EXPECT_EQ(QStringLiteral("Tour N° %1 : ").arg(row.number) + trick->title, screen);
     }
-    EXPECT_EQ(library().find(QStringLiteral("cartes"), 80)->secretPages, 5);
 }
 
 TEST(PageFiles, CaptionsAreUniqueInEveryWindow)
