@@ -10,6 +10,8 @@ namespace cards {
 // "Instructions pour le magicien" or "Instructions pour le spectateur".
 enum class Destinataire { Magicien, Spectateur };
 QString titreInstructions(Destinataire destinataire);
+inline QString boitemagicien() { return titreInstructions(Destinataire::Magicien); }
+inline QString boitespectateur() { return titreInstructions(Destinataire::Spectateur); }
 
 struct EtapeInstruction {
     const char* texte;

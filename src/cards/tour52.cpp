@@ -1,6 +1,7 @@
 // N°52 "Le pouvoir de la pensée": the whole deck face up, then the spectator, with the
 // magician away, clicks the card he thinks of (the card images carry the trick on).
 #include "cards/cartes.h"
+#include "cards/instructions.h"
 #include "cards/figures.h"
 #include "cards/tours.h"
 #include "platform/services.h"
@@ -14,7 +15,7 @@ void scene52(Cartes& fenetre)
     poserCartes(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
     montrerImagepage(fenetre, 351, 580, 1);
     platform::Dialogs& boites = *platform::services().dialogs;
-    const QString titre = QStringLiteral("Instructions pour le spectateur");
+    const QString titre = boitespectateur();
     if (boites.msgBox(QStringLiteral(" Avant de commencer, demandez au magicien de s'éloigner de l'écran..."), 33, titre)
         == platform::AnswerOk) {
         boites.msgBox(QStringLiteral("Maintenant, veuillez choisir mentalement une carte et matérialiser votre choix "

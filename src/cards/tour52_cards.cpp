@@ -4,14 +4,13 @@
 #include "cards/carddata.h"
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
+#include "cards/instructions.h"
 #include "platform/services.h"
 
 namespace cards {
 
 namespace {
 
-const QString boitespectateur = QStringLiteral("Instructions pour le spectateur");
-const QString boitemagicien = QStringLiteral("Instructions pour le magicien");
 constexpr int boiteInformation = 64;
 constexpr int boiteQuestion = 32;
 
@@ -22,13 +21,13 @@ void choisirCarte(Cartes& fenetre, const QString& carte)
     platform::Dialogs& boites = *platform::services().dialogs;
     // The later step first, so that the press that chooses does not repeat at once.
     if (fenetre.compteurdejeu == QLatin1String("1"))
-        boites.msgBox(fenetre.compteur1, boiteInformation, boitemagicien);
+        boites.msgBox(fenetre.compteur1, boiteInformation, boitemagicien());
     if (fenetre.compteurdejeu == QLatin1String("0")) {
         const Textes52* textes = textes52(carte);
         if (!textes)
             return;
-        if (boites.msgBox(textes->spectateur, boiteInformation, boitespectateur) == platform::AnswerOk) {
-            boites.msgBox(textes->magicien, boiteQuestion, boitemagicien);
+        if (boites.msgBox(textes->spectateur, boiteInformation, boitespectateur()) == platform::AnswerOk) {
+            boites.msgBox(textes->magicien, boiteQuestion, boitemagicien());
             fenetre.compteur1 = textes->magicien;
             fenetre.compteurdejeu = QStringLiteral("1");
         }

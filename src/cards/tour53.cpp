@@ -2,6 +2,7 @@
 // the hours of a clock; box after box the spectator turns eleven of them, each hour
 // painted yellow once named, and the hour never named (7) is announced as his card.
 #include "cards/cartes.h"
+#include "cards/instructions.h"
 #include "cards/figures.h"
 #include "cards/tours.h"
 #include "platform/services.h"
@@ -10,8 +11,6 @@ namespace cards {
 
 namespace {
 
-const QString pourLeMagicien = QStringLiteral("Instructions pour le magicien");
-const QString pourLeSpectateur = QStringLiteral("Instructions pour le spectateur");
 
 struct Consigne {
     const char* texte;
@@ -57,11 +56,11 @@ constexpr int heureRestante = 7;
 void scene53(Cartes& fenetre)
 {
     platform::Dialogs& boites = *platform::services().dialogs;
-    if (boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, pourLeMagicien) != platform::AnswerOk)
+    if (boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, boitemagicien()) != platform::AnswerOk)
         return;
     montrerImagepage(fenetre, 352, 220, 140);
     for (const Consigne& consigne : preparation)
-        boites.msgBox(QString::fromUtf8(consigne.texte), 64, consigne.auSpectateur ? pourLeSpectateur : pourLeMagicien);
+        boites.msgBox(QString::fromUtf8(consigne.texte), 64, consigne.auSpectateur ? boitespectateur() : boitemagicien());
 
     platform::Surface& page = *fenetre.page;
     // The pin sits below the 12, inside the inner disc.
@@ -69,17 +68,17 @@ void scene53(Cartes& fenetre)
 
     const QColor jaune(255, 255, 0);   // entry 14 of the 16-colour palette
     for (int fait = 0; fait < 11; ++fait) {
-        boites.msgBox(QString::fromUtf8(retournements[fait].texte), 64, pourLeSpectateur);
+        boites.msgBox(QString::fromUtf8(retournements[fait].texte), 64, boitespectateur());
         for (int i = 0; i <= fait; ++i)
             imprimerHeure(page, retournements[i].hour, jaune);
     }
     boites.msgBox(QStringLiteral("Vous remarquez qu'il reste une carte. Grâce à mon pouvoir magique, je vais tenter "
                                  "l'impossible... Retournez cette carte, je vous prie."),
-                  64, pourLeSpectateur);
+                  64, boitespectateur());
     imprimerHeure(page, heureRestante, QColor(255, 0, 0));
     boites.msgBox(QStringLiteral("C'est votre carte, n'est-ce-pas ?. Vous pouvez applaudir celui qui m'a "
                                  "astucieusement programmé."),
-                  64, pourLeSpectateur);
+                  64, boitespectateur());
 }
 
 } // namespace

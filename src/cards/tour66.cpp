@@ -2,6 +2,7 @@
 // counting or spelling lands on the fourth card, where the magician put the chosen one.
 // Played wholly in its start; the instructions also stand on a band over the page.
 #include "cards/cartes.h"
+#include "cards/instructions.h"
 #include "cards/figures.h"
 #include "cards/numberinput.h"
 #include "cards/scenes.h"
@@ -12,8 +13,6 @@ namespace cards {
 
 namespace {
 
-const QString pourLeMagicien = QStringLiteral("Instructions pour le magicien");
-const QString pourLeSpectateur = QStringLiteral("Instructions pour le spectateur");
 
 struct Consigne {
     const char* bandeau1;
@@ -23,16 +22,16 @@ struct Consigne {
 
 struct Etape {
     Consigne consigne;
-    const QString* titre;
+    Destinataire destinataire;
 };
 const Etape preparation[3] = {
     {{"Veuillez prendre un jeu de cartes et faites choisir ", "une carte par un spectateur. ",
       "Veuillez prendre un jeu de cartes et faites choisir une carte par un spectateur."},
-     &pourLeMagicien},
+     Destinataire::Magicien},
     {{"Montrez la carte à plusieurs personnes  ", "puis remettez là dans le paquet. ",
       "Montrez la carte à plusieurs personnes puis remettez là dans le paquet. "},
-     &pourLeSpectateur},
-    {{"Veuillez mélanger les cartes. ", " ", "Veuillez mélanger les cartes."}, &pourLeMagicien},
+     Destinataire::Spectateur},
+    {{"Veuillez mélanger les cartes. ", " ", "Veuillez mélanger les cartes."}, Destinataire::Magicien},
 };
 
 const Consigne question{"Veuillez choisir un chiffre entre 1 et 10. ", " ",
@@ -81,7 +80,7 @@ void ecrireSurBandeau(platform::Surface& bandeau, const Consigne& consigne)
 void jouer(Cartes& fenetre)
 {
     platform::Dialogs& boites = *platform::services().dialogs;
-    const int commencer = boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, pourLeMagicien);
+    const int commencer = boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, boitemagicien());
     montrerImagepage(fenetre, 404, 10, 30);
     if (commencer != platform::AnswerOk)
         return;
@@ -97,12 +96,12 @@ void jouer(Cartes& fenetre)
     bandeau.setFontSize(15);
     for (const Etape& etape : preparation) {
         ecrireSurBandeau(bandeau, etape.consigne);
-        boites.msgBox(QString::fromUtf8(etape.consigne.texte), 64, *etape.titre);
+        boites.msgBox(QString::fromUtf8(etape.consigne.texte), 64, titreInstructions(etape.destinataire));
     }
 
     ecrireSurBandeau(bandeau, question);
     const TypedNumber reponse = readTypedNumber(
-        boites.inputBox(QString::fromUtf8(question.texte), pourLeSpectateur, QStringLiteral("2")));
+        boites.inputBox(QString::fromUtf8(question.texte), boitespectateur(), QStringLiteral("2")));
     const Consigne* fin = &question;   // an empty answer or a number out of range: the prompt again
     if (reponse.kind == TypedNumber::Kind::NotANumber) {
         fin = &pasUnNombre;
@@ -111,7 +110,7 @@ void jouer(Cartes& fenetre)
         fin = &parNombre[*nombre - 2];
         ecrireSurBandeau(bandeau, *fin);
     }
-    boites.msgBox(QString::fromUtf8(fin->texte), 0, pourLeSpectateur);
+    boites.msgBox(QString::fromUtf8(fin->texte), 0, boitespectateur());
 }
 
 } // namespace
