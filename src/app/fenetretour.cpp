@@ -1,4 +1,5 @@
 #include "app/fenetretour.h"
+#include "app/accessibilite.h"
 #include "app/applaudissements.h"
 #include "app/commandes.h"
 #include "app/survol.h"
@@ -508,6 +509,13 @@ void FenetreTour::placerPanneauGauche()
     const int outerHeight = frameGeometry().height();
     const int height = outerHeight * 15 - Panel3DTOP->height() - Panel3DBOTTOM->height();
     Panel3DLEFT->setGeometry(Panel3DTOP->x(), Panel3DTOP->y() + Panel3DTOP->height() - 5, 105, std::max(height, 1));
+}
+
+void FenetreTour::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Named when shown, so that the controls each window adds to the frame are named too.
+    nommerPourAccessibilite(this);
 }
 
 void FenetreTour::resizeEvent(QResizeEvent* event)

@@ -218,6 +218,7 @@ protected:
     // Lays the left panel out (load and resize).
     void placerPanneauGauche();
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,4 +1,5 @@
 #include "numbers/calculet.h"
+#include "app/accessibilite.h"
 #include "app/windowstack.h"
 #include "platform/bitmaps.h"
 #include <QCloseEvent>
@@ -11,6 +12,12 @@ Calculet::Calculet(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Customize
     setWindowTitle(QStringLiteral("Calculatrice "));
     setWindowIcon(platform::icon(102));
     resize(330, 330);
+}
+
+void Calculet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    app::nommerPourAccessibilite(this);
 }
 
 void Calculet::closeEvent(QCloseEvent* event)
