@@ -1,5 +1,6 @@
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
+#include <QGuiApplication>
 #include <QAction>
 #include <QPlainTextEdit>
 
@@ -55,7 +56,8 @@ const app::WindowProfile& profilChiffres()
         p.conseilsItemName = QStringLiteral("OPTIONSCONSEIL");
         p.calculatorItemAtLoad = false;
         p.welcomeBitmap = 0;
-        p.windowColourAtLoad = QColor(255, 255, 255);
+        // The number window is designed in the system window colour, not white.
+        p.windowColourAtLoad = QGuiApplication::palette().color(QPalette::Window);
         p.leftButtonsAutoSize = true;
         p.hidesPageDuringReset = false;
         p.stopsTimer1OnReset = false;

@@ -59,6 +59,12 @@ TEST_P(Load, FrameAsTheWindowOpens)
     EXPECT_EQ(w->applause->geometry(), w->page->geometry());
     EXPECT_FALSE(w->applause->isVisible());
     EXPECT_EQ(w->page->snapshot().pixelColor(10, 10).rgb(), QColor(Qt::white).rgb());
+    // Until the first screen, the window shows its design colour around the page: white,
+    // but the system's window colour on the number window.
+    const QColor designColour = c.window == WindowId::Chiffres
+        ? QGuiApplication::palette().color(QPalette::Window) : QColor(Qt::white);
+    EXPECT_EQ(w->client->grab().toImage().pixelColor(w->page->x() - 3, w->page->y() + 200).rgb(),
+              designColour.rgb());
 
     EXPECT_EQ(w->imagepage->isVisible(), c.welcome != 0);
     if (c.welcome) {
