@@ -1,6 +1,9 @@
 #include "cards/tours.h"
 #include "cards/cartes.h"
+#include "cards/magneto.h"
+#include "cards/pointeurcartes.h"
 #include "cards/scenes.h"
+#include "cards/scriptsoui.h"
 #include "cards/tricktable.h"
 #include "platform/services.h"
 
@@ -47,6 +50,9 @@ void installerTours(Cartes& fenetre)
     installerTour124(fenetre);
     installerTour133(fenetre);
     installerScenes(fenetre);
+    installerScriptsOui(fenetre);
+    installerMagneto(fenetre);
+    installerPointeurCartes(fenetre);
 }
 
 } // namespace cards

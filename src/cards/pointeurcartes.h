@@ -1,0 +1,34 @@
+#pragma once
+// What the card page does with the pointer on every screen, and how the tricks add their
+// blocks to the handlers of the page, the picture box and the Magnéto button.
+//
+// The handlers run their blocks in this order:
+// - pointer over the page: the frame's panel feedback, the Magnéto button's normal face,
+//   then the running trick's block (N°78, the OUI button's normal face, N°132);
+// - pointer over imagepage, press on imagepage: the running trick's block (N°72's bands,
+//   the OUI button, N°132); Enter on imagepage: the OUI button;
+// - press on the page: the running trick's left-button block, then the middle button's
+//   "bouton central"; releasing a button over the page does nothing.
+#include <functional>
+#include <utility>
+
+namespace cards {
+
+class Cartes;
+
+// Adds a block after those the hook already holds: several files may give blocks to the
+// same handler of the same trick.
+template <class... Args>
+void ajouterBloc(std::function<void(Args...)>& hook, std::function<void(Args...)> bloc)
+{
+    hook = [avant = std::move(hook), bloc = std::move(bloc)](Args... args) {
+        if (avant)
+            avant(args...);
+        bloc(args...);
+    };
+}
+
+// The card window's own blocks of the page's pointer moves and presses.
+void installerPointeurCartes(Cartes& fenetre);
+
+} // namespace cards
