@@ -1,7 +1,10 @@
 #include "cards/tours.h"
+#include "cards/bandes72.h"
 #include "cards/cartes.h"
 #include "cards/magneto.h"
+#include "cards/minuterie.h"
 #include "cards/pointeurcartes.h"
+#include "cards/saisiecarte.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 #include "cards/tricktable.h"
@@ -53,6 +56,9 @@ void installerTours(Cartes& fenetre)
     installerScriptsOui(fenetre);
     installerMagneto(fenetre);
     installerPointeurCartes(fenetre);
+    installerMinuterie(fenetre);
+    installerSaisieCarte(fenetre);
+    installerBandes72(fenetre);
 }
 
 } // namespace cards
