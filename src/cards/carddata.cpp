@@ -139,4 +139,19 @@ const std::array<int, 52>& ordreapparition()
     return table;
 }
 
+int visageFlou12(const QString& carte)
+{
+    static const struct {
+        const char* carte;
+        int flou;
+    } visages[] = {
+        {"cardjd", 270}, {"cardjh", 271}, {"cardjs", 272}, {"cardkc", 273}, {"cardkh", 274},
+        {"cardks", 275}, {"cardqd", 276}, {"cardqh", 277}, {"cardqs", 278},
+    };
+    for (const auto& visage : visages)
+        if (carte == QLatin1String(visage.carte))
+            return visage.flou;
+    return 0;
+}
+
 } // namespace cards

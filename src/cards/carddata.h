@@ -21,4 +21,8 @@ const Textes52* textes52(const QString& carte);
 // whichever card image is pressed. Every card of the deck stands in it once.
 const std::array<int, 52>& ordreapparition();
 
+// N°12: the blurred face (270..278) that a court card of the grid shows once the spectator
+// eliminates it; 0 for a card that is not in the grid.
+int visageFlou12(const QString& carte);
+
 } // namespace cards

@@ -74,6 +74,15 @@ void installerCartesDesTours(Cartes& fenetre)
     installerCartes52(fenetre);
     installerCartes74(fenetre);
     installerCartes124(fenetre);
+    installerCartes12(fenetre);
+    installerCartes57(fenetre);
+    installerCartes67(fenetre);
+    installerCartes68(fenetre);
+    installerCartes70(fenetre);
+    installerCartes86(fenetre);
+    installerCartes121(fenetre);
+    installerCartes122(fenetre);
+    installerIconeRefaire(fenetre);
 }
 
 } // namespace cards

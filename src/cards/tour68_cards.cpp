@@ -1,0 +1,43 @@
+// N°68 "Le tour des 20 cartes", part 1: in each overlapping pair, the left button puts
+// the pressed card on top of its partner and the right button under it, so the spectator
+// can read both cards of a pair.
+#include "cards/cartes.h"
+#include "cards/reactionscartes.h"
+
+namespace cards {
+
+namespace {
+
+// The card lies in the layout shown on part 1.
+bool dansLaDonne(const Cartes& fenetre, const QString& carte)
+{
+    if (!surEcranDuTour(fenetre, 68))
+        return false;
+    bool nombre = false;
+    const int layout = fenetre.compteurdejeu.toInt(&nombre);
+    return nombre && placeDans(pairs68(layout), carte) >= 0;
+}
+
+} // namespace
+
+void installerCartes68(Cartes& fenetre)
+{
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) {
+        for (int layout = 1; layout <= layoutCount68; ++layout)
+            if (placeDans(pairs68(layout), carte) >= 0)
+                return true;
+        return false;
+    };
+    reactions.gauche = [&fenetre](const QString& carte) {
+        if (dansLaDonne(fenetre, carte))
+            fenetre.carte(carte)->bringToFront();
+    };
+    reactions.droite = [&fenetre](const QString& carte) {
+        if (dansLaDonne(fenetre, carte))
+            fenetre.carte(carte)->sendToBack();
+    };
+    ajouterReactionsCartes(fenetre, 68, std::move(reactions));
+}
+
+} // namespace cards
