@@ -124,8 +124,10 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
 
-    // The spectator clicks a card at an odd place of the grid (what cardjs's click leaves).
-    fenetre->compteur1 = QStringLiteral("I");
+    // The spectator goes from an even place to an odd one: the last card counts.
+    testsupport::clickOver(fenetre, carte(QStringLiteral("cardkh")));
+    testsupport::clickOver(fenetre, carte(QStringLiteral("cardjd")));
+    sons();
     appuyer();
     // The rules' voice is replaced at once by the first instruction's.
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISI0.wav")}));
@@ -144,6 +146,11 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
         {"Déplacez-vous 2 fois...", "Eliminez la carte N° 3 "},
     };
     for (int i = 0; i < 7; ++i) {
+        if (i == 0) {
+            // A card clicked after the first instruction does not change the sequence.
+            testsupport::clickOver(fenetre, carte(QStringLiteral("cardqs")));
+            sons();
+        }
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS0%1.wav").arg(i + 1)});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0%1").arg(i + 2));
@@ -157,14 +164,12 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("08"));
         EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14, conclusion));
     }
-    // A card chosen after the first instruction changes nothing.
-    EXPECT_EQ(fenetre->compteur1, QStringLiteral("I"));
 }
 
 TEST_F(Magneto, N12EvenStartHasItsOwnWordingAndLayout)
 {
     demarrer(12);
-    fenetre->compteur1 = QStringLiteral("P");   // what a click on cardkh leaves
+    testsupport::clickOver(fenetre, carte(QStringLiteral("cardkh")));   // a card in the middle of a side
     sons();
     appuyer();
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISP0.wav")}));
@@ -180,7 +185,7 @@ TEST_F(Magneto, WithTheSoundSwitchedOffAfterTheStartThePressDoesNothing)
     demarrer(12);
     testsupport::triggerItem(*fenetre, QStringLiteral("OPTIONSSONOFF"));
     ASSERT_TRUE(fenetre->boutonson1->isVisible());
-    fenetre->compteur1 = QStringLiteral("I");
+    testsupport::clickOver(fenetre, carte(QStringLiteral("cardjs")));
     const QImage avant = panneau(*fenetre);
     sons();
     appuyer();
