@@ -1,8 +1,11 @@
 // The card window's side of its page commands: the page, the picture box, the card images
 // and the window's commands, for the page engine and the navigation.
 #include "app/pages/pageplace.h"
+#include "cards/bande_forcage.h"
 #include "cards/cartes.h"
+#include "cards/impression.h"
 #include "cards/pagescartes.h"
+#include "cards/parties.h"
 #include <QDebug>
 
 namespace cards {
@@ -127,6 +130,9 @@ PagesCartes& installerPages(Cartes& fenetre)
             previous(button, shift, x, y);
         pages.refaireLeTour();
     };
+    installerParties(fenetre, pages);
+    installerBandeForcage(fenetre, pages);
+    installerImpression(fenetre);
     return pages;
 }
 
