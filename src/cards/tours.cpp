@@ -1,6 +1,7 @@
 #include "cards/tours.h"
 #include "cards/bandes72.h"
 #include "cards/cartes.h"
+#include "cards/jeuquestions.h"
 #include "cards/magneto.h"
 #include "cards/minuterie.h"
 #include "cards/pointeurcartes.h"
@@ -59,6 +60,7 @@ void installerTours(Cartes& fenetre)
     installerMinuterie(fenetre);
     installerSaisieCarte(fenetre);
     installerBandes72(fenetre);
+    installerJeuQuestions(fenetre);
 }
 
 } // namespace cards
