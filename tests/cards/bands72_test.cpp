@@ -2,6 +2,7 @@
 // and prints the screen's text again; a click outlines it in blue and, in the second or
 // third band, keeps the count of the column clicked (21 to 30) in etattour.
 #include "scenes_helpers.h"
+#include "support/mouse.h"
 #include "support/pixels.h"
 #include <QTest>
 
@@ -24,11 +25,11 @@ protected:
     {
         CardWindowTest::SetUp();
         demarrer(72);
-        // As the change to part 3/4 leaves the screen: its caption and the bands picture.
-        fenetre->setTitrefenetre(partie3);
-        fenetre->imagepage->setBitmap(416);
-        fenetre->imagepage->cls();
+        pageSuivante();
+        pageSuivante();
+        ASSERT_EQ(fenetre->titrefenetre(), partie3);
     }
+    void pageSuivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
     platform::Surface& boite() const { return *fenetre->imagepage; }
     void cliquer(int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
     {
@@ -167,12 +168,25 @@ TEST_F(Bands72, TheRedOutlineFollowsThePointerFromBandToBandAndStaysOutside)
 
 TEST_F(Bands72, TheBandsAnswerOnlyOnPartThree)
 {
-    fenetre->setTitrefenetre(QStringLiteral("Tour N° 72 : Le mystérieux carré (1/4)"));
+    // Part 4/4 keeps the picture box where the bands were.
+    pageSuivante();
     const QImage avant = boite().snapshot();
     cliquer(50, 207);
     survoler(100, 243);
     EXPECT_EQ(fenetre->etattour, "");
     EXPECT_EQ(boite().snapshot(), avant);
+}
+
+TEST_F(Bands72, TheChosenCountGoesOnToTheSquareAndSurvivesGoingBack)
+{
+    cliquer(170, 207);
+    pageSuivante();
+    EXPECT_EQ(fenetre->titrefenetre(), QStringLiteral("Tour N° 72 : Le mystérieux carré (4/4)"));
+    EXPECT_EQ(fenetre->etattour, "24");
+    testsupport::clickCentre(fenetre->Command3DLEFT[5]);
+    ASSERT_EQ(fenetre->titrefenetre(), partie3);
+    cliquer(100, 277);
+    EXPECT_EQ(fenetre->etattour, "24");
 }
 
 TEST_F(Bands72, TheTricksStartEmptiesTheCount)
