@@ -51,6 +51,11 @@ constexpr std::array<int, 10> azertyDigitRow{
     Qt::Key_Minus, Qt::Key_Egrave, Qt::Key_Underscore, Qt::Key_Ccedilla, Qt::Key_Agrave,
 };
 
+const std::array<std::pair<int, int>, 6> keypadKeys = {{
+    {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Minus, 109},
+    {Qt::Key_Period, 110}, {Qt::Key_Comma, 110}, {Qt::Key_Slash, 111},
+}};
+
 int digitCode(int indexFromOne) { return indexFromOne == 10 ? 48 : 48 + indexFromOne; }
 
 // On X11 and Wayland the digit row's scan codes are 10 (key 1) to 19 (key 0) whatever the
@@ -137,6 +142,15 @@ int keyCodeOf(const QKeyEvent* event)
     if (const int digit = digitFromScanCode(event))
         return digit;
     const int key = event->key();
+    // The numeric keypad has codes of its own (96-105 for its digits, 106-111 for its
+    // operators), so that a trick can tell it from the main keyboard's digit row.
+    if (event->modifiers() & Qt::KeypadModifier) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return 96 + (key - Qt::Key_0);
+        for (const auto& [qtKey, code] : keypadKeys)
+            if (key == qtKey)
+                return code;
+    }
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return 48 + (key - Qt::Key_0);
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

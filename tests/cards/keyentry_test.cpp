@@ -81,6 +81,9 @@ TEST_F(KeyEntry, ARankBeforeAnySuitShowsNothingAndOtherKeysAreIgnored)
     // The suit stays chosen across other keys.
     taper({Qt::Key_C, Qt::Key_Q, Qt::Key_7});
     EXPECT_EQ(cartesVisibles(), QStringList{"card7h"});
+    // The numeric keypad's digits are other keys: they place nothing.
+    taper({Qt::Key_3, Qt::Key_0}, Qt::KeypadModifier);
+    EXPECT_EQ(cartesVisibles(), QStringList{"card7h"});
 }
 
 TEST_F(KeyEntry, EveryKeyRedrawsTheBallOverTheQuestionMarkUntilTheNextTick)

@@ -269,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_Left, {}, 37}, KeyCase{Qt::Key_Up, {}, 38},
         KeyCase{Qt::Key_Right, {}, 39}, KeyCase{Qt::Key_Down, {}, 40},
         KeyCase{Qt::Key_0, {}, 48}, KeyCase{Qt::Key_9, {}, 57},
-        KeyCase{Qt::Key_5, Qt::KeypadModifier, 53},
+        KeyCase{Qt::Key_5, Qt::KeypadModifier, 101}, KeyCase{Qt::Key_0, Qt::KeypadModifier, 96},
+        KeyCase{Qt::Key_Plus, Qt::KeypadModifier, 107},
         // The unshifted digit row of a French keyboard.
         KeyCase{Qt::Key_Ampersand, {}, 49}, KeyCase{Qt::Key_Eacute, {}, 50},
         KeyCase{Qt::Key_QuoteDbl, {}, 51}, KeyCase{Qt::Key_Apostrophe, {}, 52},
