@@ -274,5 +274,206 @@ TEST_F(Tree78, TheBibliographyPageShownOverTheScreenTakesNoAnswer)
     EXPECT_FALSE(testsupport::hasColour(pageVue(), QRect(100, 380, 91, 21), contourAllume));
 }
 
+// --- N°98 -------------------------------------------------------------------------------
+
+const QColor magenta(255, 0, 255);
+const QColor bleu(20, 20, 255);
+const QColor texteListe(78, 118, 112);
+
+// The six lists as the magician's table gives them, row by row: spades, hearts, clubs,
+// diamonds ("" an empty cell). List A holds the two of hearts in its sixth row.
+using Rangee98 = std::array<const char*, 4>;
+const std::vector<Rangee98> listes98[6] = {
+    {{"AS", "6", "9", "6"}, {"", "4", "5", "2"}, {"ROI", "DAME", "3", "8"}, {"3", "8", "7", "10"},
+     {"5", "10", "VALET", "DAME"}, {"9", "2", "AS", "4"}, {"7", "", "ROI", ""}, {"VALET", "", "", ""}},
+    {{"2", "AS", "5", "3"}, {"10", "ROI", "8", "7"}, {"3", "5", "DAME", "8"}, {"6", "2", "4", "DAME"},
+     {"7", "9", "9", "4"}, {"VALET", "6", "AS", "VALET"}, {"", "10", "ROI", ""}},
+    {{"", "8", "10", "7"}, {"ROI", "AS", "VALET", "ROI"}, {"5", "9", "3", "5"}, {"7", "10", "DAME", "8"},
+     {"6", "7", "2", "6"}, {"4", "2", "4", ""}, {"DAME", "", "5", ""}, {"", "", "ROI", ""}},
+    {{"", "2", "3", "7"}, {"8", "ROI", "5", "8"}, {"VALET", "DAME", "AS", "3"}, {"9", "VALET", "4", "6"},
+     {"ROI", "AS", "2", "5"}, {"10", "", "", "4"}, {"DAME", "", "", "AS"}, {"", "", "", "2"}},
+    {{"", "DAME", "AS", "ROI"}, {"", "3", "2", "DAME"}, {"", "VALET", "3", "10"}, {"", "6", "4", "9"},
+     {"", "9", "5", "VALET"}, {"", "8", "", ""}, {"", "10", "", ""}, {"", "ROI", "", ""}, {"", "5", "", ""},
+     {"", "4", "", ""}, {"", "7", "", ""}},
+    {{"", "", "10", "AS"}, {"", "", "ROI", "2"}, {"", "", "DAME", "4"}, {"", "", "9", "6"}, {"", "", "7", "9"},
+     {"", "", "6", "7"}, {"", "", "8", "DAME"}, {"", "", "VALET", "8"}, {"", "", "", "10"}, {"", "", "", "3"},
+     {"", "", "", "VALET"}, {"", "", "", "5"}, {"", "", "", "ROI"}},
+};
+const QStringList valeurs98 = {"AS", "2", "3", "4", "5", "6", "7", "8", "9", "10", "VALET", "DAME", "ROI"};
+const QString entete98 = QStringLiteral("PIQUES   COEURS   TREFLES   CARREAUX");
+const char* const mots98[4] = {"PIQUES", "COEURS", "TREFLES", "CARREAUX"};
+
+QPoint centreOnglet(int k) { return QPoint(109 + 80 * (k - 1), 395); }
+
+// Reads a list off the page as a person does: the entries in their suit's column, line by
+// line under the heading, printed in fixed pitch from column 5 of a cleared page. An entry
+// is looked for at every character position of its column, drawn as a line that starts
+// with as many blanks, since the pitch is not a whole number of pixels.
+class LecteurListe {
+public:
+    explicit LecteurListe(const platform::Surface& page)
+        : vue_(page.snapshot().convertToFormat(QImage::Format_RGB32)), bold_(page.fontBold())
+    {
+        police(mesure_);
+        ligne_ = mesure_.textHeight();
+        gauche_ = 4 * QFontMetrics(mesure_.drawingFont()).averageCharWidth();
+    }
+    int hauteurLigne() const { return ligne_; }
+    // The columns of the suit's heading word, one character of slack on either side.
+    QRect colonne(int couleur, int rangee) const
+    {
+        const int debut = std::max(0, int(entete98.indexOf(QLatin1String(mots98[couleur]))) - 1);
+        const int fin = int(entete98.indexOf(QLatin1String(mots98[couleur]))) + int(qstrlen(mots98[couleur])) + 1;
+        return QRect(QPoint(x(debut), ligne_ * (rangee + 2)), QPoint(x(fin) - 1, ligne_ * (rangee + 3) - 1));
+    }
+    bool montre(int couleur, int rangee, const QString& mot) const
+    {
+        const int debut = std::max(0, int(entete98.indexOf(QLatin1String(mots98[couleur]))) - 1);
+        const int fin = int(entete98.indexOf(QLatin1String(mots98[couleur]))) + int(qstrlen(mots98[couleur])) + 1 - int(mot.size());
+        for (int n = debut; n <= fin; ++n)
+            if (egal(modeleDe(n, mot), x(n), x(n + int(mot.size())), ligne_ * (rangee + 2)))
+                return true;
+        return false;
+    }
+    bool vide(int couleur, int rangee) const
+    {
+        return !testsupport::hasColour(vue_, colonne(couleur, rangee), texteListe);
+    }
+    bool montreDansLaColonne(int couleur, const QString& mot) const
+    {
+        for (int rangee = 0; rangee < 14; ++rangee)
+            if (montre(couleur, rangee, mot))
+                return true;
+        return false;
+    }
+
+private:
+    int x(int caracteres) const { return gauche_ + mesure_.textWidth(QString(caracteres, QLatin1Char(' '))); }
+    void police(platform::Surface& s) const
+    {
+        s.setFontName(QStringLiteral("Courier New"));
+        s.setFontSize(16);
+        s.setFontBold(bold_);
+    }
+    const QImage& modeleDe(int blancs, const QString& mot) const
+    {
+        const QString ligne = QString(blancs, QLatin1Char(' ')) + mot;
+        auto trouve = modeles_.find(ligne);
+        if (trouve != modeles_.end())
+            return trouve->second;
+        platform::Surface s;
+        police(s);
+        s.resize(vue_.width(), ligne_);
+        s.setBackColor(Qt::white);
+        s.setForeColor(texteListe);
+        s.printAt(gauche_, 0, ligne);
+        return modeles_[ligne] = s.snapshot().convertToFormat(QImage::Format_RGB32);
+    }
+    // The span x1..x2 of the model's line against the page's line at y.
+    bool egal(const QImage& modele, int x1, int x2, int y) const
+    {
+        if (y + modele.height() > vue_.height())
+            return false;
+        const auto octets = std::size_t(x2 - x1) * 4;
+        for (int ligne = 0; ligne < modele.height(); ++ligne)
+            if (std::memcmp(vue_.constScanLine(y + ligne) + std::size_t(x1) * 4,
+                            modele.constScanLine(ligne) + std::size_t(x1) * 4, octets) != 0)
+                return false;
+        return true;
+    }
+
+    QImage vue_;
+    bool bold_;
+    platform::Surface mesure_;
+    int ligne_ = 0;
+    int gauche_ = 0;
+    mutable std::map<QString, QImage> modeles_;
+};
+
+class Lists98 : public QuestionsTest {
+protected:
+    void SetUp() override
+    {
+        QuestionsTest::SetUp();
+        demarrer(98);
+    }
+    void attendreOnglets(int choisi)
+    {
+        const QImage vue = pageVue();
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_EQ(vue.pixelColor(centreOnglet(k)), k == choisi ? magenta : bleu) << "tab " << k;
+            // No outline: the fill reaches the corners.
+            EXPECT_EQ(vue.pixelColor(70 + 80 * (k - 1), 381), k == choisi ? magenta : bleu) << "tab " << k;
+        }
+    }
+};
+
+TEST_F(Lists98, EachTabShowsItsListUnderTheSuitHeading)
+{
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        presser(centreOnglet(k));
+        attendreOnglets(k);
+        const LecteurListe lecteur(*fenetre->page);
+        const int L = lecteur.hauteurLigne();
+        const QImage vue = pageVue();
+        EXPECT_EQ(testsupport::countColour(vue, QRect(0, 0, 626, L), QColor(255, 0, 0)), 0) << "an empty line first";
+        EXPECT_GT(testsupport::countColour(vue, QRect(0, L, 626, L), QColor(255, 0, 0)), 100) << "the red heading";
+        const std::vector<Rangee98>& liste = listes98[k - 1];
+        for (int r = 0; r < int(liste.size()); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QString attendu = QString::fromLatin1(liste[std::size_t(r)][std::size_t(c)]);
+                if (attendu.isEmpty())
+                    EXPECT_TRUE(lecteur.vide(c, r)) << "row " << r + 1 << " " << mots98[c] << " is blank";
+                else
+                    EXPECT_TRUE(lecteur.montre(c, r, attendu)) << "row " << r + 1 << " " << mots98[c] << ": " << attendu.toStdString();
+            }
+        const int fin = L * (int(liste.size()) + 2);
+        EXPECT_FALSE(testsupport::hasColour(vue, QRect(0, fin, 626, 380 - fin), texteListe)) << "nothing below the list";
+    }
+}
+
+TEST_F(Lists98, TheListsThatShowACardAddUpToItsNumber)
+{
+    std::vector<int> somme(53, 0);
+    for (int k = 1; k <= 6; ++k) {
+        presser(centreOnglet(k));
+        const LecteurListe lecteur(*fenetre->page);
+        for (int couleur = 0; couleur < 4; ++couleur)
+            for (int v = 0; v < 13; ++v)
+                if (lecteur.montreDansLaColonne(couleur, valeurs98[v]))
+                    somme[13 * couleur + v + 1] += 1 << (k - 1);
+    }
+    for (int numero = 1; numero <= 52; ++numero)
+        EXPECT_EQ(somme[numero], numero) << "card " << numero;
+    // The magician's worked case: the seven of diamonds is in lists B, C, D and F.
+    EXPECT_EQ(somme[46], 2 + 4 + 8 + 32);
+}
+
+TEST_F(Lists98, PressesOffTheTabsOrWithOtherButtonsShowNothingNew)
+{
+    presser(centreOnglet(3));
+    const QImage liste3 = pageVue();
+    presser(centreOnglet(3));
+    EXPECT_EQ(pageVue(), liste3) << "the same tab prints the same list again";
+    for (QPoint p : {QPoint(149, 395), QPoint(229, 395), QPoint(309, 395), QPoint(389, 395), QPoint(469, 395),
+                     QPoint(69, 395), QPoint(549, 395), QPoint(109, 380), QPoint(109, 410), QPoint(300, 200)}) {
+        presser(p);
+        EXPECT_EQ(pageVue(), liste3) << p.x() << "," << p.y();
+    }
+    presser(centreOnglet(5), Qt::RightButton);
+    EXPECT_EQ(pageVue(), liste3) << "right button";
+    attendreOnglets(3);
+}
+
+TEST_F(Lists98, TheBibliographyPageShownOverTheScreenHasNoTabs)
+{
+    testsupport::triggerItem(*fenetre, QStringLiteral("OPTIONSBIBLIO"));
+    ASSERT_FALSE(fenetre->titrepage.isEmpty());
+    const QImage biblio = pageVue();
+    presser(centreOnglet(2));
+    EXPECT_EQ(pageVue(), biblio);
+}
+
 } // namespace
 } // namespace cardtests
