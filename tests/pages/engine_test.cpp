@@ -110,6 +110,22 @@ TEST_F(PageFixture, ThePictureStandsAtThePageCornerPlusTheOffset)
               platform::bitmap(350).convertToFormat(QImage::Format_ARGB32));
 }
 
+TEST_F(PageFixture, ThePictureShowsWithoutWhatATrickScreenPrintedOnTheBox)
+{
+    // A trick screen left a panel's lines printed on the picture box.
+    imagepage->setBitmap(417);
+    imagepage->setForeColor(QColor(1, 2, 3));
+    imagepage->printAt(10, 10, QStringLiteral("Nombre de cartes"));
+    ASSERT_TRUE(testsupport::hasColour(imagepage->snapshot(), imagepage->rect(), QColor(1, 2, 3)));
+
+    const Page body = parsePage("picture 417 375 175\n");
+    SurfacePageTarget target(*page);
+    target.onPicture = [&](const Picture& picture) { placePicture(*imagepage, *page, picture); };
+    renderPage(body, 3, target);
+    EXPECT_EQ(imagepage->snapshot().convertToFormat(QImage::Format_ARGB32),
+              platform::bitmap(417).convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST_F(PageFixture, APictureWithAGivenSizeKeepsThatSize)
 {
     const Page body = parsePage("picture 296 325 10 size 300 400\n");

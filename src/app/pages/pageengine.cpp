@@ -36,6 +36,9 @@ void placePicture(platform::Surface& imagepage, const QWidget& page, const Pictu
     } else {
         imagepage.setAutoSize(true);
     }
+    // A trick screen may have printed on the picture box (a panel's lines); a page's
+    // picture shows alone.
+    imagepage.cls();
     imagepage.setBitmap(picture.bitmap);
     QPoint corner = page.pos();
     if (imagepage.parentWidget() && page.parentWidget() != imagepage.parentWidget())
