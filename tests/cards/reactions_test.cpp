@@ -317,7 +317,8 @@ TEST_F(Trick12, TheFrameFollowsTheSpectatorAndTheFirstInstructionFreezesTheLette
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("I"));
 
     // The Magnéto's first instruction: the letter no longer moves.
-    fenetre->compteurdejeu = QStringLiteral("01");
+    testsupport::clickCentre(fenetre->boutonson1);
+    ASSERT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
     cliquerSur(QStringLiteral("cardqh"));
     EXPECT_EQ(encadrees(), QStringList{QStringLiteral("cardqh")});
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("I"));
