@@ -1,6 +1,6 @@
 // N°81 "Le joueur de poker": the spectator adds the values of the two top cards of a
 // prepared deck (always 14 or 15) and finds his player's first name in the table; the
-// letters in the magician's envelope spell it, NOEL and LEON being the same letters.
+// letters in the magician's envelope spell it, ROMAIN and MARION being the same six letters.
 #include "cards/cartes.h"
 #include "cards/instructions.h"
 #include "cards/scenes.h"
@@ -12,11 +12,11 @@ namespace {
 
 const std::vector<std::vector<Joueur81>> joueurs = {
     {{"ALAIN", 1}, {"BRUNO", 8}, {"DIDIER", 23}},
-    {{"ERIC", 5}, {"FRANCK", 25}, {"LEON", 15}},
+    {{"ERIC", 5}, {"FRANCK", 25}, {"MARION", 15}},
     {{"GILLES", 18}, {"HENRI", 4}, {"JULIEN", 20}},
     {{"LOUIS", 7}, {"MARC", 12}, {"OLIVIER", 3}},
     {{"PASCAL", 19}, {"RAYMOND", 26}, {"SERGE", 9}},
-    {{"THIERRY", 21}, {"NOEL", 14}, {"VINCENT", 2}},
+    {{"THIERRY", 21}, {"ROMAIN", 14}, {"VINCENT", 2}},
     {{"XAVIER", 22}, {"YVES", 16}, {"ANDRE", 6}},
     {{"BERNARD", 17}, {"CLAUDE", 10}, {"DENIS", 13}},
     {{"GERARD", 3}, {"MICHEL", 11}},

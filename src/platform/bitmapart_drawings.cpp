@@ -1210,7 +1210,7 @@ const Recipe recipes[] = {
     {286, 443, 96, symbolCards, ""},
     {287, 443, 96, symbolCards, "R,T,O,P,E,S"},
     {473, 313, 37, lineSymbols},
-    {432, 335, 66, wordTiles, "NICOLE"},
+    {432, 335, 66, wordTiles, "ROMAIN"},
     // Screen-like boxes.
     {281, 244, 120, dialogBox, "Prédiction|Vous allez penser au nombre 7."},
     {347, 417, 83, dialogBox, "Instructions pour le spectateur| Avant de commencer, demandez au magicien de s'éloigner de l'écran...", 0, 0, 1},

@@ -577,7 +577,7 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
         }
     std::sort(quatorze.begin(), quatorze.end());
     std::sort(quinze.begin(), quinze.end());
-    EXPECT_FALSE(quatorze.isEmpty());
+    EXPECT_EQ(quatorze.size(), 6) << "the six letter tiles of the prediction";
     EXPECT_EQ(quatorze, quinze) << "the envelope's letters spell either name";
 }
 
