@@ -679,13 +679,17 @@ TEST_F(ReactionsTest, TheRestartPictureOnTheSecretPagesPressesLikeTheButton)
         demarrer(cas.numero);
         testsupport::triggerItem(*fenetre, QString::fromLatin1(cas.page));
         ASSERT_EQ(fenetre->titrefenetre(), QString::fromUtf8(cas.titre));
-        // The picture as the second secret pages lay it out.
         platform::ImageControl* image = carte(QStringLiteral("card7s"));
-        image->setStretch(true);
-        image->setBitmap(158);
-        image->setGeometry(100, 300, 71, 96);
-        image->show();
-        image->raise();
+        if (cas.reagit) {
+            ASSERT_TRUE(image->isVisible());
+            ASSERT_EQ(image->bitmapNumber(), 158);
+        } else {
+            // The first pages show no picture; one put there by hand still does not react.
+            image->setBitmap(158);
+            image->move(100, 300);
+            image->show();
+        }
+        const QSize taille = image->size();
 
         const QPoint point = testsupport::pointOver(fenetre, image);
         QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, point);
@@ -695,7 +699,7 @@ TEST_F(ReactionsTest, TheRestartPictureOnTheSecretPagesPressesLikeTheButton)
         QTest::mousePress(fenetre->windowHandle(), Qt::RightButton, {}, point);
         EXPECT_EQ(image->bitmapNumber(), 158);
         QTest::mouseRelease(fenetre->windowHandle(), Qt::RightButton, {}, point);
-        EXPECT_EQ(image->size(), QSize(71, 96));
+        EXPECT_EQ(image->size(), taille);
     }
 }
 
