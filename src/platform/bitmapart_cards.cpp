@@ -363,18 +363,26 @@ QImage parchment(const Recipe& r)
 }
 
 // The grey board with its four bands of totals, on which the magician clicks.
+// The bands lie exactly where N°72 tests its clicks: four bands from x 30 to 210, each
+// made of five grey rectangles from light to dark at the columns that tell the count.
 QImage bandsBoard(const Recipe& r)
 {
     QImage image = baseImage(r);
     QPainter p(&image);
-    p.fillRect(QRect(10, 40, r.width - 20, r.height - 80), QColor(40, 40, 45));
+    p.fillRect(QRect(20, 152, 210, 146), QColor(40, 40, 45));
     static const char* const labels[] = {"16 à 20", "21 à 25", "26 à 30", "31 à 35"};
-    const int shades[] = {200, 165, 130, 95};
-    const qreal bandHeight = (r.height - 100) / 4.0;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF bandBox(20, 50 + i * (bandHeight + 2.5), r.width - 40, bandHeight - 4);
-        p.fillRect(bandBox, QColor(shades[i], shades[i], shades[i]));
-        centredText(p, bandBox, QString::fromUtf8(labels[i]), serifFont(18, true), i < 2 ? Qt::black : Qt::white);
+    const int bandTop[] = {162, 195, 231, 266};
+    const int bandBottom[] = {186, 220, 255, 289};
+    const int columns[] = {30, 63, 101, 136, 171, 210};
+    for (int band = 0; band < 4; ++band) {
+        for (int c = 0; c < 5; ++c) {
+            const int shade = 215 - 30 * c;
+            p.fillRect(QRect(columns[c] + 1, bandTop[band] + 1, columns[c + 1] - columns[c] - 1,
+                             bandBottom[band] - bandTop[band] - 1),
+                       QColor(shade, shade, shade));
+        }
+        centredText(p, QRectF(30, bandTop[band], 180, bandBottom[band] - bandTop[band]),
+                    QString::fromUtf8(labels[band]), serifFont(11, true), QColor(20, 20, 60));
     }
     return image;
 }

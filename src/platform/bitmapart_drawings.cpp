@@ -937,16 +937,22 @@ QImage hatRows(const Recipe& r)
 }
 
 // Which number each grey of the bands enters, light to dark.
+// The key of N°72's bands: each grey rectangle, light to dark, with the count it enters.
 QImage greyKey(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const int shades[] = {200, 165, 130, 95};
-    const char* const numbers[] = {"1", "2", "4", "8"};
-    const qreal lh = (r.height - 10.0) / 4;
-    for (int i = 0; i < 4; ++i) {
-        p.fillRect(QRectF(10, 5 + i * lh + 3, 110, lh - 6), QColor(shades[i], shades[i], shades[i]));
-        centredText(p, QRectF(130, 5 + i * lh, 54, lh), QString::fromLatin1(numbers[i]), sansFont(22, true), QColor(220, 0, 0));
+    const int widths[] = {33, 38, 35, 35, 39};
+    for (int band = 0; band < 2; ++band) {
+        const int top = 20 + band * 66;
+        int x = 6;
+        for (int c = 0; c < 5; ++c) {
+            const int shade = 215 - 30 * c;
+            p.fillRect(QRect(x, top + 24, widths[c] - 1, 24), QColor(shade, shade, shade));
+            centredText(p, QRectF(x, top, widths[c], 22), QString::number(21 + 5 * band + c),
+                        sansFont(14, true), QColor(220, 0, 0));
+            x += widths[c];
+        }
     }
     return image;
 }
