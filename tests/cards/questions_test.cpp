@@ -475,5 +475,270 @@ TEST_F(Lists98, TheBibliographyPageShownOverTheScreenHasNoTabs)
     EXPECT_EQ(pageVue(), biblio);
 }
 
+// --- N°132 ------------------------------------------------------------------------------
+
+const char* const questions132[6] = {
+    " Question 1 : Votre sexe ?",
+    " Question 2 : Votre année de naissance ?",
+    " Question 3 : Votre signe du zodiaque ?",
+    " Question 4 : Votre couleur préférée ?",
+    " Question 5 : Votre animal de compagnie ?",
+    " Question 6 : Croyez-vous au pouvoir de l'esprit ?",
+};
+const Police courier14{QStringLiteral("Courier New"), 14, grisPalette};
+constexpr int dos = 279;
+
+// Where in box k the magician presses: its left half, its right half or its middle line.
+QPoint dansBoite(int k, char moitie)
+{
+    const int gauche = 100 * (k - 1);
+    return QPoint(moitie == 'L' ? gauche + 20 : moitie == 'R' ? gauche + 70 : gauche + 45, 390);
+}
+
+class Questions132 : public QuestionsTest {
+protected:
+    void SetUp() override
+    {
+        QuestionsTest::SetUp();
+        demarrer(132);
+    }
+    // Presses box k and answers its question, when one is expected.
+    void repondre(int k, char moitie, const QString& reponse = QStringLiteral("réponse"))
+    {
+        boites().answerInputBox(reponse);
+        const std::size_t avant = boites().calls().size();
+        presser(dansBoite(k, moitie));
+        ASSERT_EQ(boites().calls().size(), avant + 1) << "box " << k << " asks its question";
+        EXPECT_EQ(boites().lastCall().prompt, QString::fromUtf8(questions132[k - 1]));
+        EXPECT_EQ(boites().lastCall().title, QString()) << "no title";
+    }
+    void presserSansQuestion(QPoint point, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const std::size_t avant = boites().calls().size();
+        presser(point, bouton);
+        EXPECT_EQ(boites().calls().size(), avant) << point.x() << "," << point.y() << " asks nothing";
+    }
+    void retourner(Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        testsupport::clickOver(fenetre, fenetre->imagepage, bouton);
+    }
+    bool carteMontree(int bitmap) const
+    {
+        return montreBitmap(*fenetre->imagepage, bitmap) && fenetre->imagepage->size() == platform::bitmapSize(bitmap);
+    }
+    bool pointeur(int icone) const
+    {
+        const QCursor pointeurVu = fenetre->imagepage->cursor();
+        return pointeurVu.shape() == Qt::BitmapCursor
+            && pointeurVu.pixmap().toImage() == platform::pointer(icone).pixmap().toImage();
+    }
+    void forcer()
+    {
+        testsupport::clickOver(fenetre, fenetre->MASQUEAFFICHERTOUR);
+        ASSERT_EQ(fenetre->etattour, QStringLiteral("masque"));
+    }
+    void attendreContours(int allumee)
+    {
+        const QImage vue = pageVue();
+        for (int k = 1; k <= 6; ++k) {
+            const QColor attendu = k == allumee ? contourAllume : contour;
+            EXPECT_EQ(vue.pixelColor(100 * (k - 1), 390), attendu) << "box " << k;
+            EXPECT_EQ(vue.pixelColor(100 * (k - 1) + 60, 400), attendu) << "box " << k;
+        }
+    }
+};
+
+struct Chemin132 {
+    const char* nom;
+    const char* moities;   // boxes 1 to 6 in order: L left half, R right half
+    int carte;             // the picture the card turns into; the back when none
+};
+
+using platform::imagecarte;   // rank 0..12 for 2..10, ace, jack, queen, king; suit c d h s
+const Chemin132 chemins132[] = {
+    {"JackOfSpades", "LLLLRL", imagecarte(10, 3)},
+    {"KingOfSpades", "LLLRLL", imagecarte(12, 3)},
+    {"AceOfSpades", "LLLRRR", imagecarte(9, 3)},
+    {"ThreeOfClubs", "LRLLRR", imagecarte(1, 0)},
+    {"TenOfClubs", "LRRLRL", imagecarte(8, 0)},
+    {"NineOfHearts", "RLLRRL", 247},
+    {"QueenOfHearts", "RLRRLL", imagecarte(11, 2)},
+    {"FiveOfDiamonds", "RRLRLR", imagecarte(3, 1)},
+    {"AceOfDiamonds", "RRLRRR", imagecarte(9, 1)},
+    {"Joker", "RLRRRR", 269},
+    {"FifteenNamesNoCard", "LLLLLL", dos},
+    {"FourteenNamesNoCard", "LRRLLL", dos},
+};
+
+void PrintTo(const Chemin132& chemin, std::ostream* os) { *os << chemin.nom; }
+
+class Paths132 : public Questions132, public ::testing::WithParamInterface<Chemin132> {};
+
+TEST_P(Paths132, TheHalvesPressedEncodeTheCardTheBackTurnsInto)
+{
+    const Chemin132& chemin = GetParam();
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(fenetre->etattour, QStringLiteral("oui"));
+        repondre(k, chemin.moities[k - 1]);
+    }
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("IMAGE"));
+    EXPECT_TRUE(carteMontree(dos)) << "the card waits to be pressed";
+    presserSansQuestion(dansBoite(3, 'L'));
+    retourner();
+    EXPECT_TRUE(carteMontree(chemin.carte));
+    EXPECT_TRUE(pointeur(101)) << "the hat, even when the back stays";
+    // Pressed again, the card stays what it is; the pointer over it turns to "?".
+    testsupport::hoverOver(fenetre, fenetre->page);
+    testsupport::hoverOver(fenetre, fenetre->imagepage);
+    EXPECT_TRUE(pointeur(114));
+    retourner(Qt::RightButton);
+    EXPECT_TRUE(carteMontree(chemin.carte));
+    EXPECT_TRUE(pointeur(101));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, Paths132, ::testing::ValuesIn(chemins132),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Questions132, EachAnswerIsPrintedOnItsLineCancelPrintsTheLineAlone)
+{
+    const QString reponses[6] = {"Femme", "1971", "", "Bleu", "Chat", "Oui"};
+    for (int k = 1; k <= 6; ++k)
+        repondre(k, 'L', reponses[k - 1]);
+    std::vector<Texte> lignes;
+    for (int k = 1; k <= 6; ++k)
+        lignes.push_back({20, 80 + 20 * k, QStringLiteral("Réponse %1 : ").arg(k) + reponses[k - 1], courier14});
+    EXPECT_TRUE(memeBande(pageVue(), textesSeuls(*fenetre->page, lignes), 95, 130));
+}
+
+TEST_F(Questions132, ABoxPressedTwiceAsksTwiceAndPrintsOverItsFirstAnswer)
+{
+    repondre(3, 'L', QStringLiteral("Lion"));
+    repondre(3, 'R', QStringLiteral("Vierge"));
+    const QImage attendu = textesSeuls(*fenetre->page, {{20, 140, QStringLiteral("Réponse 3 : Lion"), courier14},
+                                                        {20, 140, QStringLiteral("Réponse 3 : Vierge"), courier14}});
+    EXPECT_TRUE(memeBande(pageVue(), attendu, 95, 130));
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("oui"));
+}
+
+TEST_F(Questions132, ColourChangedAfterTheSuitLeavesNoMatchingSuit)
+{
+    repondre(1, 'L');
+    repondre(2, 'L');   // spades
+    repondre(1, 'R');   // red now, spades kept
+    for (int k = 3; k <= 6; ++k)
+        repondre(k, 'R');
+    retourner();
+    EXPECT_TRUE(carteMontree(dos));
+    EXPECT_TRUE(pointeur(101));
+}
+
+TEST_F(Questions132, TheSuitBoxWaitsForTheColourBox)
+{
+    presserSansQuestion(dansBoite(2, 'L'));
+    presserSansQuestion(dansBoite(2, 'R'));
+    repondre(1, 'R');
+    repondre(2, 'R');   // diamonds
+    for (int k = 3; k <= 6; ++k)
+        repondre(k, k == 5 ? 'L' : 'R');
+    retourner();
+    EXPECT_TRUE(carteMontree(imagecarte(2, 1))) << "four of diamonds";
+}
+
+TEST_F(Questions132, OutlinesMiddleLinesAndOtherButtonsAskNothing)
+{
+    for (QPoint p : {QPoint(0, 390), QPoint(90, 390), QPoint(20, 380), QPoint(20, 400), QPoint(95, 390),
+                     QPoint(300, 200), QPoint(45, 390), QPoint(145, 390), QPoint(245, 390), QPoint(345, 390),
+                     QPoint(445, 390)})
+        presserSansQuestion(p);
+    for (int k = 1; k <= 6; ++k)
+        presserSansQuestion(dansBoite(k, 'L'), Qt::RightButton);
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("oui"));
+    // Box 6's middle line asks nothing but ends the questions all the same.
+    presserSansQuestion(dansBoite(6, 'M'));
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("IMAGE"));
+}
+
+TEST_F(Questions132, BoxSixFirstEndsTheQuestionsAndRevealsNothing)
+{
+    repondre(6, 'L');
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("IMAGE"));
+    for (int k = 1; k <= 5; ++k)
+        presserSansQuestion(dansBoite(k, 'L'));
+    retourner(Qt::MiddleButton);
+    EXPECT_TRUE(carteMontree(dos));
+    EXPECT_FALSE(pointeur(101)) << "no colour chosen: the pointer stays";
+}
+
+TEST_F(Questions132, TheCardAnswersNoPressBeforeTheSixthBox)
+{
+    repondre(1, 'L');
+    repondre(2, 'L');
+    retourner();
+    EXPECT_TRUE(carteMontree(dos));
+    EXPECT_FALSE(pointeur(101));
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("oui"));
+}
+
+// The forced mode: the boxes in any order, pressed anywhere inside, box 6 last.
+struct Force132 {
+    const char* nom;
+    std::vector<std::pair<int, char>> appuis;
+    int carte;
+};
+const Force132 forces132[] = {
+    {"InOrderLeftHalves", {{1, 'L'}, {2, 'L'}, {3, 'L'}, {4, 'L'}, {5, 'L'}, {6, 'L'}}, 247},
+    {"AnyOrderAnyPlace", {{3, 'R'}, {1, 'M'}, {5, 'R'}, {2, 'R'}, {4, 'M'}, {6, 'R'}}, 247},
+    {"BoxPressedTwice", {{2, 'L'}, {2, 'R'}, {1, 'R'}, {4, 'L'}, {3, 'L'}, {5, 'L'}, {6, 'M'}}, 247},
+    {"BoxFourLeftOut", {{1, 'L'}, {2, 'L'}, {3, 'L'}, {5, 'L'}, {6, 'L'}}, dos},
+    {"BoxSixFirst", {{6, 'L'}}, dos},
+};
+
+void PrintTo(const Force132& cas, std::ostream* os) { *os << cas.nom; }
+
+class Forced132 : public Questions132, public ::testing::WithParamInterface<Force132> {};
+
+TEST_P(Forced132, AllSixBoxesThenTheCardShowTheNineOfHearts)
+{
+    forcer();
+    const Force132& cas = GetParam();
+    for (const auto& [boite, moitie] : cas.appuis)
+        repondre(boite, moitie);
+    EXPECT_EQ(fenetre->etattour, QStringLiteral("IMAGE"));
+    for (int k = 1; k <= 5; ++k)
+        presserSansQuestion(dansBoite(k, 'L'));
+    retourner();
+    EXPECT_TRUE(carteMontree(cas.carte));
+    EXPECT_EQ(pointeur(101), cas.carte != dos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, Forced132, ::testing::ValuesIn(forces132),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Questions132, PointerOverABoxLightsItInEveryMode)
+{
+    for (int k = 1; k <= 6; ++k) {
+        survoler(dansBoite(k, k % 2 ? 'L' : 'R'));
+        attendreContours(k);
+    }
+    // Between boxes, on the strips beside them and right of the page nothing changes.
+    for (QPoint p : {QPoint(595, 390), QPoint(300, 379), QPoint(300, 401), QPoint(610, 200)}) {
+        survoler(p);
+        attendreContours(6);
+    }
+    survoler(QPoint(300, 200));
+    attendreContours(0);
+    survoler(QPoint(250, 390));
+    attendreContours(3);
+    survoler(QPoint(300, 410));
+    attendreContours(0);
+    // Once the questions are over, and in the forced mode.
+    repondre(6, 'L');
+    survoler(QPoint(150, 391));
+    attendreContours(2);
+    forcer();
+    survoler(QPoint(450, 391));
+    attendreContours(5);
+}
+
 } // namespace
 } // namespace cardtests
