@@ -33,6 +33,8 @@ void appuyer(Cartes& fenetre, int x, int y)
     page.setFontSize(16);
     if (const int onglet = ongletSous(x, y)) {
         page.cls();
+        // The tabs are drawn with a transparent fill, which the following screens inherit.
+        page.setFillStyle(1);
         afficherListe98(page, onglet);
     }
 }
