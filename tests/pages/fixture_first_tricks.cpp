@@ -1,11 +1,74 @@
-// Expected card pages of tricks N°2 to N°66.
+// Expected card pages of tricks N°2 to N°66, and what those pages hold besides the shape
+// of their text: the data lines quoted in the middle of a page, the card layouts, drawings
+// and positioned texts, the bibliography entries, and the figures as the card window
+// shows them.
+#include "app/pages/pagelibrary.h"
+#include "app/pages/pageplace.h"
+#include "cards/cartes.h"
 #include "pagefixture.h"
+#include "support/pixels.h"
+#include "support/windowharness.h"
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 using app::pages::PageKind;
 
 const std::vector<ExpectedPage>& expectedPagesFirstTricks()
 {
+    // The spelling instructions of N°66, as the trick shows them for 2 to 9.
+    const QString lastDealt = QStringLiteral("une carte par lettre. Votre carte est la dernière distribuée.");
     static const std::vector<ExpectedPage> pages = {
+        {2, PageKind::Effect, 1, "Tour N° 2 : Ordi-prédiction (effet, page 1/1)", "EFFET :", "EF",
+         "4 B 6", {{282, 370, 200}}, {}},
+        {2, PageKind::Secret, 1, "Tour N° 2 : Ordi-prédiction (secret, page 1/3)", "SECRET :", "ST",
+         "6 B 2", {}, {}},
+        {2, PageKind::Secret, 2, "Tour N° 2 : Ordi-prédiction (secret, page 2/3)", "SECRET (suite) :", "ST",
+         "3 B 3 B 4 B 3", {}, {}},
+        {2, PageKind::Secret, 3, "Tour N° 2 : Ordi-prédiction (secret, page 3/3)", "SECRET (fin) :", "ST",
+         "2 B 5 B 4 B 1", {}, {}},
+
+        {12, PageKind::Effect, 1, "Tour N° 12 : Ordivision (effet, page 1/1)", "EFFET :", "EF",
+         "11 B 4", {}, {}},
+        {12, PageKind::Secret, 1, "Tour N° 12 : Ordivision (secret, page 1/6)", "SECRET :", "ST",
+         "8 B 6", {}, {}},
+        {12, PageKind::Secret, 2, "Tour N° 12 : Ordivision (secret, page 2/6)", "SECRET (suite) :", "ST",
+         "11 B 3", {}, {QStringLiteral("Déplacez-vous 1 fois.")}},
+        {12, PageKind::Secret, 3, "Tour N° 12 : Ordivision (secret, page 3/6)", "SECRET (suite) :", "ST",
+         "7 B 8", {}, {}},
+        {12, PageKind::Secret, 4, "Tour N° 12 : Ordivision (secret, page 4/6)", "SECRET (suite) :", "ST",
+         "4 B 9", {}, {}},
+        {12, PageKind::Secret, 5, "Tour N° 12 : Ordivision (secret, page 5/6)", "SECRET (suite) :", "ST",
+         "5 B 7", {}, {}},
+        {12, PageKind::Secret, 6, "Tour N° 12 : Ordivision (secret, page 6/6)", "SECRET (fin) :", "ST",
+         "6 B 3 B 4", {}, {}},
+
+        {41, PageKind::Effect, 1, "Tour N° 41 : L'as des as (effet, page 1/1)", "EFFET :", "EF",
+         "7", {{329, 130, 290}}, {}},
+        {41, PageKind::Secret, 1, "Tour N° 41 : L'as des as (secret, page 1/2)", "SECRET :", "ST",
+         "4 B 7 B 2", {}, {}},
+        {41, PageKind::Secret, 2, "Tour N° 41 : L'as des as (secret, page 2/2)", "SECRET (fin) :", "ST",
+         "B B", {{330, 100, 200}}, {}},
+
+        {43, PageKind::Effect, 1, "Tour N° 43 : La carte à l'heure! (effet, page 1/1)", "EFFET :", "EF",
+         "13", {}, {}},
+        {43, PageKind::Secret, 1, "Tour N° 43 : La carte à l'heure! (secret, page 1/3)", "SECRET :", "ST",
+         "4 B 3 B 2", {}, {}},
+        // The figure's labels change the font after the lines.
+        {43, PageKind::Secret, 2, "Tour N° 43 : La carte à l'heure! (secret, page 2/3)", "SECRET (suite) :", "ST",
+         "5 B 2 B F", {}, {}},
+        {43, PageKind::Secret, 3, "Tour N° 43 : La carte à l'heure! (secret, page 3/3)", "SECRET (fin) :", "ST",
+         "1", {{339, 130, 70}}, {QStringLiteral("4 heures sera choisie : ")}},
+
+        {47, PageKind::Effect, 1, "Tour N° 47 : Deviner les 5 (effet, page 1/1)", "EFFET :", "EF",
+         "14", {}, {}},
+        {47, PageKind::Secret, 1, "Tour N° 47 : Deviner les 5 (secret, page 1/2)", "SECRET :", "ST",
+         "12", {}, {}},
+        {47, PageKind::Secret, 2, "Tour N° 47 : Deviner les 5 (secret, page 2/2)", "SECRET (fin) :", "ST",
+         "4 B 4", {}, {}},
+
         {52, PageKind::Effect, 1, "Tour N° 52 : Le pouvoir de la pensée (effet, page 1/1)", "EFFET :", "EF",
          "3 B 1 B", {{350, 80, 230}}, {}},
         {52, PageKind::Secret, 1, "Tour N° 52 : Le pouvoir de la pensée (secret, page 1/5)", "SECRET :", "ST",
@@ -25,6 +88,384 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
          "1 B B B B 2 B 6 B 1", {{349, 160, 67}}, {}},
         {52, PageKind::Secret, 5, "Tour N° 52 : Le pouvoir de la pensée (secret, page 5/5)", "SECRET (fin) :", "ST",
          "5 B 2", {}, {}},
+
+        {53, PageKind::Effect, 1, "Tour N° 53 : Le tour des 12 cartes (effet, page 1/1)", "EFFET :", "EF",
+         "12", {}, {}},
+        {53, PageKind::Secret, 1, "Tour N° 53 : Le tour des 12 cartes (secret, page 1/3)", "SECRET :", "ST",
+         "13", {}, {}},
+        {53, PageKind::Secret, 2, "Tour N° 53 : Le tour des 12 cartes (secret, page 2/3)", "SECRET (suite) :", "ST",
+         "13", {}, {}},
+        {53, PageKind::Secret, 3, "Tour N° 53 : Le tour des 12 cartes (secret, page 3/3)", "SECRET (fin) :", "ST",
+         "2 B 5 B 6", {}, {}},
+
+        {57, PageKind::Effect, 1, "Tour N° 57 : L'as psychique (effet, page 1/1)", "EFFET :", "EF",
+         "12", {{373, 370, 170}}, {}},
+        {57, PageKind::Secret, 1, "Tour N° 57 : L'as psychique (secret, page 1/5)", "SECRET :", "ST",
+         "11 B 2", {}, {}},
+        {57, PageKind::Secret, 2, "Tour N° 57 : L'as psychique (secret, page 2/5)", "SECRET (suite) :", "ST",
+         "9", {}, {}},
+        {57, PageKind::Secret, 3, "Tour N° 57 : L'as psychique (secret, page 3/5)", "SECRET (suite) :", "ST",
+         "11", {}, {}},
+        {57, PageKind::Secret, 4, "Tour N° 57 : L'as psychique (secret, page 4/5)", "SECRET (suite) :", "ST",
+         "4 B 6", {}, {}},
+        {57, PageKind::Secret, 5, "Tour N° 57 : L'as psychique (secret, page 5/5)", "SECRET (fin) :", "ST",
+         "1 B 4", {{375, 15, 210}}, {}},
+
+        {59, PageKind::Effect, 1, "Tour N° 59 : Les prédictions (effet, page 1/1)", "EFFET :", "EF",
+         "14", {}, {}},
+        {59, PageKind::Secret, 1, "Tour N° 59 : Les prédictions (secret, page 1/4)", "SECRET :", "ST",
+         "5 B 3 B 4", {}, {}},
+        {59, PageKind::Secret, 2, "Tour N° 59 : Les prédictions (secret, page 2/4)", "SECRET (suite) :", "ST",
+         "3 B 4 B 6", {}, {}},
+        {59, PageKind::Secret, 3, "Tour N° 59 : Les prédictions (secret, page 3/4)", "SECRET (suite) :", "ST",
+         "11", {}, {}},
+        {59, PageKind::Secret, 4, "Tour N° 59 : Les prédictions (secret, page 4/4)", "SECRET (fin) :", "ST",
+         "6 B 3", {}, {}},
+
+        {60, PageKind::Effect, 1, "Tour N° 60 : Le coeur brisé (effet, page 1/1)", "EFFET :", "EF",
+         "8", {{381, 40, 250}}, {}},
+        {60, PageKind::Secret, 1, "Tour N° 60 : Le coeur brisé (secret, page 1/4)", "SECRET :", "ST",
+         "14", {}, {}},
+        {60, PageKind::Secret, 2, "Tour N° 60 : Le coeur brisé (secret, page 2/4)", "SECRET (suite) :", "ST",
+         "7 B 1 B 4", {}, {}},
+        {60, PageKind::Secret, 3, "Tour N° 60 : Le coeur brisé (secret, page 3/4)", "SECRET (suite) :", "ST",
+         "13", {}, {}},
+        {60, PageKind::Secret, 4, "Tour N° 60 : Le coeur brisé (secret, page 4/4)", "SECRET (fin) :", "ST",
+         "4 B 6", {}, {}},
+
+        {66, PageKind::Effect, 1, "Tour N° 66 : Entre 1 et 10 c'est votre carte (effet, page 1/1)", "EFFET :", "EF",
+         "3", {{403, 60, 200}}, {}},
+        {66, PageKind::Secret, 1, "Tour N° 66 : Entre 1 et 10 c'est votre carte (secret, page 1/3)", "SECRET :", "ST",
+         "14", {}, {}},
+        {66, PageKind::Secret, 2, "Tour N° 66 : Entre 1 et 10 c'est votre carte (secret, page 2/3)", "SECRET (suite) :", "ST",
+         "15", {},
+         {QStringLiteral("Vous avez choisi 2. Veuillez épeler D-E-U-X en distribuant"), lastDealt,
+          QStringLiteral("Vous avez choisi 3. Veuillez distribuer 3 cartes sur table et"),
+          QStringLiteral("retourner la suivante. C'est la votre."),
+          QStringLiteral("Vous avez choisi 4. Votre carte est la quatrième du jeu."),
+          QStringLiteral("Vous avez choisi 5. Veuillez épeler C-I-N-Q en distribuant"), lastDealt,
+          QStringLiteral("Vous avez choisi 6. Veuillez épeler S-I-X en distribuant"),
+          QStringLiteral("une carte par lettre. Votre carte est la suivante."),
+          QStringLiteral("Vous avez choisi 7. Veuillez épeler S-E-P-T en distribuant"), lastDealt,
+          QStringLiteral("Vous avez choisi 8. Veuillez épeler H-U-I-T en distribuant"), lastDealt,
+          QStringLiteral("Vous avez choisi 9. Veuillez épeler N-E-U-F en distribuant"), lastDealt}},
+        {66, PageKind::Secret, 3, "Tour N° 66 : Entre 1 et 10 c'est votre carte (secret, page 3/3)", "SECRET (fin) :", "ST",
+         "2 B 4 B 3", {}, {}},
+
     };
     return pages;
+}
+
+namespace {
+
+using namespace app::pages;
+
+const int firstTricks[] = {2, 12, 41, 43, 47, 52, 53, 57, 59, 60, 66};
+
+const TrickPages& cardTrick(int number)
+{
+    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("cartes"), number);
+    if (!trick)
+        throw std::runtime_error("no page file for a card trick");
+    return *trick;
+}
+
+QString colourText(const QColor& c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Everything on a page but its text lines and its picture, one entry per item in page
+// order, written as the page files write them.
+QStringList extrasOf(const Page& page)
+{
+    QStringList items;
+    for (const PageItem& item : page.items) {
+        if (const auto* f = std::get_if<FontChange>(&item)) {
+            QStringList parts{QStringLiteral("font")};
+            if (f->name) parts << QStringLiteral("name=") + *f->name;
+            if (f->size) parts << QStringLiteral("size=%1").arg(*f->size);
+            if (f->colour) parts << QStringLiteral("colour=") + colourText(*f->colour);
+            if (f->underline) parts << QStringLiteral("underline=") + (*f->underline ? "on" : "off");
+            if (f->italic) parts << QStringLiteral("italic=") + (*f->italic ? "on" : "off");
+            items << parts.join(QLatin1Char(' '));
+        } else if (const auto* c = std::get_if<ColumnChange>(&item)) {
+            items << QStringLiteral("column %1").arg(c->column);
+        } else if (const auto* t = std::get_if<PositionedText>(&item)) {
+            items << QStringLiteral("text %1 %2 [%3]").arg(t->x).arg(t->y).arg(t->text);
+        } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
+            QString text = QStringLiteral("card %1 %2 %3").arg(card->card).arg(card->x).arg(card->y);
+            if (card->face == CardPlacement::Face::Back) text += QStringLiteral(" back");
+            if (card->face == CardPlacement::Face::Bitmap) text += QStringLiteral(" bitmap %1").arg(card->bitmap);
+            if (card->naturalSize) text += QStringLiteral(" natural");
+            if (card->front) text += QStringLiteral(" front");
+            items << text;
+        } else if (const auto* line = std::get_if<DrawLine>(&item)) {
+            items << QStringLiteral("drawline %1 %2 %3 %4 %5").arg(line->x1).arg(line->y1).arg(line->x2).arg(line->y2)
+                         .arg(line->colour ? colourText(*line->colour) : QStringLiteral("fore"));
+        } else if (const auto* box = std::get_if<DrawBox>(&item)) {
+            items << QStringLiteral("box %1 %2 %3 %4 %5%6").arg(box->x1).arg(box->y1).arg(box->x2).arg(box->y2)
+                         .arg(box->colour ? colourText(*box->colour) : QStringLiteral("fore"),
+                              box->filled ? QStringLiteral(" filled") : QString());
+        } else if (const auto* s = std::get_if<DrawSetting>(&item)) {
+            switch (s->which) {
+            case DrawSetting::Which::Width: items << QStringLiteral("drawwidth %1").arg(s->value); break;
+            case DrawSetting::Which::Style: items << QStringLiteral("drawstyle %1").arg(s->value); break;
+            case DrawSetting::Which::FillStyle: items << QStringLiteral("fillstyle %1").arg(s->value); break;
+            case DrawSetting::Which::FillColour: items << QStringLiteral("fillcolour ") + colourText(s->colour); break;
+            }
+        } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
+            items << QStringLiteral("circle %1 %2 %3").arg(circle->cx).arg(circle->cy).arg(circle->radius);
+        } else if (const auto* figure = std::get_if<Figure>(&item)) {
+            items << QStringLiteral("figure ") + figure->name;
+        }
+    }
+    return items;
+}
+
+struct ExpectedExtras {
+    int trick;
+    PageKind kind;
+    int k;
+    QStringList items;
+};
+
+// The pages that draw besides their text; every other page of these tricks draws nothing
+// but its lines and its picture, except N°52's value code, which changes the font.
+std::vector<ExpectedExtras> expectedExtras()
+{
+    // Restart-button figure with its top at 300: the lit button at its own size, the band
+    // of the hidden strip between the first two lines, and the two green labels.
+    const QStringList restartFigure43{
+        QStringLiteral("card card7s 100 300 bitmap 158 natural"), QStringLiteral("drawwidth 1"),
+        QStringLiteral("drawline 70 300 192 300 0,0,0"), QStringLiteral("drawline 70 314 192 314 0,0,0"),
+        QStringLiteral("drawline 70 369 192 369 0,0,0"),
+        QStringLiteral("font name=Times New Roman size=12 colour=0,255,0"),
+        QStringLiteral("text 196 301 [Zone de clic : nombre 4 forcé]"),
+        QStringLiteral("text 196 340 [Zone de clic : nombre aléatoire]")};
+
+    // Five cards at top 280, each with a box of the text colour 5 pixels right and down.
+    QStringList shadows47{QStringLiteral("fillcolour 78,118,112"), QStringLiteral("fillstyle 0")};
+    const std::pair<const char*, int> cards47[] = {
+        {"card4c", 30}, {"cardah", 120}, {"cardas", 210}, {"cardjd", 300}, {"cardqh", 390}};
+    for (const auto& [card, x] : cards47)
+        shadows47 << QStringLiteral("card %1 %2 280").arg(QLatin1String(card)).arg(x)
+                  << QStringLiteral("box %1 285 %2 379 78,118,112 filled").arg(x + 5).arg(x + 73);
+
+    return {
+        {43, PageKind::Secret, 2, restartFigure43},
+        {47, PageKind::Secret, 2, shadows47},
+        {52, PageKind::Secret, 3, {QStringLiteral("font name=Courier New colour=255,0,0")}},
+    };
+}
+
+// Data lines quoted in the middle of a page, which must stand there as they are, in this
+// order.
+struct QuotedLines {
+    int trick;
+    PageKind kind;
+    int k;
+    QStringList lines;
+};
+
+const std::vector<QuotedLines>& quotedLines()
+{
+    static const std::vector<QuotedLines> quoted = {
+        {2, PageKind::Secret, 2,
+         {QStringLiteral("Pour la famille :"), QStringLiteral("C = les coeurs, P = les piques,"),
+          QStringLiteral("T = les trèfles et K = les carreaux."),
+          QStringLiteral("Pour la valeur : 2 = un deux, 3 = un trois,"),
+          QStringLiteral("4 = un quatre, 5 = un cinq, 6 = un six, 7 = un sept,"),
+          QStringLiteral("8 = un huit, 9 = un neuf, 0 = un dix, V = un valet,"),
+          QStringLiteral("D = une dame, R = un roi et A = un as.")}},
+        {2, PageKind::Secret, 3, {QStringLiteral("Enfoncer les touches K et 5.")}},
+        // The sheet "IMPAIR": moves and card numbers (1, 9), (4, 1), (5, 7), (3, 6), (1, 4),
+        // (2, 2), (5, 8), (2, 3).
+        {12, PageKind::Secret, 2,
+         {QStringLiteral("Déplacez-vous 1 fois - Eliminez la carte N° 9"),
+          QStringLiteral("Déplacez-vous 4 fois - Eliminez la carte N° 1"),
+          QStringLiteral("Déplacez-vous 5 fois - Eliminez la carte N° 7"),
+          QStringLiteral("Déplacez-vous 3 fois - Eliminez la carte N° 6"),
+          QStringLiteral("Déplacez-vous 1 fois - Eliminez la carte N° 4"),
+          QStringLiteral("Déplacez-vous 2 fois - Eliminez la carte N° 2"),
+          QStringLiteral("Déplacez-vous 5 fois - Eliminez la carte N° 8"),
+          QStringLiteral("Déplacez-vous 2 fois - Eliminez la carte N° 3")}},
+        {59, PageKind::Secret, 2, {QStringLiteral("Par exemple, cette série XCA, YKR et ZTV signifie que")}},
+    };
+    return quoted;
+}
+
+QStringList textLinesOf(const Page& page)
+{
+    QStringList lines;
+    for (const PageItem& item : page.items)
+        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
+            lines << line->text;
+    return lines;
+}
+
+// A bibliography line, matched from its start.
+QRegularExpression bibliographyLine(const QString& pattern)
+{
+    return QRegularExpression(QLatin1Char('^') + pattern);
+}
+
+// The entry shapes: one pattern per line.
+const QString pagesForm = QStringLiteral("(Page \\d+|Pages \\d+ à \\d+|Pages \\d+ et \\d+)\\. \\S");
+QStringList book5()
+{
+    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
+            QStringLiteral("Article de référence : $"), pagesForm};
+}
+QStringList book3()
+{
+    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S.*\\. Editeur : \\S"),
+            QStringLiteral("Article de référence : ") + pagesForm};
+}
+QStringList magazine4()
+{
+    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
+            QStringLiteral("Article de référence : $"), pagesForm};
+}
+QStringList magazine5WithAuthor()
+{
+    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
+            QStringLiteral("Article de référence : $"), pagesForm};
+}
+QStringList magazine3()
+{
+    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
+            QStringLiteral("Article de référence : \\S")};
+}
+
+struct ExpectedBibliography {
+    int trick;
+    double size;
+    std::vector<QStringList> entries;
+    int blanksAfterLast;
+};
+
+} // namespace
+
+TEST(PageFiles, FirstCardTricksKeepTheirQuotedLinesLayoutsAndFigures)
+{
+    const std::vector<ExpectedExtras> extras = expectedExtras();
+    for (int number : firstTricks) {
+        const TrickPages& trick = cardTrick(number);
+        for (const Page& page : trick.pages) {
+            if (page.kind == PageKind::Bibliography)
+                continue;
+            SCOPED_TRACE(QStringLiteral("N°%1 %2 %3").arg(number)
+                             .arg(page.kind == PageKind::Effect ? "effect" : "secret").arg(page.number).toStdString());
+            QStringList expected;
+            for (const ExpectedExtras& row : extras)
+                if (row.trick == number && row.kind == page.kind && row.k == page.number)
+                    expected = row.items;
+            EXPECT_EQ(extrasOf(page), expected);
+        }
+    }
+    for (const QuotedLines& quoted : quotedLines()) {
+        SCOPED_TRACE(QStringLiteral("N°%1 secret %2").arg(quoted.trick).arg(quoted.k).toStdString());
+        const Page* page = cardTrick(quoted.trick).find(quoted.kind, quoted.k);
+        ASSERT_NE(page, nullptr);
+        const QStringList lines = textLinesOf(*page);
+        const qsizetype first = lines.indexOf(quoted.lines.front());
+        ASSERT_GE(first, 0) << "lacks \"" << quoted.lines.front().toStdString() << "\"";
+        EXPECT_EQ(lines.mid(first, quoted.lines.size()), quoted.lines);
+    }
+}
+
+TEST(PageFiles, FirstCardTricksBibliographiesFollowTheirEntryShapes)
+{
+    const std::vector<ExpectedBibliography> rows = {
+        {12, 10, {magazine4(), magazine4(), magazine3(), book3(), book3()}, 1},
+        {41, 16, {book5()}, 0},
+        {43, 16, {magazine4()}, 0},
+        {47, 16, {book5()}, 0},
+        {60, 16, {book5()}, 0},
+        {66, 16, {magazine5WithAuthor()}, 0},
+    };
+    for (const ExpectedBibliography& row : rows) {
+        SCOPED_TRACE(row.trick);
+        const TrickPages& trick = cardTrick(row.trick);
+        const Page* page = trick.find(PageKind::Bibliography, 1);
+        ASSERT_NE(page, nullptr);
+        const PagePlace place = placeOf(trick, PageKind::Bibliography, 1);
+        EXPECT_FALSE(place.caption.has_value());   // the caption of the screen before stays
+        EXPECT_EQ(place.heading, QStringLiteral("BIBLIOGRAPHIE :"));
+        EXPECT_EQ(place.style, QStringLiteral("EF"));
+
+        double size = 16;
+        std::vector<QStringList> entries(1);
+        int trailingBlanks = 0;
+        for (const PageItem& item : page->items) {
+            if (const auto* f = std::get_if<FontChange>(&item)) {
+                ASSERT_TRUE(entries.front().isEmpty()) << "the size is set before the first line";
+                ASSERT_TRUE(f->size.has_value() && !f->name && !f->colour);
+                size = *f->size;
+            } else if (const auto* line = std::get_if<TextLine>(&item)) {
+                if (line->blank) {
+                    entries.emplace_back();
+                    ++trailingBlanks;
+                } else {
+                    entries.back() << line->text;
+                    trailingBlanks = 0;
+                }
+            }
+        }
+        EXPECT_EQ(size, row.size);
+        EXPECT_EQ(trailingBlanks, row.blanksAfterLast);
+        while (!entries.empty() && entries.back().isEmpty())
+            entries.pop_back();
+        ASSERT_EQ(entries.size(), row.entries.size()) << "one blank line between two entries";
+        for (size_t e = 0; e < entries.size(); ++e) {
+            ASSERT_EQ(entries[e].size(), row.entries[e].size()) << "entry " << e + 1;
+            for (int i = 0; i < entries[e].size(); ++i)
+                EXPECT_TRUE(bibliographyLine(row.entries[e][i]).match(entries[e][i]).hasMatch())
+                    << "entry " << e + 1 << ": " << entries[e][i].toStdString();
+        }
+    }
+    for (int number : {2, 52, 53, 57, 59})
+        EXPECT_EQ(cardTrick(number).countOf(PageKind::Bibliography), 0) << number;
+}
+
+// The figures of the first tricks' secret pages as the card window shows them.
+TEST(CardPageFigures, RestartButtonOfTrick43AndShadowedCardsOfTrick47)
+{
+    testsupport::WindowHarness harness;
+    harness.services.dialogs.cancelUnscripted();
+    auto* fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
+    ASSERT_NE(fenetre, nullptr);
+
+    testsupport::startTrick(*fenetre, 43);
+    testsupport::triggerItem(*fenetre, QStringLiteral("SECRETPAGE2"));
+    platform::ImageControl* bouton = fenetre->carte(QStringLiteral("card7s"));
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_TRUE(bouton->isVisible());
+    EXPECT_EQ(bouton->geometry(), QRect(100, 300, 93, 93)) << "the lit restart button at its own size";
+    QImage vue = fenetre->page->snapshot();
+    EXPECT_TRUE(testsupport::hasColour(vue, QRect(196, 300, 200, 60), QColor(0, 255, 0))) << "green labels";
+    for (int y : {300, 314, 369})
+        EXPECT_EQ(vue.pixelColor(75, y).rgb(), QColor(Qt::black).rgb()) << "strip line at " << y;
+
+    // Another page gives the seven of spades its own face and size back.
+    testsupport::triggerItem(*fenetre, QStringLiteral("SECRETPAGE3"));
+    EXPECT_FALSE(bouton->isVisible());
+    EXPECT_EQ(bouton->size(), QSize(71, 96));
+
+    testsupport::startTrick(*fenetre, 47);
+    testsupport::triggerItem(*fenetre, QStringLiteral("SECRETPAGE2"));
+    vue = fenetre->page->snapshot();
+    const std::pair<const char*, int> cartes[] = {
+        {"card4c", 30}, {"cardah", 120}, {"cardas", 210}, {"cardjd", 300}, {"cardqh", 390}};
+    for (const auto& [nom, x] : cartes) {
+        SCOPED_TRACE(nom);
+        platform::ImageControl* carte = fenetre->carte(QString::fromLatin1(nom));
+        ASSERT_NE(carte, nullptr);
+        EXPECT_TRUE(carte->isVisible());
+        EXPECT_EQ(carte->geometry(), QRect(x, 280, 71, 96));
+        // The shadow shows along the right and bottom edges of the card.
+        EXPECT_EQ(vue.pixelColor(x + 72, 330).rgb(), QColor(78, 118, 112).rgb());
+        EXPECT_EQ(vue.pixelColor(x + 40, 378).rgb(), QColor(78, 118, 112).rgb());
+    }
 }
