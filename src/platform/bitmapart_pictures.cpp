@@ -353,7 +353,7 @@ const Recipe recipes[] = {
     {378, 165, 235, woman, "", 0, 0xffffffff, 2},
     {379, 165, 235, woman, "", 0, 0xffffffff, 3},
     {380, 165, 235, woman, "", 0, 0xffffffff, 4},
-    {381, 511, 170, fiveWomen, "Julie,Sophie,Claire,Nadia,Martine"},
+    {381, 511, 170, fiveWomen, "Juliette,Isabelle,Sophie,Nathalie,Caroline"},
     {320, 174, 131, manPushingCar},
     {341, 139, 121, manBitingShoe},
     {353, 172, 130, telephone},
