@@ -102,30 +102,6 @@ int numeroDisposition68(const QString& layout)
     return 0;
 }
 
-// --- N°70: the panel of suit values -------------------------------------------------------
-
-void montrerLegende70(Cartes& fenetre, int bitmap)
-{
-    montrerImagepage(fenetre, bitmap, 420, 140);
-    platform::Surface& panneau = *fenetre.imagepage;
-    panneau.cls();
-    panneau.tab(5);
-    panneau.print(QString());
-    panneau.setFontName(QStringLiteral("Courier New"));
-    panneau.setFontSize(15);
-    const QColor noir(0, 0, 0);
-    const QColor rouge(255, 0, 0);
-    const struct {
-        const char* texte;
-        QColor couleur;
-    } valeurs[] = {{"Piques   = 0", noir}, {"Coeurs   = 3", rouge}, {"Trèfles  = 6", noir}, {"Carreaux = 9", rouge}};
-    for (const auto& valeur : valeurs) {
-        panneau.setForeColor(valeur.couleur);
-        panneau.tab(3);
-        panneau.print(QString::fromUtf8(valeur.texte));
-    }
-}
-
 // --- N°74: the instructions of steps 2 to 6 ----------------------------------------------
 
 struct Etape74 {
