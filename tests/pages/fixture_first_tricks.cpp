@@ -2,17 +2,13 @@
 // of their text: the data lines quoted in the middle of a page, the card layouts, drawings
 // and positioned texts, the bibliography entries, and the figures as the card window
 // shows them.
-#include "app/pages/pagelibrary.h"
-#include "app/pages/pageplace.h"
 #include "cards/cartes.h"
 #include "pagefixture.h"
 #include "support/pixels.h"
 #include "support/windowharness.h"
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using app::pages::PageKind;
 
@@ -162,74 +158,6 @@ using namespace app::pages;
 
 const int firstTricks[] = {2, 12, 41, 43, 47, 52, 53, 57, 59, 60, 66};
 
-const TrickPages& cardTrick(int number)
-{
-    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("cartes"), number);
-    if (!trick)
-        throw std::runtime_error("no page file for a card trick");
-    return *trick;
-}
-
-QString colourText(const QColor& c)
-{
-    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-// Everything on a page but its text lines and its picture, one entry per item in page
-// order, written as the page files write them.
-QStringList extrasOf(const Page& page)
-{
-    QStringList items;
-    for (const PageItem& item : page.items) {
-        if (const auto* f = std::get_if<FontChange>(&item)) {
-            QStringList parts{QStringLiteral("font")};
-            if (f->name) parts << QStringLiteral("name=") + *f->name;
-            if (f->size) parts << QStringLiteral("size=%1").arg(*f->size);
-            if (f->colour) parts << QStringLiteral("colour=") + colourText(*f->colour);
-            if (f->underline) parts << QStringLiteral("underline=") + (*f->underline ? "on" : "off");
-            if (f->italic) parts << QStringLiteral("italic=") + (*f->italic ? "on" : "off");
-            items << parts.join(QLatin1Char(' '));
-        } else if (const auto* c = std::get_if<ColumnChange>(&item)) {
-            items << QStringLiteral("column %1").arg(c->column);
-        } else if (const auto* t = std::get_if<PositionedText>(&item)) {
-            items << QStringLiteral("text %1 %2 [%3]").arg(t->x).arg(t->y).arg(t->text);
-        } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
-            QString text = QStringLiteral("card %1 %2 %3").arg(card->card).arg(card->x).arg(card->y);
-            if (card->face == CardPlacement::Face::Back) text += QStringLiteral(" back");
-            if (card->face == CardPlacement::Face::Bitmap) text += QStringLiteral(" bitmap %1").arg(card->bitmap);
-            if (card->naturalSize) text += QStringLiteral(" natural");
-            if (card->front) text += QStringLiteral(" front");
-            items << text;
-        } else if (const auto* line = std::get_if<DrawLine>(&item)) {
-            items << QStringLiteral("drawline %1 %2 %3 %4 %5").arg(line->x1).arg(line->y1).arg(line->x2).arg(line->y2)
-                         .arg(line->colour ? colourText(*line->colour) : QStringLiteral("fore"));
-        } else if (const auto* box = std::get_if<DrawBox>(&item)) {
-            items << QStringLiteral("box %1 %2 %3 %4 %5%6").arg(box->x1).arg(box->y1).arg(box->x2).arg(box->y2)
-                         .arg(box->colour ? colourText(*box->colour) : QStringLiteral("fore"),
-                              box->filled ? QStringLiteral(" filled") : QString());
-        } else if (const auto* s = std::get_if<DrawSetting>(&item)) {
-            switch (s->which) {
-            case DrawSetting::Which::Width: items << QStringLiteral("drawwidth %1").arg(s->value); break;
-            case DrawSetting::Which::Style: items << QStringLiteral("drawstyle %1").arg(s->value); break;
-            case DrawSetting::Which::FillStyle: items << QStringLiteral("fillstyle %1").arg(s->value); break;
-            case DrawSetting::Which::FillColour: items << QStringLiteral("fillcolour ") + colourText(s->colour); break;
-            }
-        } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
-            items << QStringLiteral("circle %1 %2 %3").arg(circle->cx).arg(circle->cy).arg(circle->radius);
-        } else if (const auto* figure = std::get_if<Figure>(&item)) {
-            items << QStringLiteral("figure ") + figure->name;
-        }
-    }
-    return items;
-}
-
-struct ExpectedExtras {
-    int trick;
-    PageKind kind;
-    int k;
-    QStringList items;
-};
-
 // The pages that draw besides their text; every other page of these tricks draws nothing
 // but its lines and its picture, except N°52's value code, which changes the font.
 std::vector<ExpectedExtras> expectedExtras()
@@ -259,15 +187,7 @@ std::vector<ExpectedExtras> expectedExtras()
     };
 }
 
-// Data lines quoted in the middle of a page, which must stand there as they are, in this
-// order.
-struct QuotedLines {
-    int trick;
-    PageKind kind;
-    int k;
-    QStringList lines;
-};
-
+// Data lines quoted in the middle of a page.
 const std::vector<QuotedLines>& quotedLines()
 {
     static const std::vector<QuotedLines> quoted = {
@@ -295,56 +215,6 @@ const std::vector<QuotedLines>& quotedLines()
     return quoted;
 }
 
-QStringList textLinesOf(const Page& page)
-{
-    QStringList lines;
-    for (const PageItem& item : page.items)
-        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
-            lines << line->text;
-    return lines;
-}
-
-// A bibliography line, matched from its start.
-QRegularExpression bibliographyLine(const QString& pattern)
-{
-    return QRegularExpression(QLatin1Char('^') + pattern);
-}
-
-// The entry shapes: one pattern per line.
-const QString pagesForm = QStringLiteral("(Page \\d+|Pages \\d+ à \\d+|Pages \\d+ et \\d+)\\. \\S");
-QStringList book5()
-{
-    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList book3()
-{
-    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S.*\\. Editeur : \\S"),
-            QStringLiteral("Article de référence : ") + pagesForm};
-}
-QStringList magazine4()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList magazine5WithAuthor()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList magazine3()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : \\S")};
-}
-
-struct ExpectedBibliography {
-    int trick;
-    double size;
-    std::vector<QStringList> entries;
-    int blanksAfterLast;
-};
-
 } // namespace
 
 TEST(PageFiles, FirstCardTricksKeepTheirQuotedLinesLayoutsAndFigures)
@@ -364,67 +234,22 @@ TEST(PageFiles, FirstCardTricksKeepTheirQuotedLinesLayoutsAndFigures)
             EXPECT_EQ(extrasOf(page), expected);
         }
     }
-    for (const QuotedLines& quoted : quotedLines()) {
-        SCOPED_TRACE(QStringLiteral("N°%1 secret %2").arg(quoted.trick).arg(quoted.k).toStdString());
-        const Page* page = cardTrick(quoted.trick).find(quoted.kind, quoted.k);
-        ASSERT_NE(page, nullptr);
-        const QStringList lines = textLinesOf(*page);
-        const qsizetype first = lines.indexOf(quoted.lines.front());
-        ASSERT_GE(first, 0) << "lacks \"" << quoted.lines.front().toStdString() << "\"";
-        EXPECT_EQ(lines.mid(first, quoted.lines.size()), quoted.lines);
-    }
+    for (const QuotedLines& quoted : quotedLines())
+        expectQuotedLines(quoted);
 }
 
 TEST(PageFiles, FirstCardTricksBibliographiesFollowTheirEntryShapes)
 {
     const std::vector<ExpectedBibliography> rows = {
-        {12, 10, {magazine4(), magazine4(), magazine3(), book3(), book3()}, 1},
-        {41, 16, {book5()}, 0},
-        {43, 16, {magazine4()}, 0},
-        {47, 16, {book5()}, 0},
-        {60, 16, {book5()}, 0},
-        {66, 16, {magazine5WithAuthor()}, 0},
+        {12, 10, {entry::magazine4(), entry::magazine4(), entry::magazine3(), entry::book3(), entry::book3()}, 1},
+        {41, 16, {entry::book5()}},
+        {43, 16, {entry::magazine4()}},
+        {47, 16, {entry::book5()}},
+        {60, 16, {entry::book5()}},
+        {66, 16, {entry::magazine5WithAuthor()}},
     };
-    for (const ExpectedBibliography& row : rows) {
-        SCOPED_TRACE(row.trick);
-        const TrickPages& trick = cardTrick(row.trick);
-        const Page* page = trick.find(PageKind::Bibliography, 1);
-        ASSERT_NE(page, nullptr);
-        const PagePlace place = placeOf(trick, PageKind::Bibliography, 1);
-        EXPECT_FALSE(place.caption.has_value());   // the caption of the screen before stays
-        EXPECT_EQ(place.heading, QStringLiteral("BIBLIOGRAPHIE :"));
-        EXPECT_EQ(place.style, QStringLiteral("EF"));
-
-        double size = 16;
-        std::vector<QStringList> entries(1);
-        int trailingBlanks = 0;
-        for (const PageItem& item : page->items) {
-            if (const auto* f = std::get_if<FontChange>(&item)) {
-                ASSERT_TRUE(entries.front().isEmpty()) << "the size is set before the first line";
-                ASSERT_TRUE(f->size.has_value() && !f->name && !f->colour);
-                size = *f->size;
-            } else if (const auto* line = std::get_if<TextLine>(&item)) {
-                if (line->blank) {
-                    entries.emplace_back();
-                    ++trailingBlanks;
-                } else {
-                    entries.back() << line->text;
-                    trailingBlanks = 0;
-                }
-            }
-        }
-        EXPECT_EQ(size, row.size);
-        EXPECT_EQ(trailingBlanks, row.blanksAfterLast);
-        while (!entries.empty() && entries.back().isEmpty())
-            entries.pop_back();
-        ASSERT_EQ(entries.size(), row.entries.size()) << "one blank line between two entries";
-        for (size_t e = 0; e < entries.size(); ++e) {
-            ASSERT_EQ(entries[e].size(), row.entries[e].size()) << "entry " << e + 1;
-            for (int i = 0; i < entries[e].size(); ++i)
-                EXPECT_TRUE(bibliographyLine(row.entries[e][i]).match(entries[e][i]).hasMatch())
-                    << "entry " << e + 1 << ": " << entries[e][i].toStdString();
-        }
-    }
+    for (const ExpectedBibliography& row : rows)
+        expectBibliography(row);
     for (int number : {2, 52, 53, 57, 59})
         EXPECT_EQ(cardTrick(number).countOf(PageKind::Bibliography), 0) << number;
 }

@@ -1,12 +1,7 @@
 // Expected card pages of tricks N°91 to N°133, and what those pages draw besides their
 // text: card layouts, positioned texts, drawings and font changes, and their bibliography
 // entries.
-#include "app/pages/pagelibrary.h"
-#include "app/pages/pageplace.h"
 #include "pagefixture.h"
-#include <QRegularExpression>
-#include <algorithm>
-#include <stdexcept>
 #include <gtest/gtest.h>
 
 using app::pages::PageKind;
@@ -168,55 +163,6 @@ namespace {
 
 using namespace app::pages;
 
-QString colourText(const QColor& c)
-{
-    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-// Everything but the text lines and the picture, one entry per item, in page order; a
-// font change names only the attributes it sets.
-QStringList extrasOf(const Page& page)
-{
-    QStringList items;
-    for (const PageItem& item : page.items) {
-        if (const auto* f = std::get_if<FontChange>(&item)) {
-            QStringList parts{QStringLiteral("font")};
-            if (f->name) parts << QStringLiteral("name=") + *f->name;
-            if (f->size) parts << QStringLiteral("size=%1").arg(*f->size);
-            if (f->colour) parts << QStringLiteral("colour=") + colourText(*f->colour);
-            if (f->underline) parts << QStringLiteral("underline=") + (*f->underline ? "on" : "off");
-            if (f->italic) parts << QStringLiteral("italic=") + (*f->italic ? "on" : "off");
-            items << parts.join(QLatin1Char(' '));
-        } else if (const auto* c = std::get_if<ColumnChange>(&item)) {
-            items << QStringLiteral("column %1").arg(c->column);
-        } else if (const auto* t = std::get_if<PositionedText>(&item)) {
-            items << QStringLiteral("text %1 %2 [%3]").arg(t->x).arg(t->y).arg(t->text);
-        } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
-            QString text = QStringLiteral("card %1 %2 %3").arg(card->card).arg(card->x).arg(card->y);
-            if (card->face == CardPlacement::Face::Back) text += QStringLiteral(" back");
-            if (card->face == CardPlacement::Face::Bitmap) text += QStringLiteral(" bitmap %1").arg(card->bitmap);
-            if (card->naturalSize) text += QStringLiteral(" natural");
-            if (card->front) text += QStringLiteral(" front");
-            items << text;
-        } else if (const auto* box = std::get_if<DrawBox>(&item)) {
-            items << QStringLiteral("box %1 %2 %3 %4 %5%6").arg(box->x1).arg(box->y1).arg(box->x2).arg(box->y2)
-                         .arg(box->colour ? colourText(*box->colour) : QStringLiteral("fore"),
-                              box->filled ? QStringLiteral(" filled") : QString());
-        } else if (const auto* s = std::get_if<DrawSetting>(&item)) {
-            switch (s->which) {
-            case DrawSetting::Which::Width: items << QStringLiteral("drawwidth %1").arg(s->value); break;
-            case DrawSetting::Which::Style: items << QStringLiteral("drawstyle %1").arg(s->value); break;
-            case DrawSetting::Which::FillStyle: items << QStringLiteral("fillstyle %1").arg(s->value); break;
-            case DrawSetting::Which::FillColour: items << QStringLiteral("fillcolour ") + colourText(s->colour); break;
-            }
-        } else if (std::holds_alternative<DrawLine>(item) || std::holds_alternative<DrawCircle>(item)
-                   || std::holds_alternative<Figure>(item)) {
-            items << QStringLiteral("other drawing");
-        }
-    }
-    return items;
-}
-
 // Cards in a row at one top, each name followed by its left edge.
 QStringList cardRow(int top, const QStringList& namesAndLefts, const QString& options = QString())
 {
@@ -232,13 +178,6 @@ QStringList aceWithShadow(const QString& card, int x, int y)
     return {QStringLiteral("card %1 %2 %3").arg(card).arg(x).arg(y),
             QStringLiteral("box %1 %2 %3 %4 78,118,112 filled").arg(x + 5).arg(y + 5).arg(x + 73).arg(y + 99)};
 }
-
-struct ExpectedExtras {
-    int trick;
-    PageKind kind;
-    int k;
-    QStringList items;
-};
 
 std::vector<ExpectedExtras> expectedExtras()
 {
@@ -304,45 +243,11 @@ std::vector<ExpectedExtras> expectedExtras()
     };
 }
 
-// Data lines quoted in the middle of a page, which must stand there as they are.
-struct QuotedLine {
-    int trick;
-    PageKind kind;
-    int k;
-    const char* line;
+// Data lines quoted in the middle of a page.
+const QuotedLines quotedLines[] = {
+    {98, PageKind::Secret, 3, {QStringLiteral("2 + 4 + 8 + 32 = 46")}},
+    {113, PageKind::Secret, 1, {QStringLiteral("   9 cartes - AK-AP-AC-AT - talon du jeu")}},
 };
-
-const QuotedLine quotedLines[] = {
-    {98, PageKind::Secret, 3, "2 + 4 + 8 + 32 = 46"},
-    {113, PageKind::Secret, 1, "   9 cartes - AK-AP-AC-AT - talon du jeu"},
-};
-
-// Bibliography entries by shape: the fixed label each line begins with ("" for the pages
-// line, checked by its own form).
-struct ExpectedBibliography {
-    int trick;
-    double size;
-    QStringList labels;
-};
-
-QStringList book5()
-{
-    return {QStringLiteral("Titre de l'ouvrage : "), QStringLiteral("Auteur : "), QStringLiteral("Editeur : "),
-            QStringLiteral("Article de référence : "), QString()};
-}
-QStringList magazine4()
-{
-    return {QStringLiteral("Titre de la revue : "), QStringLiteral("Editeur : "),
-            QStringLiteral("Article de référence : "), QString()};
-}
-
-const TrickPages& cardTrick(int number)
-{
-    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("cartes"), number);
-    if (!trick)
-        throw std::runtime_error("no page file for a card trick");
-    return *trick;
-}
 
 } // namespace
 
@@ -355,57 +260,17 @@ TEST(PageFiles, LastCardTricksDrawTheirLayoutsFiguresAndFonts)
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(extrasOf(*page), expected.items);
     }
-    for (const QuotedLine& quoted : quotedLines) {
-        const Page* page = cardTrick(quoted.trick).find(quoted.kind, quoted.k);
-        ASSERT_NE(page, nullptr);
-        const bool found = std::any_of(page->items.begin(), page->items.end(), [&](const PageItem& item) {
-            const auto* line = std::get_if<TextLine>(&item);
-            return line && line->text == QString::fromUtf8(quoted.line);
-        });
-        EXPECT_TRUE(found) << "N°" << quoted.trick << " lacks the line \"" << quoted.line << "\"";
-    }
+    for (const QuotedLines& quoted : quotedLines)
+        expectQuotedLines(quoted);
 }
 
 TEST(PageFiles, LastCardTricksBibliographiesFollowTheirEntryShapes)
 {
-    const QStringList magazine2{QStringLiteral("Titre de la revue : "), QStringLiteral("Editeur : ")};
-    const std::vector<ExpectedBibliography> rows = {
-        {93, 16, book5()}, {98, 14, magazine2}, {109, 14, magazine4()}, {113, 16, book5()},
-        {116, 16, magazine4()}, {122, 16, book5()}, {126, 16, book5()}, {133, 16, magazine4()},
+    const ExpectedBibliography rows[] = {
+        {93, 16, {entry::book5()}},      {98, 14, {entry::magazine2()}},  {109, 14, {entry::magazine4()}},
+        {113, 16, {entry::book5()}},     {116, 16, {entry::magazine4()}}, {122, 16, {entry::book5()}},
+        {126, 16, {entry::book5()}},     {133, 16, {entry::magazine4()}},
     };
-    static const QRegularExpression pagesLine(QStringLiteral("^(Page \\d+|Pages \\d+ à \\d+|Pages \\d+ et \\d+)\\. \\S"));
-    for (const ExpectedBibliography& row : rows) {
-        SCOPED_TRACE(row.trick);
-        const TrickPages& trick = cardTrick(row.trick);
-        const Page* page = trick.find(PageKind::Bibliography, 1);
-        ASSERT_NE(page, nullptr);
-        const PagePlace place = placeOf(trick, PageKind::Bibliography, 1);
-        EXPECT_FALSE(place.caption.has_value());   // the caption of the screen before stays
-        EXPECT_EQ(place.heading, QStringLiteral("BIBLIOGRAPHIE :"));
-        EXPECT_EQ(place.style, QStringLiteral("EF"));
-
-        double size = 16;
-        QStringList lines;
-        for (const PageItem& item : page->items) {
-            if (const auto* f = std::get_if<FontChange>(&item)) {
-                ASSERT_TRUE(lines.isEmpty()) << "the size is set before the first line";
-                if (f->size)
-                    size = *f->size;
-            } else if (const auto* line = std::get_if<TextLine>(&item)) {
-                ASSERT_FALSE(line->blank) << "one entry, no blank line";
-                lines << line->text;
-            }
-        }
-        EXPECT_EQ(size, row.size);
-        ASSERT_EQ(lines.size(), row.labels.size());
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString& label = row.labels[i];
-            if (label.isEmpty())
-                EXPECT_TRUE(pagesLine.match(lines[i]).hasMatch()) << lines[i].toStdString();
-            else if (label == QStringLiteral("Article de référence : "))
-                EXPECT_EQ(lines[i], label);
-            else
-                EXPECT_TRUE(lines[i].startsWith(label) && lines[i].size() > label.size()) << lines[i].toStdString();
-        }
-    }
+    for (const ExpectedBibliography& row : rows)
+        expectBibliography(row);
 }

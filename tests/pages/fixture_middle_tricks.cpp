@@ -1,13 +1,10 @@
 // Expected card pages of tricks N°67 to N°89: the rows every written page is checked
 // against, then what those rows cannot hold: quoted lines in the middle of a page, the
 // card layouts and positioned texts of the pages, and the bibliography entries.
-#include "app/pages/pagelibrary.h"
 #include "pagefixture.h"
 #include <QPoint>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
-#include <stdexcept>
 
 using app::pages::PageKind;
 
@@ -151,32 +148,8 @@ namespace {
 
 using namespace app::pages;
 
-const Page& pageOf(int trick, PageKind kind, int k)
-{
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("cartes"), trick);
-    if (!pages || !pages->find(kind, k))
-        throw std::runtime_error("page missing");
-    return *pages->find(kind, k);
-}
-
-QStringList textLines(const Page& page)
-{
-    QStringList lines;
-    for (const PageItem& item : page.items)
-        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
-            lines << line->text;
-    return lines;
-}
-
 // Quoted lines that stand inside a page, one after the other.
-struct QuotedRun {
-    int trick;
-    PageKind kind;
-    int k;
-    QStringList lines;
-};
-
-const QuotedRun quotedRuns[] = {
+const QuotedLines quotedRuns[] = {
     {68, PageKind::Secret, 2,
      {QStringLiteral("                    M U T U S"), QStringLiteral("                    N O M E N"),
       QStringLiteral("                    D E D I T"), QStringLiteral("                    C O C I S")}},
@@ -204,13 +177,8 @@ const QuotedRun quotedRuns[] = {
 
 TEST(MiddleTrickPages, QuotedLinesStandTogetherInsideTheirPage)
 {
-    for (const QuotedRun& run : quotedRuns) {
-        SCOPED_TRACE(testing::Message() << "N°" << run.trick << " page " << run.k);
-        const QStringList lines = textLines(pageOf(run.trick, run.kind, run.k));
-        const qsizetype at = lines.indexOf(run.lines.front());
-        ASSERT_GE(at, 0) << run.lines.front().toStdString();
-        EXPECT_EQ(lines.mid(at, run.lines.size()), run.lines);
-    }
+    for (const QuotedLines& run : quotedRuns)
+        expectQuotedLines(run);
 }
 
 TEST(MiddleTrickPages, DataLinesChangeFontAndComeBackToTheTextFont)
@@ -424,45 +392,16 @@ TEST(MiddleTrickPages, PositionedTextsAndTheRestartButtonFigure)
 
 TEST(MiddleTrickPages, BibliographyEntriesByShapeAndSize)
 {
-    // Each entry as its labels: T book title, t magazine title, A author, E publisher,
-    // R reference label alone, P pages, C further reading; "-" a blank line.
-    struct Case { int trick; double size; const char* shape; };
-    const Case cases[] = {
-        {67, 16, "TAERP"},     {70, 16, "tERP"},       {71, 16, "TAERP"},
-        {72, 16, "tERP"},      {74, 16, "tERPC"},      {75, 14, "tERP"},
-        {78, 14, "TAERP"},     {80, 14, "tERP"},       {81, 10, "TAERP-TAERP-tERP"},
-        {84, 16, "TAERP"},     {86, 16, "TAERP"},      {89, 11, "TAERP"},
+    const ExpectedBibliography rows[] = {
+        {67, 16, {entry::book5()}},     {70, 16, {entry::magazine4()}}, {71, 16, {entry::book5()}},
+        {72, 16, {entry::magazine4()}}, {74, 16, {entry::magazine4WithFurtherReading()}},
+        {75, 14, {entry::magazine4()}}, {78, 14, {entry::book5()}},     {80, 14, {entry::magazine4()}},
+        {81, 10, {entry::book5(), entry::book5(), entry::magazine4()}},
+        {84, 16, {entry::book5()}},     {86, 16, {entry::book5()}},     {89, 11, {entry::book5()}},
     };
     // The tricks of this range without a bibliography page.
-    for (int trick : {68, 77, 88}) {
-        const TrickPages* pages = PageLibrary::program().find(QStringLiteral("cartes"), trick);
-        ASSERT_NE(pages, nullptr);
-        EXPECT_EQ(pages->countOf(PageKind::Bibliography), 0) << trick;
-    }
-    static const QRegularExpression pagesLine(QStringLiteral("^Pages? \\d+( (à|et) \\d+)?\\. \\S"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "N°" << c.trick);
-        const Page& page = pageOf(c.trick, PageKind::Bibliography, 1);
-        double size = 16;
-        QString shape;
-        for (const PageItem& item : page.items) {
-            if (const auto* font = std::get_if<FontChange>(&item)) {
-                EXPECT_TRUE(shape.isEmpty()) << "the size is set before the first line";
-                size = font->size.value_or(size);
-            } else if (const auto* line = std::get_if<TextLine>(&item)) {
-                const QString& text = line->text;
-                shape += line->blank ? QLatin1Char('-')
-                       : text.startsWith(QLatin1String("Titre de l'ouvrage : ")) ? QLatin1Char('T')
-                       : text.startsWith(QLatin1String("Titre de la revue : ")) ? QLatin1Char('t')
-                       : text.startsWith(QLatin1String("Auteur : ")) ? QLatin1Char('A')
-                       : text.startsWith(QLatin1String("Editeur : ")) ? QLatin1Char('E')
-                       : text == QStringLiteral("Article de référence : ") ? QLatin1Char('R')
-                       : text.contains(pagesLine) ? QLatin1Char('P')
-                       : text.startsWith(QLatin1String("A consulter : ")) ? QLatin1Char('C')
-                                                                        : QLatin1Char('?');
-            }
-        }
-        EXPECT_EQ(size, c.size);
-        EXPECT_EQ(shape, QString::fromLatin1(c.shape));
-    }
+    for (int trick : {68, 77, 88})
+        EXPECT_EQ(cardTrick(trick).countOf(PageKind::Bibliography), 0) << trick;
+    for (const ExpectedBibliography& row : rows)
+        expectBibliography(row);
 }

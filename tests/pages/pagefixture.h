@@ -2,9 +2,12 @@
 // The card pages written so far, as the trick descriptions give them: caption, heading,
 // style, the shape of the body, the pictures and the lines that must stand as they are.
 // The rows are split by trick number into three files so that each range can be written
-// on its own.
+// on its own; the ways of reading a page that those files share are here.
 #include "app/pages/pageformat.h"
+#include "app/pages/pagelibrary.h"
+#include <QColor>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <vector>
 
@@ -25,3 +28,62 @@ struct ExpectedPage {
 const std::vector<ExpectedPage>& expectedPagesFirstTricks();    // N°2 to N°66
 const std::vector<ExpectedPage>& expectedPagesMiddleTricks();   // N°67 to N°89
 const std::vector<ExpectedPage>& expectedPagesLastTricks();     // N°91 to N°133
+
+// The pages of a card trick as the program holds them; throws when the trick or the page
+// has no page file, so that a missing file fails the test that asks for it.
+const app::pages::TrickPages& cardTrick(int number);
+const app::pages::Page& pageOf(int trick, app::pages::PageKind kind, int k);
+
+// The printed lines of a page, blank lines left out.
+QStringList textLinesOf(const app::pages::Page& page);
+
+// "r,g,b", as the page files write a colour.
+QString colourText(const QColor& c);
+
+// Everything on a page but its text lines and its picture, one entry per item in page
+// order, written as the page files write them; a font change names only the attributes
+// it sets.
+QStringList extrasOf(const app::pages::Page& page);
+
+// What one page holds besides its text lines and its picture, as extrasOf writes it.
+struct ExpectedExtras {
+    int trick;
+    app::pages::PageKind kind;
+    int k;
+    QStringList items;
+};
+
+// Data lines quoted in the middle of a page, which must stand there together, as they
+// are, in this order.
+struct QuotedLines {
+    int trick;
+    app::pages::PageKind kind;
+    int k;
+    QStringList lines;
+};
+void expectQuotedLines(const QuotedLines& quoted);
+
+// A bibliography line, matched from its start.
+QRegularExpression bibliographyLine(const QString& pattern);
+
+// The entry shapes of a bibliography: one pattern per line.
+namespace entry {
+QStringList book5();                      // title, author, publisher, reference, pages
+QStringList book3();                      // title, author and publisher, reference and pages
+QStringList magazine4();                  // title, publisher, reference, pages
+QStringList magazine4WithFurtherReading(); // magazine4, then "A consulter : "
+QStringList magazine5WithAuthor();        // title, author, publisher, reference, pages
+QStringList magazine3();                  // title, publisher, reference
+QStringList magazine2();                  // title, publisher
+} // namespace entry
+
+// A bibliography page: its font size (set before the first line, nothing but the size),
+// its entries one blank line apart, the blank lines after the last one, and the place it
+// takes (no caption of its own, "BIBLIOGRAPHIE :", style "EF").
+struct ExpectedBibliography {
+    int trick;
+    double size;
+    std::vector<QStringList> entries;
+    int blanksAfterLast = 0;
+};
+void expectBibliography(const ExpectedBibliography& expected);

@@ -53,15 +53,6 @@ QList<QList<int>> picturesOf(const Page& page)
     return pictures;
 }
 
-QStringList textLinesOf(const Page& page)
-{
-    QStringList lines;
-    for (const PageItem& item : page.items)
-        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
-            lines << line->text;
-    return lines;
-}
-
 // Every card page written so far, gathered from the fixture files.
 std::vector<ExpectedPage> expectedCardPages()
 {
