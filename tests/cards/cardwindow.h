@@ -2,10 +2,12 @@
 // The card window opened through the window stack as the program opens it, with the service
 // doubles; tricks are started by their Tours menu items, as the magician does.
 #include "cards/cartes.h"
+#include "cards/tricktable.h"
 #include "support/pixels.h"
 #include "support/windowharness.h"
 #include <QImage>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace cardtests {
@@ -35,6 +37,23 @@ protected:
         return visibles;
     }
     QImage pageVue() const { return fenetre->page->snapshot(); }
+    // A press and release at a point of the page, sent to the window so that Qt finds what
+    // lies in front there, as it does for a person.
+    void presserPage(QPoint pointPage, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        const QPoint at = fenetre->page->mapTo(fenetre, pointPage);
+        QTest::mousePress(fenetre->windowHandle(), bouton, {}, at);
+        QTest::mouseRelease(fenetre->windowHandle(), bouton, {}, at);
+    }
+    // How many tricks of the Tours menu are ticked as done.
+    int tricksChecked() const
+    {
+        int checked = 0;
+        for (const app::TrickInfo& row : cards::trickTable())
+            if (fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked())
+                ++checked;
+        return checked;
+    }
 };
 
 } // namespace cardtests

@@ -3,7 +3,6 @@
 // N°132 in its forced mode.
 #include "cardwindow.h"
 #include "scenes_helpers.h"
-#include "cards/tricktable.h"
 #include "support/mouse.h"
 #include <QTest>
 
@@ -38,14 +37,6 @@ protected:
         demarrer(77);
     }
     void fichier77(const QByteArray& contenu) { services.writeProgramFile("parametres/tour077.txt", contenu); }
-    int tricksChecked() const
-    {
-        int checked = 0;
-        for (const app::TrickInfo& row : cards::trickTable())
-            if (fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked())
-                ++checked;
-        return checked;
-    }
     bool visible(const char* item) const { return fenetre->item(QString::fromLatin1(item))->isVisible(); }
 };
 

@@ -26,13 +26,6 @@ protected:
         for (int i = 0; i < fois; ++i)
             cliquerOui();
     }
-    // A press at a point of the page given in page pixels, through the window.
-    void presserPage(QPoint point, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        const QPoint at = fenetre->page->mapTo(fenetre, point);
-        QTest::mousePress(fenetre->windowHandle(), bouton, {}, at);
-        QTest::mouseRelease(fenetre->windowHandle(), bouton, {}, at);
-    }
     int sonneries() { return harness.takeSounds(ring); }
     // Qt drops a move to where the pointer already is: come from the page.
     void survolerOui()

@@ -3,7 +3,6 @@
 #include "app/verrou.h"
 #include "cardwindow.h"
 #include "scenes_helpers.h"
-#include "cards/tricktable.h"
 #include "cards/layouts.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
@@ -56,14 +55,6 @@ protected:
         EXPECT_EQ(fenetre->imagepage->picture(), platform::bitmap(bitmap).convertToFormat(QImage::Format_ARGB32))
             << "bitmap " << bitmap;
         EXPECT_EQ(imagepageSurPage(), offset);
-    }
-    int tricksChecked() const
-    {
-        int checked = 0;
-        for (const app::TrickInfo& row : cards::trickTable())
-            if (fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked())
-                ++checked;
-        return checked;
     }
 };
 

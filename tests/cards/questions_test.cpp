@@ -22,10 +22,8 @@ protected:
     QPoint dansFenetre(QPoint point) const { return fenetre->page->mapTo(fenetre, point); }
     void presser(QPoint point, Qt::MouseButton bouton = Qt::LeftButton)
     {
-        const QPoint at = dansFenetre(point);
-        ASSERT_EQ(fenetre->childAt(at), fenetre->page) << point.x() << "," << point.y() << " is on the page";
-        QTest::mousePress(fenetre->windowHandle(), bouton, {}, at);
-        QTest::mouseRelease(fenetre->windowHandle(), bouton, {}, at);
+        ASSERT_EQ(fenetre->childAt(dansFenetre(point)), fenetre->page) << point.x() << "," << point.y() << " is on the page";
+        presserPage(point, bouton);
     }
     void survoler(QPoint point)
     {

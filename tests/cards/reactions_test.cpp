@@ -27,17 +27,11 @@ QString nom(const char* carte)
 
 class ReactionsTest : public CardWindowTest {
 protected:
-    QPoint versFenetre(QPoint pointPage) const { return fenetre->page->mapTo(fenetre, pointPage); }
-    // Mouse events go to the window, so Qt finds the image under the pointer as for a person.
     // What the pointer finds at this point of the page: the image in front, or the page.
     QWidget* devant(QPoint pointPage) const
     {
         QWidget* cible = fenetre->page->childAt(pointPage);
         return cible ? cible : fenetre->page;
-    }
-    void cliquer(QPoint pointPage, Qt::MouseButton bouton = Qt::LeftButton)
-    {
-        QTest::mouseClick(fenetre->windowHandle(), bouton, {}, versFenetre(pointPage));
     }
     void cliquerSur(const QString& carte, Qt::MouseButton bouton = Qt::LeftButton)
     {
@@ -135,7 +129,7 @@ TEST_F(Trick70, ALeftPressShowsTheFaceUnderItsNeighbourAndRestacksTheCardsToItsL
         ASSERT_EQ(image->bitmapNumber(), dosDeCarte);
         ASSERT_EQ(devant(bande(cas.carte)), image);
 
-        cliquer(bande(cas.carte));
+        presserPage(bande(cas.carte));
         EXPECT_EQ(image->bitmapNumber(), cas.face);
         // The cards sent to the back lie at the bottom, the first card of the row lowest.
         QStringList attendu;
@@ -161,10 +155,10 @@ TEST_F(Trick70, AnyNumberOfPressesInAnyOrderKeepsEveryStripVisible)
     std::vector<cards::CardPlace> rangees = cards::faceDownRows70();
     std::shuffle(rangees.begin(), rangees.end(), std::mt19937(70));
     for (const cards::CardPlace& place : rangees)
-        cliquer(QPoint(place.left + 10, place.top + 48));
+        presserPage(QPoint(place.left + 10, place.top + 48));
     // Pressed twice: the same face again, nothing else moves.
     for (int i = 0; i < 5; ++i)
-        cliquer(QPoint(rangees[i].left + 10, rangees[i].top + 48));
+        presserPage(QPoint(rangees[i].left + 10, rangees[i].top + 48));
 
     const char* const rangs[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "a"};
     const char couleurs[] = {'c', 'd', 'h', 's'};
@@ -182,18 +176,18 @@ TEST_F(Trick70, ARightPressOrADoubleClickTurnsTheCardFaceDownWhereItLies)
 {
     versPartie2();
     platform::ImageControl* cinq = carte(QStringLiteral("card5d"));
-    cliquer(bande("card5d"));
+    presserPage(bande("card5d"));
     ASSERT_EQ(cinq->bitmapNumber(), 230);
     const QStringList apresRetournement = empilement();
 
-    cliquer(bande("card5d"), Qt::RightButton);
+    presserPage(bande("card5d"), Qt::RightButton);
     EXPECT_EQ(cinq->bitmapNumber(), dosDeCarte);
     EXPECT_EQ(empilement(), apresRetournement);
-    cliquer(bande("card5d"), Qt::RightButton);
+    presserPage(bande("card5d"), Qt::RightButton);
     EXPECT_EQ(cinq->bitmapNumber(), dosDeCarte);
 
     // The double click's first press turns it up, its second turns it down.
-    cliquer(bande("card5d"));
+    presserPage(bande("card5d"));
     doubleCliquerSur(cinq);
     EXPECT_EQ(cinq->bitmapNumber(), dosDeCarte);
     platform::ImageControl* dix = carte(QStringLiteral("card10s"));
@@ -221,16 +215,16 @@ TEST_F(Trick70, CardsTurnOnlyOnPartTwoAtItsStep)
     // Part 2 with another step, or under a text page that keeps the caption.
     versPartie2();
     fenetre->compteurdejeu = QStringLiteral("2");
-    cliquer(bande("cardas"));
+    presserPage(bande("cardas"));
     EXPECT_EQ(as->bitmapNumber(), dosDeCarte);
     fenetre->compteurdejeu = QStringLiteral("1");
     fenetre->titrepage = QStringLiteral("BIBLIOGRAPHIE :");
-    cliquer(bande("cardas"));
+    presserPage(bande("cardas"));
     EXPECT_EQ(as->bitmapNumber(), dosDeCarte);
     fenetre->titrepage.clear();
-    cliquer(bande("cardas"), Qt::MiddleButton);
+    presserPage(bande("cardas"), Qt::MiddleButton);
     EXPECT_EQ(as->bitmapNumber(), dosDeCarte);
-    cliquer(bande("cardas"));
+    presserPage(bande("cardas"));
     EXPECT_EQ(as->bitmapNumber(), 256);
 }
 
@@ -563,7 +557,7 @@ TEST_F(ReactionsTest, Trick122APressLastsUntilTheNextPartChange)
     const QPoint hautDuRoi = roi->pos() + QPoint(35, 10);
     cliquerSur(QStringLiteral("card5c"));
     ASSERT_EQ(devant(hautDuRoi), carte(QStringLiteral("card5c")));
-    cliquer(hautDuRoi + QPoint(0, 40));
+    presserPage(hautDuRoi + QPoint(0, 40));
     EXPECT_EQ(devant(hautDuRoi), roi);
 }
 
