@@ -1,4 +1,7 @@
 #include "numbers/chiffres.h"
+#include "numbers/pageschiffres.h"
+#include "numbers/navigation.h"
+#include "numbers/tours.h"
 #include "numbers/tricktable.h"
 #include <QGuiApplication>
 #include <QAction>
@@ -22,12 +25,6 @@ void colourLabel(QLabel* label, const QColor& text, const QColor& background)
 }
 
 } // namespace
-
-CalculatorState& chiffresCalculator()
-{
-    static CalculatorState state;
-    return state;
-}
 
 const app::WindowProfile& profilChiffres()
 {
@@ -76,6 +73,9 @@ Chiffres::Chiffres(QWidget* parent)
     calcul.operateur.clear();
     RichTextBox1->raise();
     boutonson1->raise();
+    installerTours(*this);
+    installerNavigation(*this);
+    installerPagesChiffres(*this);
 }
 
 void Chiffres::placeCalculator()
