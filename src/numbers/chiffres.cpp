@@ -26,6 +26,12 @@ void colourLabel(QLabel* label, const QColor& text, const QColor& background)
 
 } // namespace
 
+CalculatorState& chiffresCalculator()
+{
+    static CalculatorState state;
+    return state;
+}
+
 const app::WindowProfile& profilChiffres()
 {
     static const app::WindowProfile profile = [] {

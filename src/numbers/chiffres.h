@@ -3,22 +3,11 @@
 // (labels for the display, keys and result lines). The calculator's keys are wired by the
 // number tricks; the window only places them and shows or hides them.
 #include "app/fenetretour.h"
+#include "numbers/calculatrice.h"
 
 class QPlainTextEdit;
 
 namespace numbers {
-
-// The calculator's state: window variables, so they outlive an unload. The load sets the
-// entry state again; resultat and nombre2 carry over for the whole run.
-struct CalculatorState {
-    double resultat = 0;
-    double nombre2 = 0;
-    int virgule = 0;
-    int nbnombres = 0;
-    QString etatsaisie = QStringLiteral("AUCUNE");
-    QString operateur;
-};
-CalculatorState& chiffresCalculator();
 
 const app::WindowProfile& profilChiffres();
 

@@ -1,0 +1,227 @@
+#include "numbers/calculatrice.h"
+#include "cards/numberinput.h"
+
+#include <cmath>
+#include <limits>
+
+namespace numbers {
+
+namespace {
+
+// The whole number a text starts with, as the calculator reads it: an optional minus
+// sign and the digits up to the first other character ("" when there are none).
+struct WholePrefix {
+    bool negative = false;
+    QString digits;
+};
+
+WholePrefix wholePrefix(const QString& text)
+{
+    WholePrefix prefix;
+    int i = 0;
+    if (i < text.size() && text[i] == QLatin1Char('-')) {
+        prefix.negative = true;
+        ++i;
+    }
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
+        prefix.digits += text[i++];
+    return prefix;
+}
+
+bool finite(double value)
+{
+    return std::isfinite(value) && std::abs(value) < std::numeric_limits<double>::max();
+}
+
+} // namespace
+
+void CalculatorState::reinitialiserSaisie()
+{
+    virgule = 0;
+    nbnombres = 0;
+    etatsaisie = QStringLiteral("AUCUNE");
+    operateur.clear();
+}
+
+CalculatorState& calculetCalculator()
+{
+    static CalculatorState state;
+    return state;
+}
+
+const CalculatorMessage& Calculatrice::messageDivisionParZero()
+{
+    static const CalculatorMessage message{QStringLiteral("Ne peut diviser par zéro"), 48,
+                                           QStringLiteral("Calculatrice")};
+    return message;
+}
+
+const CalculatorMessage& Calculatrice::messageDepassement()
+{
+    static const CalculatorMessage message{QStringLiteral("Nombre trop grand pour la calculatrice"), 48,
+                                           QStringLiteral("Calculatrice")};
+    return message;
+}
+
+Calculatrice::Calculatrice(CalculatorState& state, int resultDecimals)
+    : state_(state), resultDecimals_(resultDecimals)
+{
+}
+
+std::optional<CalculatorMessage> Calculatrice::touche(const QString& caption)
+{
+    if (caption.size() == 1 && caption[0] >= QLatin1Char('0') && caption[0] <= QLatin1Char('9')) {
+        chiffre(caption[0].unicode() - '0');
+    } else if (caption == QLatin1String(",")) {
+        virgule();
+    } else if (caption == QLatin1String("AE")) {
+        annulerEntree();
+    } else if (caption == QLatin1String("A")) {
+        annuler();
+    } else if (caption == QLatin1String("%")) {
+        return pourcentage();
+    } else if (caption == QLatin1String("/") || caption == QLatin1String("+") || caption == QLatin1String("X")
+               || caption == QLatin1String("-") || caption == QLatin1String("=")) {
+        return operateur(caption);
+    }
+    return std::nullopt;
+}
+
+void Calculatrice::chiffre(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    if (state_.etatsaisie != QLatin1String("NOMBS")) {
+        affichage_.clear();
+        state_.virgule = 0;
+    }
+    affichage_ += QString::number(digit);
+    state_.etatsaisie = QStringLiteral("NOMBS");
+}
+
+void Calculatrice::virgule()
+{
+    if (state_.etatsaisie != QLatin1String("NOMBS"))
+        affichage_ = QStringLiteral("0,");
+    else if (state_.virgule == 0)
+        affichage_ += QLatin1Char(',');
+    state_.virgule = -1;
+    state_.etatsaisie = QStringLiteral("NOMBS");
+}
+
+void Calculatrice::annulerEntree()
+{
+    affichage_ = QStringLiteral("0,");
+    state_.virgule = 0;
+    state_.etatsaisie = QStringLiteral("AE");
+}
+
+void Calculatrice::annuler()
+{
+    affichage_ = QStringLiteral("0,");
+    state_.reinitialiserSaisie();
+}
+
+std::optional<CalculatorMessage> Calculatrice::operateur(const QString& caption)
+{
+    std::optional<CalculatorMessage> message;
+    if (state_.etatsaisie == QLatin1String("NOMBS"))
+        ++state_.nbnombres;
+
+    if (state_.nbnombres == 1) {
+        if (const std::optional<double> value = valeurlecture(affichage_)) {
+            state_.resultat = *value;
+        } else {
+            // An entry too large to hold is refused like a division by zero: the first
+            // operand stays as it was and the calculation goes on from it.
+            message = messageDepassement();
+            affichage_ = formater(state_.resultat, resultDecimals_);
+        }
+    } else if (state_.nbnombres >= 2) {
+        const std::optional<double> second = valeurlecture(affichage_);
+        if (!second) {
+            message = messageDepassement();
+        } else {
+            state_.nombre2 = *second;
+            double result = state_.resultat;
+            const QString& pending = state_.operateur;
+            if (pending == QLatin1String("+"))
+                result = state_.resultat + state_.nombre2;
+            else if (pending == QLatin1String("-"))
+                result = state_.resultat - state_.nombre2;
+            else if (pending == QLatin1String("X"))
+                result = state_.resultat * state_.nombre2;
+            else if (pending == QLatin1String("=") )
+                result = state_.nombre2;
+            else if (pending == QLatin1String("/")) {
+                if (state_.nombre2 != 0)
+                    result = state_.resultat / state_.nombre2;
+                else
+                    message = messageDivisionParZero();
+            }
+            if (!message && !finite(result))
+                message = messageDepassement();
+            else if (!message)
+                state_.resultat = result;
+        }
+        affichage_ = formater(state_.resultat, resultDecimals_);
+        state_.nbnombres = 1;
+    }
+    state_.etatsaisie = QStringLiteral("OPS");
+    state_.operateur = caption;
+    return message;
+}
+
+std::optional<CalculatorMessage> Calculatrice::pourcentage()
+{
+    const std::optional<double> value = valeurlecture(affichage_);
+    const double percentage = value ? *value * state_.resultat / 100.0 : 0.0;
+    if (!value || !finite(percentage))
+        return messageDepassement();
+    affichage_ = formater(percentage, kDecimalesPourcentage);
+    return std::nullopt;
+}
+
+std::optional<double> Calculatrice::valeurlecture(const QString& text)
+{
+    // The display is rebuilt as a plain decimal text and read by the program's one
+    // number reader, which never throws and keeps a too-large number at the largest value.
+    const WholePrefix whole = wholePrefix(text);
+    QString plain = whole.digits.isEmpty() ? QStringLiteral("0") : whole.digits;
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        // The m characters after the comma, read as the whole number V, count V / 10^m.
+        const QString after = text.mid(comma + 1);
+        const WholePrefix fraction = wholePrefix(after);
+        if (!fraction.negative && !fraction.digits.isEmpty())
+            plain += QLatin1Char(',') + QString(after.size() - fraction.digits.size(), QLatin1Char('0'))
+                     + fraction.digits;
+    }
+    const cards::TypedNumber number = cards::readTypedNumber(plain);
+    if (!number.isNumber() || !finite(number.value))
+        return std::nullopt;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    return negative ? -number.value : number.value;
+}
+
+QString Calculatrice::formater(double value, int decimals)
+{
+    QString text = QString::number(std::abs(value), 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    const bool zero = text == QLatin1String("0");
+    QString whole = text.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = text.contains(QLatin1Char('.')) ? text.section(QLatin1Char('.'), 1) : QString();
+    if (whole == QLatin1String("0"))
+        whole.clear();
+    QString result = whole + QLatin1Char(',') + fraction;
+    if (value < 0 && !zero)
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
+} // namespace numbers
