@@ -2,6 +2,7 @@
 // deajouer: the dice window, the frame plus three dice (picture boxes on the page) and
 // their launchers.
 #include "app/fenetretour.h"
+#include <QPoint>
 
 namespace dice {
 
@@ -29,6 +30,10 @@ public:
     platform::ImageControl* Image3 = nullptr;
 
     DeajouerVariables& points;
+
+    // The last pointer position over the page or one of N°83's nets, in that control's
+    // pixels: a click on a net plays the face found there.
+    QPoint positionPointeur;
 
     // Puts the dice and their launchers at their places on the page (load and reset).
     void placerDes();

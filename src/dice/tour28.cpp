@@ -1,0 +1,72 @@
+// N°28 "La partie de dés": the spectator rolls the three dice unseen (1/2); the next-page
+// button shows them rearranged (2/2), lowest on the right and highest in the middle, on
+// which the spectator does the sum that gives the magician the three values.
+#include "dice/deajouer.h"
+#include "dice/des.h"
+#include "dice/tours.h"
+#include <algorithm>
+#include <array>
+
+namespace dice {
+
+namespace {
+
+const QString kPartie1 = QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
+const QString kPartie2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)");
+
+// The part changes answer on N°28's own screens only, never on a text page that kept the
+// screen's caption.
+bool surLaPartie(Deajouer& fenetre, const QString& caption)
+{
+    return fenetre.codetour == QLatin1String("A28") && fenetre.titrefenetre() == caption
+        && fenetre.titrepage.isEmpty();
+}
+
+} // namespace
+
+void alignerdes(Deajouer& fenetre)
+{
+    if (!surLaPartie(fenetre, kPartie1))
+        return;
+    fenetre.setTitrefenetre(kPartie2);
+    const DeajouerVariables& points = fenetre.points;
+    std::array<float, 3> valeurs = {points.pointsde1, points.pointsde2, points.pointsde3};
+    // Three equal dice already show the arranged faces.
+    if (valeurs[0] == valeurs[1] && valeurs[1] == valeurs[2])
+        return;
+    std::sort(valeurs.begin(), valeurs.end());
+    const float droite = valeurs[0];
+    const float gauche = valeurs[1];
+    const float milieu = valeurs[2];
+    dessinerde(fenetre, 1, gauche);
+    dessinerde(fenetre, 2, milieu);
+    dessinerde(fenetre, 3, droite);
+}
+
+void replacerdes(Deajouer& fenetre)
+{
+    if (!surLaPartie(fenetre, kPartie2))
+        return;
+    fenetre.setTitrefenetre(kPartie1);
+    dessinerde(fenetre, 1, fenetre.points.pointsde1);
+    dessinerde(fenetre, 2, fenetre.points.pointsde2);
+    dessinerde(fenetre, 3, fenetre.points.pointsde3);
+}
+
+void installerTour28(Deajouer& fenetre)
+{
+    // The previous-page and next-page buttons change the part; the secret pages' own rows
+    // of these buttons answer other captions, so one press moves one screen either way.
+    Deajouer* f = &fenetre;
+    auto ajouterClic = [](platform::MouseHandlers& handlers, std::function<void()> command) {
+        handlers.click = [previous = handlers.click, command] {
+            if (previous)
+                previous();
+            command();
+        };
+    };
+    ajouterClic(fenetre.Command3DLEFT[5]->mouse(), [f] { replacerdes(*f); });
+    ajouterClic(fenetre.Command3DLEFT[6]->mouse(), [f] { alignerdes(*f); });
+}
+
+} // namespace dice

@@ -1,0 +1,215 @@
+// N°83: two unfolded dice, green plays first, each face played adds its points to the total
+// printed on the counter between them.
+#include "dicewindow.h"
+
+namespace dicetests {
+namespace {
+
+using testsupport::countColour;
+
+// Points of a face, from a point strictly inside its square.
+const QPoint kHaut(90, 30);      // 2
+const QPoint kGauche(30, 90);    // 4
+const QPoint kCentre(90, 90);    // 6
+const QPoint kDroite(150, 90);   // 3
+const QPoint kDessous(90, 150);  // 5
+const QPoint kBas(90, 225);      // 1
+
+const QColor kRouge(255, 0, 0);
+const QColor kVert(20, 180, 60);
+const QColor kBleu(68, 119, 187);
+
+class RaceTest : public DiceWindowTest {
+protected:
+    platform::Surface* vert() { return fenetre->dice1; }
+    platform::Surface* bleu() { return fenetre->dice3; }
+    platform::Surface* compteur() { return fenetre->dice2; }
+
+    void SetUp() override
+    {
+        DiceWindowTest::SetUp();
+        demarrer(83);
+    }
+
+    // A player's choice: the pointer comes over the face, then clicks it.
+    void jouer(platform::Surface* net, QPoint face)
+    {
+        survoler(net, face);
+        cliquer(net, face);
+    }
+
+    // The counter as it shows the total: bitmap 435 with " total" in Times New Roman 20, red.
+    QImage compteurAttendu(int total)
+    {
+        platform::Surface reference;
+        reference.resize(60, 60);
+        reference.setBitmap(435);
+        reference.setFontBold(compteur()->fontBold());
+        reference.setFontName(QStringLiteral("Times New Roman"));
+        reference.setFontSize(20);
+        reference.setForeColor(kRouge);
+        reference.setCurrent(10, 12);
+        reference.print(QStringLiteral(" %1").arg(total));
+        return reference.snapshot();
+    }
+    QImage compteurVide()
+    {
+        platform::Surface reference;
+        reference.resize(60, 60);
+        reference.setBitmap(435);
+        return reference.snapshot();
+    }
+};
+
+TEST_F(RaceTest, BoardShowsTwoNetsAndTheCounterWithGreenToPlay)
+{
+    EXPECT_EQ(titre(), QStringLiteral("Tour N° 83 : Le premier arrivé à 80"));
+    EXPECT_EQ(vert()->geometry(), QRect(80, 100, 183, 243));
+    EXPECT_EQ(compteur()->geometry(), QRect(303, 160, 60, 60));
+    EXPECT_EQ(bleu()->geometry(), QRect(403, 100, 180, 240));
+    for (platform::Surface* box : {vert(), compteur(), bleu()})
+        EXPECT_TRUE(box->isVisible() && box->isEnabled());
+    for (int numero = 1; numero <= 3; ++numero) {
+        EXPECT_FALSE(lanceur(numero)->isVisible());
+        EXPECT_TRUE(lanceur(numero)->isEnabled());
+    }
+    EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
+    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+
+    // Each net: six coloured squares in a cross with black edges and red pips on white.
+    for (auto [net, couleur] : {std::pair{vert(), kVert}, std::pair{bleu(), kBleu}}) {
+        const QImage vue = net->snapshot();
+        EXPECT_EQ(vue.pixelColor(20, 20), QColor(Qt::white)) << "corner outside the cross";
+        EXPECT_EQ(vue.pixelColor(170, 200), QColor(Qt::white));
+        for (QPoint dans : {QPoint(95, 20), QPoint(20, 95), QPoint(95, 95), QPoint(170, 95), QPoint(95, 140), QPoint(95, 200)})
+            EXPECT_EQ(vue.pixelColor(dans), couleur) << dans.x() << "," << dans.y();
+        EXPECT_EQ(vue.pixelColor(60, 95), QColor(Qt::black));
+        EXPECT_EQ(vue.pixelColor(90, 210), kRouge) << "the one pip";
+        EXPECT_EQ(vue.pixelColor(150, 90), kRouge) << "a pip of the three";
+        // 21 dots of line width 8.
+        EXPECT_GT(countColour(vue, vue.rect(), kRouge), 21 * 30);
+    }
+}
+
+TEST_F(RaceTest, PlaysAlternateAndAddUpOnTheCounter)
+{
+    harness.takeSounds({});
+    jouer(vert(), kDroite);
+    EXPECT_EQ(fenetre->points.totalpoints, 3);
+    EXPECT_EQ(fenetre->points.pointsde1, 3);
+    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(3));
+    EXPECT_EQ(fenetre->compteur1, QStringLiteral("2"));
+    EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\dice3.WAV")), 1);
+
+    // Only blue reacts now.
+    jouer(vert(), kCentre);
+    EXPECT_EQ(fenetre->points.totalpoints, 3);
+
+    jouer(bleu(), kCentre);
+    EXPECT_EQ(fenetre->points.totalpoints, 9);
+    EXPECT_EQ(fenetre->points.pointsde3, 6);
+    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(9));
+    EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
+    EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\dice6.WAV")), 1);
+
+    const std::pair<QPoint, int> faces[] = {{kHaut, 2}, {kGauche, 4}, {kDessous, 5}, {kBas, 1}};
+    int total = 9;
+    for (auto [face, valeur] : faces) {
+        jouer(vert(), face);
+        jouer(bleu(), face);
+        total += 2 * valeur;
+        EXPECT_EQ(fenetre->points.totalpoints, total);
+    }
+}
+
+TEST_F(RaceTest, EdgesAndCornersAddNothingAndKeepTheTurn)
+{
+    const QPoint horsFace[] = {{60, 90}, {90, 60}, {120, 150}, {20, 20}, {170, 200}, {0, 90}};
+    for (QPoint point : horsFace) {
+        jouer(vert(), point);
+        EXPECT_EQ(fenetre->points.totalpoints, 0) << point.x() << "," << point.y();
+        EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
+    }
+    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+}
+
+TEST_F(RaceTest, TotalGoesPastEightyWithNoWinnerAnnounced)
+{
+    for (int tour = 0; tour < 8; ++tour) {
+        jouer(vert(), kCentre);
+        jouer(bleu(), kCentre);
+    }
+    EXPECT_EQ(fenetre->points.totalpoints, 96);
+    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(96));
+    EXPECT_TRUE(services.dialogs.calls().empty());
+}
+
+TEST_F(RaceTest, HoverFramesThePointedFaceInRedOnlyOnTheNetWhoseTurnItIs)
+{
+    const QImage avantBleu = bleu()->snapshot();
+    survoler(bleu(), kCentre);
+    EXPECT_EQ(bleu()->snapshot(), avantBleu) << "not blue's turn";
+
+    survoler(vert(), kCentre);
+    QImage vue = vert()->snapshot();
+    EXPECT_EQ(vue.pixelColor(90, 60), kRouge) << "top edge of the centre square";
+    EXPECT_EQ(vue.pixelColor(60, 90), kRouge);
+    EXPECT_EQ(vue.pixelColor(120, 90), kRouge);
+    EXPECT_EQ(vue.pixelColor(90, 120), kRouge);
+    EXPECT_EQ(vue.pixelColor(90, 180), QColor(Qt::black));
+
+    // Moving on: the old frame goes back to black, the new one is whole.
+    survoler(vert(), kDroite);
+    vue = vert()->snapshot();
+    EXPECT_EQ(vue.pixelColor(90, 60), QColor(Qt::black));
+    EXPECT_EQ(vue.pixelColor(120, 90), kRouge) << "shared edge, framed last";
+    EXPECT_EQ(vue.pixelColor(150, 60), kRouge);
+    // An edge keeps the last frame.
+    survoler(vert(), QPoint(60, 90));
+    EXPECT_EQ(vert()->snapshot().pixelColor(150, 60), kRouge);
+    // The frames leave the faces' colour inside.
+    EXPECT_EQ(vue.pixelColor(95, 95), kVert);
+}
+
+TEST_F(RaceTest, ClickWithoutMoveOverTheNetPlaysTheFaceUnderThePress)
+{
+    survoler(fenetre->page, QPoint(10, 10));
+    cliquer(vert(), kBas);
+    EXPECT_EQ(fenetre->points.totalpoints, 1);
+}
+
+TEST_F(RaceTest, WithSoundOffPlaysAreSilent)
+{
+    testsupport::triggerItem(*fenetre, QStringLiteral("OPTIONSSONOFF"));
+    const std::size_t avant = services.sounds->played.size();
+    jouer(vert(), kHaut);
+    EXPECT_EQ(fenetre->points.totalpoints, 2);
+    EXPECT_EQ(services.sounds->played.size(), avant);
+}
+
+TEST_F(RaceTest, RestartBringsANewBoardAtZeroWithGreenToPlay)
+{
+    jouer(vert(), kCentre);
+    ASSERT_EQ(fenetre->compteur1, QStringLiteral("2"));
+    testsupport::clickCentre(fenetre->AFFICHERTOUR);
+    EXPECT_EQ(fenetre->points.totalpoints, 0);
+    EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
+    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+    jouer(vert(), kHaut);
+    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(2));
+}
+
+TEST_F(RaceTest, NetsAreOrdinaryDiceAgainOnTheNextTrick)
+{
+    jouer(vert(), kCentre);
+    demarrer(106);
+    EXPECT_EQ(vert()->geometry(), QRect(97, 155, 120, 120));
+    EXPECT_EQ(compteur()->geometry(), QRect(253, 155, 120, 120));
+    EXPECT_EQ(facesVues(), (std::array<int, 3>{0, 0, 0}));
+    lancer(2, 4);
+    EXPECT_EQ(faceVue(2), 4);
+    EXPECT_EQ(fenetre->points.totalpoints, 0);
+}
+
+} // namespace
+} // namespace dicetests

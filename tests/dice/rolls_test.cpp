@@ -1,0 +1,166 @@
+// The dice and their launchers on the rolling tricks' screens, and what every start lays out.
+#include "dice/tricktable.h"
+#include "dicewindow.h"
+
+namespace dicetests {
+namespace {
+
+using testsupport::countColour;
+
+class RollTest : public DiceWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RollTest, ClickedDieShowsTheDrawnFaceKeepsItsPointsAndPlaysItsSound)
+{
+    const int valeur = GetParam();
+    demarrer(79);
+    harness.takeSounds({});
+    const int reseeds = services.random.randomizes();
+    for (int numero = 1; numero <= 3; ++numero) {
+        lancer(numero, valeur);
+        EXPECT_EQ(faceVue(numero), valeur) << "die " << numero;
+        EXPECT_EQ(points(numero), valeur);
+    }
+    EXPECT_EQ(services.random.randomizes(), reseeds + 3) << "every roll reseeds from the clock";
+    EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\dice%1.WAV").arg(valeur)), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, RollTest, ::testing::Range(1, 7));
+
+TEST_F(DiceWindowTest, AFaceDrawnOverAnotherLeavesNoPipOfTheFirst)
+{
+    demarrer(106);
+    const std::pair<int, int> suites[] = {{6, 1}, {1, 6}, {5, 2}, {4, 3}, {3, 5}};
+    for (auto [avant, apres] : suites) {
+        lancer(2, avant);
+        lancer(2, apres);
+        EXPECT_EQ(faceVue(2), apres) << avant << " then " << apres;
+    }
+    // The pips are rings of red around the die's own colour, on black.
+    const QImage vue = de(2)->snapshot();
+    EXPECT_TRUE(testsupport::hasColour(vue, QRect(15, 15, 31, 31), QColor(255, 0, 0)));
+    EXPECT_EQ(vue.pixelColor(5, 5), QColor(Qt::black));
+}
+
+TEST_F(DiceWindowTest, WithSoundOffARollIsSilent)
+{
+    demarrer(26);
+    testsupport::triggerItem(*fenetre, QStringLiteral("OPTIONSSONOFF"));
+    const std::size_t avant = services.sounds->played.size();
+    lancer(1, 4);
+    EXPECT_EQ(faceVue(1), 4);
+    EXPECT_EQ(services.sounds->played.size(), avant);
+}
+
+TEST_F(DiceWindowTest, LauncherPressShowsThePressedDieAndItsReleaseRollsItsOwnDie)
+{
+    demarrer(111);
+    QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(lanceur(3), {20, 20}));
+    EXPECT_EQ(lanceur(3)->bitmapNumber(), 213);
+    services.random.push({testsupport::rndFor(5, 6)});
+    QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(lanceur(3), {20, 20}));
+    EXPECT_EQ(lanceur(3)->bitmapNumber(), 212);
+    EXPECT_EQ(facesVues(), (std::array<int, 3>{0, 0, 5}));
+    EXPECT_EQ(points(3), 5);
+}
+
+TEST_F(DiceWindowTest, RightReleaseRemovesTheDieAndStopsEveryLauncherUntilTheNextScreen)
+{
+    demarrer(79);
+    cliquer(lanceur(2), {20, 20}, Qt::RightButton);
+    EXPECT_FALSE(de(2)->isVisible());
+    EXPECT_FALSE(de(2)->isEnabled());
+    EXPECT_TRUE(lanceur(2)->isVisible());
+    EXPECT_FALSE(lanceur(2)->isEnabled());
+    EXPECT_EQ(lanceur(2)->bitmapNumber(), 213);
+    EXPECT_EQ(fenetre->compteur3, QStringLiteral("1"));
+
+    // The other launchers press but launch nothing...
+    services.random.push({testsupport::rndFor(6, 6)});
+    cliquer(lanceur(1), {20, 20});
+    EXPECT_EQ(lanceur(1)->bitmapNumber(), 213);
+    EXPECT_EQ(faceVue(1), 0);
+    // ...the middle button neither...
+    cliquer(lanceur(3), {20, 20}, Qt::MiddleButton);
+    EXPECT_EQ(faceVue(3), 0);
+    // ...while the dice still shown roll when clicked.
+    cliquer(de(1), {60, 60});
+    EXPECT_EQ(faceVue(1), 6);
+
+    // A new screen puts the removed die and the launchers back.
+    demarrer(79);
+    EXPECT_TRUE(de(2)->isVisible());
+    EXPECT_TRUE(lanceur(2)->isEnabled());
+    services.random.push({testsupport::rndFor(2, 6)});
+    cliquer(lanceur(2), {20, 20});
+    EXPECT_EQ(faceVue(2), 2);
+}
+
+struct StartCase {
+    int number;
+    const char* caption;
+    bool leftAndRightOnly;
+    int secretPages;
+    bool bibliography;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << "N°" << c.number; }
+
+class StartTest : public DiceWindowTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
+{
+    const StartCase& c = GetParam();
+    // From another trick's rolled dice and removed launcher: nothing of it is left.
+    demarrer(79);
+    lancer(1, 3);
+    lancer(3, 6);
+    cliquer(lanceur(2), {20, 20}, Qt::RightButton);
+    harness.takeSounds({});
+
+    demarrer(c.number);
+    EXPECT_EQ(titre(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(c.number));
+    for (int numero = 1; numero <= 3; ++numero) {
+        const bool montre = numero != 2 || !c.leftAndRightOnly;
+        EXPECT_EQ(de(numero)->isVisible(), montre) << "die " << numero;
+        EXPECT_EQ(de(numero)->isEnabled(), montre);
+        EXPECT_EQ(lanceur(numero)->isVisible(), montre) << "launcher " << numero;
+        EXPECT_EQ(lanceur(numero)->isEnabled(), montre);
+        EXPECT_EQ(faceVue(numero), 0);
+        EXPECT_EQ(points(numero), 0);
+        EXPECT_EQ(de(numero)->size(), QSize(120, 120));
+    }
+    EXPECT_EQ(de(1)->pos(), QPoint(97, 155));
+    EXPECT_EQ(de(2)->pos(), QPoint(253, 155));
+    EXPECT_EQ(de(3)->pos(), QPoint(410, 155));
+    EXPECT_EQ(fenetre->compteur3, QStringLiteral("0"));
+    const QImage page = fenetre->page->snapshot();
+    EXPECT_EQ(countColour(page, page.rect(), Qt::white), page.width() * page.height());
+    for (const app::TrickInfo& row : dice::trickTable())
+        EXPECT_EQ(fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked(), row.number == c.number);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(fenetre->item(QStringLiteral("SECRETPAGE%1").arg(k))->isVisible(), k <= c.secretPages) << k;
+    EXPECT_TRUE(fenetre->item(QStringLiteral("EFFETPAGE1"))->isVisible());
+    EXPECT_EQ(fenetre->item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), c.bibliography);
+    EXPECT_GE(harness.takeSounds(QStringLiteral("sound\\click.WAV")), 1);
+
+    // A hidden die takes no click.
+    if (c.leftAndRightOnly) {
+        services.random.push({testsupport::rndFor(4, 6)});
+        cliquer(fenetre->page, de(2)->geometry().center());
+        EXPECT_EQ(points(2), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tricks, StartTest,
+    ::testing::Values(StartCase{26, "Tour N° 26 : Les dés sont jetés", true, 1, true},
+                      StartCase{28, "Tour N° 28 : La partie de dés (1/2)", false, 2, true},
+                      StartCase{79, "Tour N° 79 : Prophétie avec trois dés", false, 3, false},
+                      StartCase{106, "Tour N° 106 : Les points cachés", false, 1, false},
+                      StartCase{111, "Tour N° 111 : Les points révélés", false, 1, true},
+                      StartCase{125, "Tour N° 125 : Je devine les points", true, 1, false}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return "Trick" + std::to_string(info.param.number); });
+
+} // namespace
+} // namespace dicetests
