@@ -1,0 +1,238 @@
+#include "numbers/pavecalcul.h"
+#include "app/fenetretour.h"
+#include "numbers/analyse.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/surface.h"
+#include <QPlainTextEdit>
+
+namespace numbers {
+
+namespace {
+
+const QColor kKeyGrey(224, 224, 224);
+const QColor kOperatorGrey(128, 128, 128);
+const QColor kPaleGreen(192, 254, 203);
+const QColor kDarkRed(64, 0, 0);
+const QColor kHoverBackground(231, 232, 196);
+const QColor kClearHoverBackground(50, 200, 20);
+const QColor kAnalysisPressed(208, 208, 255);
+const QColor kResultText(78, 118, 112);
+const char* const kBackgroundProperty = "fondCalcul";
+
+// Captions of Laboperateur 0 to 4.
+const char* const kOperatorCaptions[5] = {"/", "+", "X", "-", "="};
+
+void showMessage(const CalculatorMessage& message)
+{
+    if (platform::Dialogs* dialogs = platform::services().dialogs)
+        dialogs->msgBox(message.prompt, message.style, message.title);
+}
+
+} // namespace
+
+QString enteteLigneResultat(int line)
+{
+    static const QString headings[5] = {
+        QStringLiteral("Votre nombre est :"), QStringLiteral("Votre nombre est divisible ?"),
+        QStringLiteral("Votre nombre inversé :"), QStringLiteral("Soustraire le plus petit au plus grand :"),
+        QStringLiteral("Addition des chiffres du nombre :")};
+    return line >= 0 && line < 5 ? headings[line] : QString();
+}
+
+ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style)
+{
+    ControlesCalcul c;
+    c.page = page;
+    auto label = [page](const QString& name, const QString& text, int x, int y) {
+        auto* l = new platform::Label(page);
+        l->setObjectName(name);
+        l->setText(text);
+        l->move(x, y);
+        return l;
+    };
+    auto key = [&](const QString& name, const QString& text, int x, int y) {
+        platform::Label* k = label(name, text, x, y);
+        k->setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 18, true));
+        k->setFrameShape(QFrame::Box);
+        k->setAlignment(Qt::AlignCenter);
+        k->resize(60, style.keyHeight);
+        return k;
+    };
+
+    c.Lecture = label(QStringLiteral("Lecture"), QStringLiteral("0,"), 175, 20);
+    c.Lecture->resize(270, 40);
+    c.Lecture->setFrameShape(QFrame::Box);
+    c.Lecture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.Lecture->setFont(style.displayFont);
+    c.Lecture->setStyleSheet(QStringLiteral("color: #ff0000; background: transparent;"));
+
+    c.Text1 = new QPlainTextEdit(page);
+    c.Text1->setObjectName(QStringLiteral("Text1"));
+    c.Text1->setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 9.75, true));
+    c.Text1->setGeometry(70, 70, 97, 190);
+
+    c.Imaglogo = new platform::ImageControl(page);
+    c.Imaglogo->setObjectName(QStringLiteral("Imaglogo"));
+    c.Imaglogo->setStretch(true);
+    c.Imaglogo->setGeometry(72, 4, 99, 66);
+
+    const int columns[] = {175, 245, 315, 385};
+    c.Labannuler = key(QStringLiteral("Labannuler"), QStringLiteral("A"), columns[0], 70);
+    c.labannulerentree = key(QStringLiteral("labannulerentrée"), QStringLiteral("AE"), columns[1], 70);
+    c.Labpourcentage = key(QStringLiteral("Labpourcentage"), QStringLiteral("%"), columns[3], 70);
+    const struct { int digit, column, y; } digits[] = {
+        {7, 0, 110}, {8, 1, 110}, {9, 2, 110}, {4, 0, 150}, {5, 1, 150},
+        {6, 2, 150}, {1, 0, 190}, {2, 1, 190}, {3, 2, 190}, {0, 0, 230}};
+    for (const auto& d : digits)
+        c.Labnombre[d.digit] = key(QStringLiteral("Labnombre%1").arg(d.digit), QString::number(d.digit),
+                                   columns[d.column], d.y);
+    c.LabDecimal = key(QStringLiteral("LabDécimal"), QStringLiteral(","), columns[1], 230);
+    const struct { int index, column, y; } operators[] = {
+        {0, 3, 110}, {2, 3, 150}, {3, 3, 190}, {4, 2, 230}, {1, 3, 230}};
+    for (const auto& o : operators)
+        c.Laboperateur[o.index] = key(QStringLiteral("Laboperateur%1").arg(o.index),
+                                      QString::fromLatin1(kOperatorCaptions[o.index]), columns[o.column], o.y);
+
+    const QFont resultFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 9.75, true);
+    c.Labcalculs = label(QStringLiteral("Labcalculs"), QStringLiteral("calculs additifs"), 75, 270);
+    c.Labcalculs->setFont(resultFont);
+    c.Labcalculs->resize(230, 20);
+    c.Labcalculs->setAlignment(Qt::AlignCenter);
+    c.Labtour = label(QStringLiteral("Labtour"), QStringLiteral("     ?    "), 315, 270);
+    c.Labtour->setFont(resultFont);
+    c.Labtour->adjustSize();
+
+    platform::Label** lines[] = {&c.LabnombreA, &c.Labdivisible, &c.LabnombreB, &c.Labsoustraire,
+                                 &c.Labajoutchiffres};
+    const char* names[] = {"LabnombreA", "Labdivisible", "LabnombreB", "Labsoustraire", "Labajoutchiffres"};
+    for (int i = 0; i < 5; ++i) {
+        *lines[i] = label(QString::fromLatin1(names[i]), enteteLigneResultat(i), 75, 290 + 20 * i);
+        (*lines[i])->setFont(resultFont);
+        (*lines[i])->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kResultText.name()));
+        (*lines[i])->adjustSize();
+    }
+    for (int i = 0; i < 5; ++i) {
+        c.Labaffichercalculs[i] = label(QStringLiteral("Labaffichercalculs%1").arg(i), QStringLiteral("?"), 0, 0);
+        c.Labaffichercalculs[i]->hide();
+    }
+    return c;
+}
+
+PaveCalcul::PaveCalcul(const ControlesCalcul& controles, CalculatorState& state, int resultDecimals)
+    : c_(controles), calculatrice_(state, resultDecimals)
+{
+    for (int digit = 0; digit < 10; ++digit) {
+        colorer(c_.Labnombre[digit], Qt::black, kKeyGrey);
+        brancherTouche(c_.Labnombre[digit], QString::number(digit), QColor(255, 0, 0), kHoverBackground);
+    }
+    colorer(c_.LabDecimal, Qt::black, kKeyGrey);
+    brancherTouche(c_.LabDecimal, QStringLiteral(","), QColor(250, 0, 0), kHoverBackground);
+    for (platform::Label* key : {c_.Labannuler, c_.labannulerentree, c_.Labpourcentage})
+        colorer(key, Qt::black, kOperatorGrey);
+    brancherTouche(c_.Labannuler, QStringLiteral("A"), QColor(250, 0, 0), kClearHoverBackground);
+    brancherTouche(c_.labannulerentree, QStringLiteral("AE"), QColor(250, 0, 0), kClearHoverBackground);
+    brancherTouche(c_.Labpourcentage, QStringLiteral("%"), QColor(192, 0, 0), QColor());
+    for (int i = 0; i < 5; ++i) {
+        colorer(c_.Laboperateur[i], Qt::black, kOperatorGrey);
+        brancherTouche(c_.Laboperateur[i], QString::fromLatin1(kOperatorCaptions[i]), QColor(255, 0, 0),
+                       kHoverBackground);
+    }
+    couleursChargement();
+
+    platform::MouseHandlers& analysis = c_.Labcalculs->mouse();
+    analysis.click = [this] { calculsAdditifs(); };
+    analysis.mouseMove = [this](int, int, int, int) { colorer(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
+    analysis.mouseDown = [this](int, int, int, int) { colorer(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
+    analysis.mouseUp = [this](int, int, int, int) { colorer(c_.Labcalculs, Qt::black, kPaleGreen); };
+
+    if (c_.page) {
+        platform::MouseHandlers& page = c_.page->mouse();
+        auto previous = page.mouseMove;
+        page.mouseMove = [this, previous](int button, int shift, int x, int y) {
+            couleursRepos();
+            if (previous)
+                previous(button, shift, x, y);
+        };
+    }
+}
+
+void PaveCalcul::brancherTouche(platform::Label* key, const QString& caption, const QColor& hoverText,
+                                const QColor& hoverBackground)
+{
+    key->mouse().click = [this, caption] { touche(caption); };
+    key->mouse().mouseMove = [this, key, hoverText, hoverBackground](int, int, int, int) {
+        colorer(key, hoverText, hoverBackground);
+    };
+}
+
+void PaveCalcul::colorer(platform::Label* label, const QColor& text, const QColor& background)
+{
+    // An invalid background keeps the one the label has.
+    QColor fill = background.isValid() ? background : label->property(kBackgroundProperty).value<QColor>();
+    label->setProperty(kBackgroundProperty, fill);
+    label->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text.name(), fill.name()));
+}
+
+void PaveCalcul::touche(const QString& caption)
+{
+    calculatrice_.setAffichage(c_.Lecture->text());
+    const std::optional<CalculatorMessage> message = calculatrice_.touche(caption);
+    c_.Lecture->setText(calculatrice_.affichage());
+    if (message)
+        showMessage(*message);
+    if (caption == QLatin1String("A") && apresAnnuler)
+        apresAnnuler();
+}
+
+void PaveCalcul::calculsAdditifs()
+{
+    const auto outcome = analyserAffichage(c_.Lecture->text());
+    if (const auto* message = std::get_if<CalculatorMessage>(&outcome)) {
+        showMessage(*message);
+        return;
+    }
+    const auto* analyse = std::get_if<AnalyseAdditive>(&outcome);
+    if (!analyse)
+        return;
+    for (int i = 0; i < 5; ++i)
+        c_.Labaffichercalculs[i]->setText(analyse->valeurs[i]);
+    const std::pair<platform::Label*, const QString*> lines[] = {
+        {c_.LabnombreA, &analyse->nombre}, {c_.LabnombreB, &analyse->inverse},
+        {c_.Labajoutchiffres, &analyse->chiffres}, {c_.Labsoustraire, &analyse->soustraire},
+        {c_.Labdivisible, &analyse->divisible}};
+    for (const auto& [label, text] : lines) {
+        label->setText(*text);
+        label->adjustSize();
+    }
+}
+
+void PaveCalcul::couleursRepos()
+{
+    for (platform::Label* key : c_.Labnombre)
+        colorer(key, kDarkRed, kKeyGrey);
+    colorer(c_.LabDecimal, kDarkRed, kKeyGrey);
+    for (platform::Label* key : c_.Laboperateur)
+        colorer(key, kDarkRed, kOperatorGrey);
+    colorer(c_.Labannuler, kDarkRed, kOperatorGrey);
+    colorer(c_.labannulerentree, kDarkRed, kOperatorGrey);
+    colorer(c_.Labpourcentage, kDarkRed, QColor());
+    couleursChargement();
+}
+
+void PaveCalcul::captionsRougeSombre()
+{
+    std::vector<platform::Label*> keys(c_.Labnombre.begin(), c_.Labnombre.end());
+    keys.insert(keys.end(), c_.Laboperateur.begin(), c_.Laboperateur.end());
+    keys.insert(keys.end(), {c_.Labannuler, c_.labannulerentree, c_.LabDecimal, c_.Labpourcentage, c_.Labcalculs});
+    for (platform::Label* key : keys)
+        colorer(key, kDarkRed, QColor());
+}
+
+void PaveCalcul::couleursChargement()
+{
+    colorer(c_.Labcalculs, Qt::black, kPaleGreen);
+    colorer(c_.Labtour, Qt::black, kPaleGreen);
+}
+
+} // namespace numbers

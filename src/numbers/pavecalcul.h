@@ -1,0 +1,89 @@
+#pragma once
+// pavecalcul: binds one copy of the trick calculator's labels to a Calculatrice. The
+// number window binds the labels it lays on its page; the calculator window lays its own
+// with placerPaveCalcul. Each copy keeps its own state.
+#include "numbers/calculatrice.h"
+#include <QColor>
+#include <QFont>
+#include <array>
+#include <functional>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace platform {
+class Label;
+class ImageControl;
+class Surface;
+} // namespace platform
+
+namespace numbers {
+
+// The controls of one copy, all on its page.
+struct ControlesCalcul {
+    platform::Surface* page = nullptr;
+    platform::Label* Lecture = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    platform::ImageControl* Imaglogo = nullptr;
+    platform::Label* Labannuler = nullptr;
+    platform::Label* labannulerentree = nullptr;
+    platform::Label* Labpourcentage = nullptr;
+    platform::Label* LabDecimal = nullptr;
+    std::array<platform::Label*, 10> Labnombre{};
+    std::array<platform::Label*, 5> Laboperateur{};   // "/", "+", "X", "-", "="
+    platform::Label* Labcalculs = nullptr;
+    platform::Label* Labtour = nullptr;
+    platform::Label* LabnombreA = nullptr;
+    platform::Label* Labdivisible = nullptr;
+    platform::Label* LabnombreB = nullptr;
+    platform::Label* Labsoustraire = nullptr;
+    platform::Label* Labajoutchiffres = nullptr;
+    std::array<platform::Label*, 5> Labaffichercalculs{};
+};
+
+// Lays a calculator's controls on a page at their places, captions at load, shown.
+struct StylePave {
+    int keyHeight = 30;
+    QFont displayFont;
+};
+ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style);
+
+// The headings the result lines show at rest.
+QString enteteLigneResultat(int line);   // 0 LabnombreA .. 4 Labajoutchiffres, page order
+
+class PaveCalcul {
+public:
+    // Wires the keys' clicks and hover colours and the page's pointer move (in front of
+    // whatever the page's move did already).
+    PaveCalcul(const ControlesCalcul& controles, CalculatorState& state, int resultDecimals);
+
+    // A key as its click does, by caption ("7", ",", "AE", "A", "+", "%"...): the display
+    // label is read, the key runs, the label shows the new display and a message box
+    // (division by zero, number too large) is shown through the dialog service.
+    void touche(const QString& caption);
+    // The "calculs additifs" key: analyses the display into the result lines.
+    void calculsAdditifs();
+
+    // Every key back to its rest colours (the pointer over the page under the keys).
+    void couleursRepos();
+    // The captions of the keys in dark red (the calculator window's pointer over itself).
+    void captionsRougeSombre();
+    // "calculs additifs" and the trick key in black on pale green, as the load sets them.
+    void couleursChargement();
+
+    // Run after "A" has done its work: the calculator window repeats its load there.
+    std::function<void()> apresAnnuler;
+
+    Calculatrice& calculatrice() { return calculatrice_; }
+    const ControlesCalcul& controles() const { return c_; }
+
+private:
+    void brancherTouche(platform::Label* key, const QString& caption, const QColor& hoverText,
+                        const QColor& hoverBackground);
+    void colorer(platform::Label* label, const QColor& text, const QColor& background);
+
+    ControlesCalcul c_;
+    Calculatrice calculatrice_;
+};
+
+} // namespace numbers
