@@ -1,0 +1,69 @@
+#pragma once
+// The dice window's text pages as the trick descriptions give them, and the window opened
+// with the test doubles for driving them as the magician does.
+#include "app/pages/pageformat.h"
+#include "dice/deajouer.h"
+#include "support/windowharness.h"
+#include <QList>
+#include <QStringList>
+#include <vector>
+
+namespace dicepages {
+
+// shape: runs of text lines as numbers; "B" an empty blank line, "B1" and "B2" blank
+// lines of one and two blanks; "F" a font change ("4 F B 9").
+// extras: the column and font changes in page order ("column 5", "font Courier New
+// 255,0,0", "font size 11"). pictures: {bitmap, dx, dy}.
+// example: numbers the worked example must show in this order (other numbers may stand
+// between them).
+struct ExpectedPage {
+    int trick;
+    app::pages::PageKind kind;
+    int k;
+    const char* caption;
+    const char* heading;
+    const char* style;
+    const char* shape;
+    QList<QList<int>> pictures;
+    QStringList extras;
+    QStringList exactLines;
+    QList<int> example;
+};
+
+const std::vector<ExpectedPage>& expectedPages();
+
+// A bibliography page: its font size (0: the reset's), the line count of each entry and
+// the text of the line between two entries.
+struct ExpectedBibliography {
+    int trick;
+    double size;
+    QList<int> entryLines;
+    const char* separator;
+};
+
+const std::vector<ExpectedBibliography>& expectedBibliographies();
+
+// The caption of a dice trick's own screen, part 1 for N°28.
+QString trickScreenCaption(int trick);
+
+// The dice window opened through the window stack, the lock off.
+class DiceWindowTest : public ::testing::Test {
+protected:
+    testsupport::WindowHarness harness;
+    testsupport::ScriptedDialogs& dialogs = harness.services.dialogs;
+    dice::Deajouer* fenetre = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void menu(const QString& item);
+    void demarrer(int number);
+    void pageSuivante();
+    void pagePrecedente();
+    QString legende() const { return fenetre->titrefenetre(); }
+    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
+    // The prompts of the information boxes shown since the last call.
+    QStringList takeInformation();
+};
+
+} // namespace dicepages
