@@ -45,6 +45,14 @@ protected:
         QTest::mousePress(fenetre->windowHandle(), bouton, {}, auFenetre(control, point));
         QTest::mouseRelease(fenetre->windowHandle(), bouton, {}, auFenetre(control, point));
     }
+    // What every text page does before its lines: its style and heading, then the page
+    // reset; the bibliography page keeps the screen's caption this way.
+    void ouvrirPageTexte(const QString& style, const QString& heading)
+    {
+        fenetre->stylepage = style;
+        fenetre->titrepage = heading;
+        fenetre->preparerpage();
+    }
     // A spectator's roll: the next draw lands on the value, then the die is clicked.
     void lancer(int numero, int valeur)
     {

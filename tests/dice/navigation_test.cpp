@@ -106,9 +106,7 @@ TEST_F(DiceWindowTest, RestartStartsTheRunningTrickAgainFromAnyScreen)
     EXPECT_TRUE(de(2)->isVisible());
 
     // From a text page: the page reset has hidden the dice; the restart shows them again.
-    fenetre->stylepage = QStringLiteral("EF");
-    fenetre->titrepage = QStringLiteral("EFFET :");
-    fenetre->preparerpage();
+    ouvrirPageTexte(QStringLiteral("EF"), QStringLiteral("EFFET :"));
     ASSERT_FALSE(de(1)->isVisible());
     testsupport::clickCentre(fenetre->AFFICHERTOUR);
     EXPECT_TRUE(fenetre->titrepage.isEmpty());

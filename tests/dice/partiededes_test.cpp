@@ -97,6 +97,19 @@ TEST_F(DiceWindowTest, OnPartTwoTheDiceAndLaunchersRollNothingAndTheirColoursSta
     EXPECT_EQ(faceVue(1), 1);
 }
 
+TEST_F(DiceWindowTest, OnTheBibliographyOpenedFromPartOneThePageButtonsChangeNoPart)
+{
+    demarrer(28);
+    lancer(1, 4);
+    ouvrirPageTexte(QStringLiteral("EF"), QStringLiteral("BIBLIOGRAPHIE :"));
+    ASSERT_EQ(titre(), kPartie1) << "the bibliography keeps the screen's caption";
+    const QImage page = fenetre->page->snapshot();
+    testsupport::clickCentre(fenetre->Command3DLEFT[6]);
+    EXPECT_EQ(titre(), kPartie1);
+    EXPECT_EQ(fenetre->page->snapshot(), page);
+    EXPECT_FALSE(de(1)->isVisible());
+}
+
 TEST_F(DiceWindowTest, PageButtonsLeaveTheOtherDiceTricksAlone)
 {
     demarrer(79);
