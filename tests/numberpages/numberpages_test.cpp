@@ -1,0 +1,488 @@
+// The number window's text pages as the magician reaches them: the page files against
+// the descriptions of each page (caption, heading, style, shape, pictures, exact lines),
+// the Effet, Secret and bibliography commands, the page buttons, the no-trick messages,
+// the confidentiality lock and the hidden print commands.
+#include "app/pages/pagelibrary.h"
+#include "app/pages/pageplace.h"
+#include "app/verrou.h"
+#include "numbers/chiffres.h"
+#include "numbers/tricktable.h"
+#include "support/mouse.h"
+#include "support/pixels.h"
+#include "support/windowharness.h"
+#include <QAction>
+#include <gtest/gtest.h>
+
+using app::pages::PageKind;
+using namespace app::pages;
+
+namespace {
+
+// shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
+struct ExpectedPage {
+    int trick;
+    PageKind kind;
+    int k;
+    const char* caption;   // "" on the bibliography page, which keeps the caption shown
+    const char* heading;
+    const char* shape;
+    QList<QList<int>> pictures;   // {bitmap, dx, dy}
+};
+
+constexpr PageKind E = PageKind::Effect;
+constexpr PageKind S = PageKind::Secret;
+constexpr PageKind B = PageKind::Bibliography;
+
+const std::vector<ExpectedPage>& expectedPages()
+{
+    static const std::vector<ExpectedPage> pages = {
+        {10, E, 1, "Tour N° 10 : Pensez chacun à un nombre (effet, page 1/1)", "EFFET :", "15", {}},
+        {10, S, 1, "Tour N° 10 : Pensez chacun à un nombre (secret, page 1/4)", "SECRET :", "4 B F 8", {}},
+        {10, S, 2, "Tour N° 10 : Pensez chacun à un nombre (secret, page 2/4)", "SECRET (suite) :", "F 5 B F 3", {{294, 316, 270}}},
+        {10, S, 3, "Tour N° 10 : Pensez chacun à un nombre (secret, page 3/4)", "SECRET (suite) :", "7 B F 4 F B 1", {}},
+        {10, S, 4, "Tour N° 10 : Pensez chacun à un nombre (secret, page 4/4)", "SECRET (fin) :", "10", {}},
+        {10, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {23, E, 1, "Tour N° 23 : La calculatrice savante (effet, page 1/1)", "EFFET :", "7 B 3 B", {}},
+        {23, S, 1, "Tour N° 23 : La calculatrice savante (secret, page 1/1)", "SECRET :", "2 F B 7 F B 2", {}},
+        {24, E, 1, "Tour N° 24 : Les anniversaires de mariage (effet, page 1/1)", "EFFET :", "1 B 7 B 3", {{307, 450, 200}}},
+        {24, S, 1, "Tour N° 24 : Les anniversaires de mariage (secret, page 1/1)", "SECRET :", "2 F B 7 F B 2", {}},
+        {25, E, 1, "Tour N° 25 : Je devine votre nombre (effet, page 1/1)", "EFFET :", "4 B 3", {{308, 250, 300}}},
+        {25, S, 1, "Tour N° 25 : Je devine votre nombre (secret, page 1/1)", "SECRET :", "2 F 8 B 2", {}},
+        {25, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {27, E, 1, "Tour N° 27 : Le mystère de l'anneau (effet, page 1/1)", "EFFET :", "11 B", {{310, 330, 235}}},
+        {27, S, 1, "Tour N° 27 : Le mystère de l'anneau (secret, page 1/4)", "SECRET :", "6", {{312, 150, 200}}},
+        {27, S, 2, "Tour N° 27 : Le mystère de l'anneau (secret, page 2/4)", "SECRET (suite) :", "2 B 10", {}},
+        {27, S, 3, "Tour N° 27 : Le mystère de l'anneau (secret, page 3/4)", "SECRET (suite) :", "7 B 6", {}},
+        {27, S, 4, "Tour N° 27 : Le mystère de l'anneau (secret, page 4/4)", "SECRET (fin) :", "4 B 1 B 2", {{311, 310, 230}}},
+        {27, B, 1, "", "BIBLIOGRAPHIE :", "5 B 5", {}},
+        {29, E, 1, "Tour N° 29 : Une affaire de nombres (effet, page 1/1)", "EFFET :", "5 B 2", {}},
+        {29, S, 1, "Tour N° 29 : Une affaire de nombres (secret, page 1/1)", "SECRET :", "2 F 10 F B 1", {}},
+        {29, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {30, E, 1, "Tour N° 30 : La soustraction du magicien (effet, page 1/1)", "EFFET :", "8 B 1", {{314, 330, 260}}},
+        {30, S, 1, "Tour N° 30 : La soustraction du magicien (secret, page 1/1)", "SECRET :", "2 F 11 F B 1", {}},
+        {30, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {31, E, 1, "Tour N° 31 : Les 9 animaux (effet, page 1/1)", "EFFET :", "4 B 3 B 1", {}},
+        {31, S, 1, "Tour N° 31 : Les 9 animaux (secret, page 1/1)", "SECRET :", "1 F 7 F B 2 B 2", {{315, 250, 345}}},
+        {35, E, 1, "Tour N° 35 : Le premier arrivé à 100 (effet, page 1/1)", "EFFET :", "5 B 1", {{320, 330, 260}}},
+        {35, S, 1, "Tour N° 35 : Le premier arrivé à 100 (secret, page 1/3)", "SECRET :", "2 B 1 B 6", {}},
+        {35, S, 2, "Tour N° 35 : Le premier arrivé à 100 (secret, page 2/3)", "SECRET (suite) :", "2 B 6", {}},
+        {35, S, 3, "Tour N° 35 : Le premier arrivé à 100 (secret, page 3/3)", "SECRET (fin) :", "F 14 F B 1", {}},
+        {35, B, 1, "", "BIBLIOGRAPHIE :", "F 4 B 4 B 5", {}},
+        {36, E, 1, "Tour N° 36 : Le chiffre fétiche (effet, page 1/1)", "EFFET :", "7", {{321, 200, 250}}},
+        {36, S, 1, "Tour N° 36 : Le chiffre fétiche (secret, page 1/1)", "SECRET :", "4 F B 4 F B 2", {{322, 280, 330}}},
+        {36, B, 1, "", "BIBLIOGRAPHIE :", "F 5 B 5", {}},
+        {38, E, 1, "Tour N° 38 : Jongler avec les chiffres (effet, page 1/1)", "EFFET :", "2 B 2 B 2 B 3", {}},
+        {38, S, 1, "Tour N° 38 : Jongler avec les chiffres (secret, page 1/3)", "SECRET :", "2 B 12", {}},
+        {38, S, 2, "Tour N° 38 : Jongler avec les chiffres (secret, page 2/3)", "SECRET (suite) :", "2 B 9", {}},
+        {38, S, 3, "Tour N° 38 : Jongler avec les chiffres (secret, page 3/3)", "SECRET (fin) :", "5 B 3 B 2", {}},
+        {38, B, 1, "", "BIBLIOGRAPHIE :", "5 B 5", {}},
+        {45, E, 1, "Tour N° 45 : L'âge de la godasse! (effet, page 1/1)", "EFFET :", "6", {{341, 280, 270}}},
+        {45, S, 1, "Tour N° 45 : L'âge de la godasse! (secret, page 1/1)", "SECRET :", "2 F 6 F B 1", {}},
+        {45, B, 1, "", "BIBLIOGRAPHIE :", "F 5 B 4", {}},
+        {46, E, 1, "Tour N° 46 : Calcul exact! (effet, page 1/1)", "EFFET :", "7", {{342, 250, 290}}},
+        {46, S, 1, "Tour N° 46 : Calcul exact! (secret, page 1/1)", "SECRET :", "1 B F 2 B 2 B 3 B F 3", {{343, 360, 240}}},
+        {46, B, 1, "", "BIBLIOGRAPHIE :", "F 4", {}},
+    };
+    return pages;
+}
+
+// Lines that must stand as they are, in this order, at the end of the page.
+struct ExactLines {
+    int trick;
+    PageKind kind;
+    int k;
+    QStringList lines;
+};
+
+const std::vector<ExactLines>& exactLines()
+{
+    static const std::vector<ExactLines> lines = {
+        {35, S, 1, {QStringLiteral("     1, 12, 23, 34, 45, 56, 67, 78 et 89."), QString(),
+                    QStringLiteral("Quand vous êtes sur 89, votre adversaire, qui ne peut")}},
+        {38, S, 1, {QStringLiteral("     1 + 2 + 34 - 5 + 67 - 8 + 9 = 100."),
+                    QStringLiteral("     1 + 2 + 3 - 4 + 5 + 6 + 78 + 9 = 100."),
+                    QStringLiteral("     1 + 23 - 4 + 5 + 6 + 78 - 9 = 100."),
+                    QStringLiteral("     1 + 23 - 4 + 56 + 7 + 8 + 9 = 100."),
+                    QStringLiteral("     12 + 3 + 4 + 5 - 6 - 7 + 89 = 100."),
+                    QStringLiteral("     12 + 3 - 4 + 5 + 67 + 8 + 9 = 100."),
+                    QStringLiteral("     123 + 4 - 5 + 67 - 89 = 100."),
+                    QStringLiteral("     123 + 45 - 67 + 8 - 9 = 100."),
+                    QStringLiteral("     123 - 4 - 5 - 6 - 7 + 8 - 9 = 100."),
+                    QStringLiteral("     123 - 45 - 67 + 89 = 100.")}},
+        {38, S, 2, {QStringLiteral("     9 + 8 + 76 + 5 + 4 - 3 + 2 - 1 = 100."),
+                    QStringLiteral("     9 + 8 + 76 + 5 - 4 + 3 + 2 + 1 = 100."),
+                    QStringLiteral("     9 - 8 + 76 + 54 - 32 + 1 = 100."),
+                    QStringLiteral("     9 - 8 + 76 - 5 + 4 + 3 + 21 = 100."),
+                    QStringLiteral("     98 - 7 - 6 - 5 - 4 + 3 + 21 = 100."),
+                    QStringLiteral("     98 - 7 + 6 + 5 + 4 - 3 - 2 - 1 = 100."),
+                    QStringLiteral("     98 + 7 - 6 + 5 - 4 + 3 - 2 - 1 = 100."),
+                    QStringLiteral("     98 + 7 - 6 + 5 - 4 - 3 + 2 + 1 = 100."),
+                    QStringLiteral("     98 + 7 + 6 - 5 - 4 - 3 + 2 - 1 = 100.")}},
+        {38, S, 3, {QStringLiteral("     1 + 2 + 3 + 4 + 5 + 6 + 7 + (8 x 9) = 100."),
+                    QStringLiteral("     1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9) = 100.")}},
+    };
+    return lines;
+}
+
+QString shapeOf(const Page& page)
+{
+    QStringList shape;
+    int run = 0;
+    auto flush = [&] { if (run) shape << QString::number(run); run = 0; };
+    for (const PageItem& item : page.items) {
+        if (const auto* line = std::get_if<TextLine>(&item)) {
+            if (line->blank) { flush(); shape << QStringLiteral("B"); }
+            else ++run;
+        } else if (std::holds_alternative<FontChange>(item)) {
+            flush();
+            shape << QStringLiteral("F");
+        }
+    }
+    flush();
+    return shape.join(QLatin1Char(' '));
+}
+
+QList<QList<int>> picturesOf(const Page& page)
+{
+    QList<QList<int>> pictures;
+    for (const PageItem& item : page.items)
+        if (const auto* p = std::get_if<Picture>(&item))
+            pictures << QList<int>{p->bitmap, p->dx, p->dy};
+    return pictures;
+}
+
+// Every printed line, blank lines as empty texts.
+QStringList linesOf(const Page& page)
+{
+    QStringList lines;
+    for (const PageItem& item : page.items)
+        if (const auto* line = std::get_if<TextLine>(&item))
+            lines << (line->blank ? QString() : line->text);
+    return lines;
+}
+
+const TrickPages* numberTrick(int number)
+{
+    return PageLibrary::program().find(QStringLiteral("chiffres"), number);
+}
+
+} // namespace
+
+TEST(NumberPageFiles, WrittenPagesHaveTheirStructure)
+{
+    for (const ExpectedPage& expected : expectedPages()) {
+        SCOPED_TRACE(QStringLiteral("N°%1 kind %2 page %3").arg(expected.trick).arg(int(expected.kind)).arg(expected.k).toStdString());
+        const TrickPages* trick = numberTrick(expected.trick);
+        ASSERT_NE(trick, nullptr);
+        const Page* page = trick->find(expected.kind, expected.k);
+        ASSERT_NE(page, nullptr);
+        const PagePlace place = placeOf(*trick, expected.kind, expected.k);
+        EXPECT_EQ(place.caption.value_or(QString()), QString::fromUtf8(expected.caption));
+        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
+        EXPECT_EQ(place.style, expected.kind == S ? QStringLiteral("ST") : QStringLiteral("EF"));
+        EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
+        EXPECT_EQ(picturesOf(*page), expected.pictures);
+    }
+}
+
+TEST(NumberPageFiles, QuotedLinesStandAsTheyAre)
+{
+    for (const ExactLines& expected : exactLines()) {
+        SCOPED_TRACE(expected.trick);
+        const TrickPages* trick = numberTrick(expected.trick);
+        ASSERT_NE(trick, nullptr);
+        const Page* page = trick->find(expected.kind, expected.k);
+        ASSERT_NE(page, nullptr);
+        const QStringList lines = linesOf(*page);
+        const qsizetype at = lines.indexOf(expected.lines.front());
+        ASSERT_GE(at, 0) << expected.lines.front().toStdString();
+        EXPECT_EQ(lines.mid(at, expected.lines.size()), expected.lines);
+    }
+}
+
+// Each file's page counts and bibliography agree with what the trick's start shows in the
+// Effet and Secret menus and the Options menu; the caption's title is the start's.
+TEST(NumberPageFiles, FilesAgreeWithTheTrickList)
+{
+    for (const app::TrickInfo& row : numbers::trickTable()) {
+        SCOPED_TRACE(row.number);
+        const TrickPages* trick = numberTrick(row.number);
+        if (!trick)
+            continue;   // pages not written yet
+        EXPECT_EQ(trick->effectPages, row.effectPages);
+        EXPECT_EQ(trick->secretPages, row.secretPages);
+        EXPECT_EQ(trick->countOf(B) == 1, row.bibliography);
+        EXPECT_EQ(QStringLiteral("Tour N° %1 : ").arg(row.number) + trick->title, row.startCaption);
+        for (int k = 1; k <= trick->secretPages; ++k)
+            EXPECT_NE(trick->find(S, k), nullptr) << "secret page " << k;
+        EXPECT_NE(trick->find(E, 1), nullptr);
+    }
+}
+
+// The bibliography pages' font sizes: 12 for N°35, 14 for N°36, 45, 46, 87 and 100.
+TEST(NumberPageFiles, BibliographySizes)
+{
+    const std::pair<int, double> sizes[] = {{10, 16}, {35, 12}, {36, 14}, {45, 14}, {46, 14}, {87, 14}, {100, 14}};
+    for (const auto& [number, size] : sizes) {
+        SCOPED_TRACE(number);
+        const TrickPages* trick = numberTrick(number);
+        if (!trick)
+            continue;
+        const Page* page = trick->find(B, 1);
+        ASSERT_NE(page, nullptr);
+        double found = 16;
+        for (const PageItem& item : page->items)
+            if (const auto* f = std::get_if<FontChange>(&item); f && f->size)
+                found = *f->size;
+        EXPECT_EQ(found, size);
+    }
+}
+
+namespace {
+
+class NumberPagesTest : public ::testing::Test {
+protected:
+    testsupport::WindowHarness harness;
+    testsupport::TestServices& services = harness.services;
+    numbers::Chiffres* fenetre = nullptr;
+
+    void SetUp() override
+    {
+        app::reinitialiserVerrou();
+        fenetre = harness.open<numbers::Chiffres>(app::WindowId::Chiffres);
+        ASSERT_NE(fenetre, nullptr);
+    }
+    void TearDown() override { app::reinitialiserVerrou(); }
+
+    // The start sequence every number trick shares: code, caption, the calculator screen.
+    void demarrer(int number)
+    {
+        const app::TrickInfo* row = fenetre->trickInfo(number);
+        ASSERT_NE(row, nullptr);
+        fenetre->commencerTour(*row);
+    }
+    void menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
+    void suivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
+    void precedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
+    QString legende() const { return fenetre->titrefenetre(); }
+    QString secret(int trick, int k, int n) const
+    {
+        return fenetre->trickInfo(trick)->startCaption + QStringLiteral(" (secret, page %1/%2)").arg(k).arg(n);
+    }
+};
+
+} // namespace
+
+TEST_F(NumberPagesTest, NoTrickRunningEveryPageCommandSaysSo)
+{
+    const struct { const char* item; const char* message; } cases[] = {
+        {"EFFETPAGE1", "Vous devez démarrer un tour de brivane pour afficher les pages EFFET."},
+        {"EFFETPAGE2", "Vous devez démarrer un tour de brivane pour afficher les pages EFFET."},
+        {"SECRETPAGE1", "Vous devez démarrer un tour de brivane pour afficher les pages SECRET."},
+        {"SECRETPAGE4", "Vous devez démarrer un tour de brivane pour afficher les pages SECRET."},
+        {"SECRETPAGE5", "Vous devez démarrer un tour de brivane pour afficher les pages SECRET."},
+        {"OPTIONSBIBLIO", "Vous devez démarrer un tour de brivane pour afficher cette rubrique."},
+    };
+    const QString caption = legende();
+    services.dialogs.cancelUnscripted();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        services.dialogs.clear();
+        menu(QString::fromLatin1(c.item));
+        ASSERT_EQ(services.dialogs.calls().size(), 1u);
+        EXPECT_EQ(services.dialogs.lastCall().prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(services.dialogs.lastCall().style, 64);
+        EXPECT_EQ(services.dialogs.lastCall().title, QStringLiteral("Information!"));
+        EXPECT_EQ(legende(), caption);
+        EXPECT_TRUE(fenetre->titrepage.isEmpty() || fenetre->titrepage == QStringLiteral("CALCULER :"));
+    }
+}
+
+TEST_F(NumberPagesTest, EffectPageReplacesTheCalculatorScreenAndShowsItsPicture)
+{
+    demarrer(24);
+    EXPECT_TRUE(fenetre->Lecture->isVisible());
+    menu(QStringLiteral("EFFETPAGE1"));
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 24 : Les anniversaires de mariage (effet, page 1/1)"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("EF"));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A24"));
+    for (QWidget* control : fenetre->calculatorControls())
+        EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
+    EXPECT_TRUE(fenetre->imagepage->isVisible());
+    EXPECT_EQ(fenetre->imagepage->pos(), fenetre->page->pos() + QPoint(450, 200));
+
+    // A secret page then replaces it; its picture-less page hides the box.
+    menu(QStringLiteral("SECRETPAGE1"));
+    EXPECT_EQ(legende(), secret(24, 1, 1));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET :"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("ST"));
+    EXPECT_FALSE(fenetre->imagepage->isVisible());
+}
+
+// No number trick has a second effect page or a fifth secret page: with a trick running
+// these items only take the page's picture away.
+TEST_F(NumberPagesTest, PagesThatNoTrickHasChangeNothing)
+{
+    demarrer(10);
+    menu(QStringLiteral("SECRETPAGE2"));
+    const QString caption = legende();
+    for (const char* item : {"EFFETPAGE2", "SECRETPAGE5"}) {
+        menu(QString::fromLatin1(item));
+        EXPECT_EQ(legende(), caption) << item;
+        EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET (suite) :")) << item;
+        EXPECT_FALSE(fenetre->imagepage->isVisible()) << item;
+    }
+    EXPECT_TRUE(services.dialogs.calls().empty());
+}
+
+TEST_F(NumberPagesTest, PageButtonsWalkTheSecretPagesOneAtATime)
+{
+    demarrer(10);
+    // On the calculator screen and on the effect page the buttons do nothing.
+    const QString screen = legende();
+    suivante();
+    precedente();
+    EXPECT_EQ(legende(), screen);
+    menu(QStringLiteral("EFFETPAGE1"));
+    const QString effect = legende();
+    suivante();
+    EXPECT_EQ(legende(), effect);
+
+    menu(QStringLiteral("SECRETPAGE1"));
+    precedente();
+    EXPECT_EQ(legende(), secret(10, 1, 4));
+    for (int k = 2; k <= 4; ++k) {
+        suivante();
+        EXPECT_EQ(legende(), secret(10, k, 4));
+    }
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET (fin) :"));
+    suivante();
+    EXPECT_EQ(legende(), secret(10, 4, 4));
+    precedente();
+    EXPECT_EQ(legende(), secret(10, 3, 4));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET (suite) :"));
+
+    // A trick with one secret page: nothing to page.
+    demarrer(23);
+    menu(QStringLiteral("SECRETPAGE1"));
+    suivante();
+    precedente();
+    EXPECT_EQ(legende(), secret(23, 1, 1));
+}
+
+// The bibliography keeps the caption of the page it replaces, so the page buttons go on
+// from that page.
+TEST_F(NumberPagesTest, BibliographyKeepsTheCaptionThePageButtonsFollow)
+{
+    demarrer(10);
+    menu(QStringLiteral("SECRETPAGE2"));
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    EXPECT_EQ(legende(), secret(10, 2, 4));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("BIBLIOGRAPHIE :"));
+    EXPECT_EQ(fenetre->stylepage, QStringLiteral("EF"));
+    suivante();
+    EXPECT_EQ(legende(), secret(10, 3, 4));
+
+    // A trick without a bibliography: the page stays as it was.
+    demarrer(23);
+    menu(QStringLiteral("EFFETPAGE1"));
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
+    EXPECT_TRUE(services.dialogs.calls().empty());
+}
+
+TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
+{
+    demarrer(27);
+    menu(QStringLiteral("SECRETPAGE1"));
+    app::verrouiller();
+    // From a secret page already shown the buttons would lead on: the lock stops them too.
+    suivante();
+    EXPECT_EQ(legende(), secret(27, 1, 4));
+    menu(QStringLiteral("EFFETPAGE1"));
+    const QString effect = legende();
+    for (int k = 1; k <= 4; ++k) {
+        fenetre->click(QStringLiteral("SECRETPAGE%1").arg(k));
+        EXPECT_EQ(legende(), effect) << k;
+        EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :")) << k;
+    }
+}
+
+// N°23's three matches: yellow bodies with green outlines, red heads on their top ends.
+TEST_F(NumberPagesTest, Trick23EffectPageDrawsThreeMatches)
+{
+    demarrer(23);
+    menu(QStringLiteral("EFFETPAGE1"));
+    const QImage vue = fenetre->page->snapshot();
+    for (int x : {214, 254, 294}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(testsupport::hasColour(vue, QRect(x + 1, 340, 3, 20), QColor(255, 255, 0)));
+        EXPECT_TRUE(testsupport::hasColour(vue, QRect(x, 330, 1, 30), QColor(20, 180, 20)));
+        EXPECT_TRUE(testsupport::hasColour(vue, QRect(x + 1, 314, 3, 3), QColor(255, 0, 0)));
+        // The head is twice as high as wide: nothing red 5 pixels beside its centre.
+        EXPECT_FALSE(testsupport::hasColour(vue, QRect(x + 7, 316, 1, 4), QColor(255, 0, 0)));
+    }
+    EXPECT_FALSE(testsupport::hasColour(vue, QRect(230, 320, 15, 40), QColor(255, 255, 0)));
+}
+
+namespace {
+
+class NumberPrintTest : public NumberPagesTest {
+protected:
+    void SetUp() override
+    {
+        NumberPagesTest::SetUp();
+        services.writeProgramFile("doc/toura10.rtf", "{\\rtf1\\ansi Tour dix.\\par}");
+        services.writeProgramFile("doc/biblio03.rtf", "{\\rtf1\\ansi Bibliographie des chiffres.\\par}");
+    }
+    QStringList imprimes() const
+    {
+        QStringList textes;
+        for (const auto& job : services.printer.jobs)
+            textes << job.text.trimmed();
+        return textes;
+    }
+};
+
+} // namespace
+
+TEST_F(NumberPrintTest, TrickDocumentPrintsFromItsTextPagesOnly)
+{
+    demarrer(10);
+    menu(QStringLiteral("OPTIONSPRINTTOUR"));   // the calculator screen
+    EXPECT_TRUE(imprimes().isEmpty());
+    for (const char* page : {"EFFETPAGE1", "SECRETPAGE1", "SECRETPAGE4"}) {
+        menu(QString::fromLatin1(page));
+        menu(QStringLiteral("OPTIONSPRINTTOUR"));
+    }
+    EXPECT_EQ(imprimes(), QStringList(3, QStringLiteral("Tour dix.")));
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    menu(QStringLiteral("OPTIONSPRINTTOUR"));
+    EXPECT_EQ(imprimes().size(), 3);
+    EXPECT_FALSE(fenetre->item(QStringLiteral("OPTIONSPRINTTOUR"))->isVisible());
+    EXPECT_FALSE(fenetre->item(QStringLiteral("OPTIONSPRINTBIBLIO"))->isVisible());
+}
+
+TEST_F(NumberPrintTest, BibliographyPrintsOnlyFromTheBibliographyPage)
+{
+    demarrer(10);
+    menu(QStringLiteral("EFFETPAGE1"));
+    menu(QStringLiteral("OPTIONSPRINTBIBLIO"));
+    EXPECT_TRUE(imprimes().isEmpty());
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    menu(QStringLiteral("OPTIONSPRINTBIBLIO"));
+    EXPECT_EQ(imprimes(), QStringList{QStringLiteral("Bibliographie des chiffres.")});
+}
+
+// A missing document says so and prints nothing.
+TEST_F(NumberPrintTest, MissingDocumentPrintsNothing)
+{
+    demarrer(23);
+    menu(QStringLiteral("EFFETPAGE1"));
+    services.dialogs.cancelUnscripted();
+    menu(QStringLiteral("OPTIONSPRINTTOUR"));
+    EXPECT_TRUE(imprimes().isEmpty());
+    ASSERT_FALSE(services.dialogs.calls().empty());
+    EXPECT_TRUE(services.dialogs.lastCall().prompt.contains(QStringLiteral("toura23")));
+}
