@@ -2,6 +2,8 @@
 #include "numbers/pageschiffres.h"
 #include "numbers/navigation.h"
 #include "numbers/tours.h"
+#include "numbers/navigation.h"
+#include "numbers/tours.h"
 #include "numbers/tricktable.h"
 #include <QGuiApplication>
 #include <QAction>
@@ -79,6 +81,8 @@ Chiffres::Chiffres(QWidget* parent)
     calcul.operateur.clear();
     RichTextBox1->raise();
     boutonson1->raise();
+    installerTours(*this);
+    installerNavigation(*this);
     installerTours(*this);
     installerNavigation(*this);
     installerPagesChiffres(*this);

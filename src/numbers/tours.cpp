@@ -1,0 +1,81 @@
+#include "numbers/tours.h"
+#include "numbers/chiffres.h"
+#include "numbers/tricktable.h"
+
+namespace numbers {
+
+namespace {
+
+const QColor kToucheAllumee(255, 0, 0);
+const QColor kFondToucheAllumee(208, 208, 255);
+
+// The trick's own screen: its code and its caption, compared character for character.
+bool ecranDuTour(const Chiffres& fenetre, int number)
+{
+    const app::TrickInfo* row = fenetre.trickInfo(number);
+    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == row->startCaption;
+}
+
+// A middle-button press on the page prints at the page's text position, on any screen.
+void installerBoutonCentral(Chiffres& fenetre)
+{
+    platform::MouseHandlers& souris = fenetre.page->mouse();
+    souris.mouseDown = [previous = souris.mouseDown, &fenetre](int button, int shift, int x, int y) {
+        if (previous)
+            previous(button, shift, x, y);
+        if (button == platform::MiddleButton)
+            fenetre.page->print(QStringLiteral("bouton central"));
+    };
+}
+
+} // namespace
+
+void commencer(Chiffres& fenetre, int number)
+{
+    if (const app::TrickInfo* row = fenetre.trickInfo(number))
+        fenetre.commencerTour(*row);
+}
+
+void masquerCalculatrice(Chiffres& fenetre)
+{
+    for (QWidget* control : fenetre.calculatorControls())
+        control->hide();
+    fenetre.Labdivisible->hide();
+    for (platform::Label* holder : fenetre.Labaffichercalculs)
+        holder->hide();
+}
+
+void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> action)
+{
+    platform::MouseHandlers& touche = fenetre.Labtour->mouse();
+    touche.mouseMove = [previous = touche.mouseMove, &fenetre, number](int button, int shift, int x, int y) {
+        if (previous)
+            previous(button, shift, x, y);
+        if (ecranDuTour(fenetre, number))
+            fenetre.Labtour->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                                               .arg(kToucheAllumee.name(), kFondToucheAllumee.name()));
+    };
+    touche.click = [previous = touche.click, &fenetre, number, action = std::move(action)] {
+        if (previous)
+            previous();
+        if (ecranDuTour(fenetre, number))
+            action();
+    };
+}
+
+void installerTours(Chiffres& fenetre)
+{
+    // Every trick opens with the common start; N°24, N°31 and N°119 replace it below with a
+    // start that adds their screen.
+    for (const app::TrickInfo& row : trickTable()) {
+        const int number = row.number;
+        fenetre.setTrickStart(number, [&fenetre, number] { commencer(fenetre, number); });
+    }
+    // The trick key acts for N°31, then for N°119, in this order on one click.
+    installerTour24(fenetre);
+    installerTour31(fenetre);
+    installerTour119(fenetre);
+    installerBoutonCentral(fenetre);
+}
+
+} // namespace numbers

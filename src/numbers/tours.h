@@ -1,0 +1,29 @@
+#pragma once
+// The starts of the number tricks. Every trick opens on the calculator; N°24, N°31 and
+// N°119 add their own screen to it (tour24.cpp, tour31.cpp, tour119.cpp) and give the trick
+// key Labtour its action.
+#include <functional>
+
+namespace numbers {
+
+class Chiffres;
+
+// Attaches the 31 starts to their Tours menu items, the trick key's actions and the middle
+// button's print on the page.
+void installerTours(Chiffres& fenetre);
+
+// The start sequence every number trick shares (its row of the trick table).
+void commencer(Chiffres& fenetre, int number);
+
+// Hides every control of the in-page calculator, result lines included.
+void masquerCalculatrice(Chiffres& fenetre);
+
+// Gives the trick key an action on the screen of one trick: it lights up under the pointer
+// and acts on a click while that trick's screen is shown (its code and exact caption).
+void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> action);
+
+void installerTour24(Chiffres& fenetre);
+void installerTour31(Chiffres& fenetre);
+void installerTour119(Chiffres& fenetre);
+
+} // namespace numbers
