@@ -1,6 +1,7 @@
 #include "numbers/calculatrice.h"
 #include "cards/numberinput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -206,7 +207,17 @@ std::optional<double> Calculatrice::valeurlecture(const QString& text)
 
 QString Calculatrice::formater(double value, int decimals)
 {
-    QString text = QString::number(std::abs(value), 'f', decimals);
+    const double magnitude = std::abs(value);
+    if (magnitude >= 1e15) {
+        // A double holds about 15 significant digits: the rest of a large whole part is
+        // written as zeros rather than the binary expansion's noise.
+        const QString scientific = QString::number(magnitude, 'e', 14);   // "1.23456789012345e+20"
+        const QString mantissa = scientific.section(QLatin1Char('e'), 0, 0).remove(QLatin1Char('.'));
+        const int exponent = scientific.section(QLatin1Char('e'), 1).toInt();
+        const QString whole = mantissa + QString(std::max(0, exponent - 14), QLatin1Char('0'));
+        return (value < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',');
+    }
+    QString text = QString::number(magnitude, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -2,8 +2,6 @@
 #include "numbers/pageschiffres.h"
 #include "numbers/navigation.h"
 #include "numbers/tours.h"
-#include "numbers/navigation.h"
-#include "numbers/tours.h"
 #include "numbers/tricktable.h"
 #include <QGuiApplication>
 #include <QAction>
@@ -75,14 +73,13 @@ Chiffres::Chiffres(QWidget* parent)
     : app::FenetreTour(profilChiffres(), parent), calcul(chiffresCalculator())
 {
     placeCalculator();
+    pavecalcul = std::make_unique<PaveCalcul>(controlesCalcul(), calcul, Calculatrice::kDecimalesChiffres);
     calcul.virgule = 0;
     calcul.nbnombres = 0;
     calcul.etatsaisie = QStringLiteral("AUCUNE");
     calcul.operateur.clear();
     RichTextBox1->raise();
     boutonson1->raise();
-    installerTours(*this);
-    installerNavigation(*this);
     installerTours(*this);
     installerNavigation(*this);
     installerPagesChiffres(*this);
@@ -168,6 +165,30 @@ void Chiffres::placeCalculator()
     }
     for (int i = 0; i < 5; ++i)
         Labaffichercalculs[i] = label(QStringLiteral("Labaffichercalculs%1").arg(i), QStringLiteral("?"), 0, 0);
+}
+
+ControlesCalcul Chiffres::controlesCalcul() const
+{
+    ControlesCalcul c;
+    c.page = page;
+    c.Lecture = Lecture;
+    c.Text1 = Text1;
+    c.Imaglogo = Imaglogo;
+    c.Labannuler = Labannuler;
+    c.labannulerentree = labannulerentree;
+    c.Labpourcentage = Labpourcentage;
+    c.LabDecimal = LabDecimal;
+    c.Labnombre = Labnombre;
+    c.Laboperateur = Laboperateur;
+    c.Labcalculs = Labcalculs;
+    c.Labtour = Labtour;
+    c.LabnombreA = LabnombreA;
+    c.Labdivisible = Labdivisible;
+    c.LabnombreB = LabnombreB;
+    c.Labsoustraire = Labsoustraire;
+    c.Labajoutchiffres = Labajoutchiffres;
+    c.Labaffichercalculs = Labaffichercalculs;
+    return c;
 }
 
 std::vector<QWidget*> Chiffres::calculatorControls() const

@@ -1,9 +1,11 @@
 #pragma once
 // chiffres: the number-trick window, the frame plus the trick calculator laid on its page
-// (labels for the display, keys and result lines). The calculator's keys are wired by the
-// number tricks; the window only places them and shows or hides them.
+// (labels for the display, keys and result lines). The window places them and shows or
+// hides them; pavecalcul gives the keys their behaviour.
 #include "app/fenetretour.h"
 #include "numbers/calculatrice.h"
+#include "numbers/pavecalcul.h"
+#include <memory>
 
 class QPlainTextEdit;
 
@@ -35,6 +37,9 @@ public:
     std::array<platform::Label*, 5> Labaffichercalculs{};
 
     CalculatorState& calcul;
+    // The keys' behaviour over the labels above; the number tricks press keys through it.
+    std::unique_ptr<PaveCalcul> pavecalcul;
+    ControlesCalcul controlesCalcul() const;
 
     // Every control of the in-page calculator that a trick screen shows.
     std::vector<QWidget*> calculatorControls() const;
