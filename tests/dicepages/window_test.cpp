@@ -263,3 +263,23 @@ TEST_F(DiceWindowTest, LockKeepsEverySecretPageOutOfReach)
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
     EXPECT_TRUE(takeInformation().isEmpty());
 }
+
+TEST_F(DiceWindowTest, Trick28PartsAndSecretPagesShareThePageButtonsOneScreenAPress)
+{
+    const QString part1 = QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
+    const QString part2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)");
+    demarrer(28);
+    pageSuivante();
+    EXPECT_EQ(legende(), part2);
+    pageSuivante();
+    EXPECT_EQ(legende(), part2);
+    pagePrecedente();
+    EXPECT_EQ(legende(), part1);
+    // From the secret pages the same buttons never fall back on the parts.
+    menu(QStringLiteral("SECRETPAGE2"));
+    pagePrecedente();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 28 : La partie de dés (secret, page 1/2)"));
+    pagePrecedente();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 28 : La partie de dés (secret, page 1/2)"));
+    EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET :"));
+}
