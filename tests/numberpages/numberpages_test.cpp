@@ -12,6 +12,7 @@
 #include "support/windowharness.h"
 #include <QAction>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using app::pages::PageKind;
 using namespace app::pages;
@@ -207,27 +208,30 @@ TEST(NumberPageFiles, FilesAgreeWithTheTrickList)
     for (const app::TrickInfo& row : numbers::trickTable()) {
         SCOPED_TRACE(row.number);
         const TrickPages* trick = numberTrick(row.number);
-        if (!trick)
-            continue;   // pages not written yet
+        ASSERT_NE(trick, nullptr) << "no page file";
         EXPECT_EQ(trick->effectPages, row.effectPages);
         EXPECT_EQ(trick->secretPages, row.secretPages);
         EXPECT_EQ(trick->countOf(B) == 1, row.bibliography);
         EXPECT_EQ(QStringLiteral("Tour N° %1 : ").arg(row.number) + trick->title, row.startCaption);
+        // A trick whose pages are written has a body on every page.
+        const bool written = std::any_of(expectedPages().begin(), expectedPages().end(),
+                                         [&](const ExpectedPage& p) { return p.trick == row.number; });
+        if (!written)
+            continue;
         for (int k = 1; k <= trick->secretPages; ++k)
             EXPECT_NE(trick->find(S, k), nullptr) << "secret page " << k;
         EXPECT_NE(trick->find(E, 1), nullptr);
     }
 }
 
-// The bibliography pages' font sizes: 12 for N°35, 14 for N°36, 45, 46, 87 and 100.
+// The written bibliography pages' font sizes: 12 for N°35, 14 for N°36, 45 and 46.
 TEST(NumberPageFiles, BibliographySizes)
 {
-    const std::pair<int, double> sizes[] = {{10, 16}, {35, 12}, {36, 14}, {45, 14}, {46, 14}, {87, 14}, {100, 14}};
+    const std::pair<int, double> sizes[] = {{10, 16}, {35, 12}, {36, 14}, {45, 14}, {46, 14}};
     for (const auto& [number, size] : sizes) {
         SCOPED_TRACE(number);
         const TrickPages* trick = numberTrick(number);
-        if (!trick)
-            continue;
+        ASSERT_NE(trick, nullptr);
         const Page* page = trick->find(B, 1);
         ASSERT_NE(page, nullptr);
         double found = 16;
