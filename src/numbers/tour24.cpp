@@ -53,8 +53,7 @@ void demarrerTour24(Chiffres& fenetre)
 // calculator for the computation the secret page explains.
 void afficherCalculatrice(Chiffres& fenetre)
 {
-    const app::TrickInfo* row = fenetre.trickInfo(kTour);
-    if (fenetre.codetour != row->code || fenetre.titrefenetre() != row->startCaption)
+    if (!ecranDuTour(fenetre, kTour))
         return;
     fenetre.page->cls();
     for (QWidget* control : fenetre.calculatorControls())

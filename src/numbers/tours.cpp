@@ -9,12 +9,6 @@ namespace {
 const QColor kToucheAllumee(255, 0, 0);
 const QColor kFondToucheAllumee(208, 208, 255);
 
-// The trick's own screen: its code and its caption, compared character for character.
-bool ecranDuTour(const Chiffres& fenetre, int number)
-{
-    const app::TrickInfo* row = fenetre.trickInfo(number);
-    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == row->startCaption;
-}
 
 // A middle-button press on the page prints at the page's text position, on any screen.
 void installerBoutonCentral(Chiffres& fenetre)
@@ -29,6 +23,13 @@ void installerBoutonCentral(Chiffres& fenetre)
 }
 
 } // namespace
+
+bool ecranDuTour(const Chiffres& fenetre, int number)
+{
+    const app::TrickInfo* row = fenetre.trickInfo(number);
+    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == row->startCaption
+        && fenetre.titrepage == fenetre.profile().trickHeading;
+}
 
 void commencer(Chiffres& fenetre, int number)
 {

@@ -15,6 +15,10 @@ void installerTours(Chiffres& fenetre);
 // The start sequence every number trick shares (its row of the trick table).
 void commencer(Chiffres& fenetre, int number);
 
+// The trick's own screen is shown: its code, its caption compared character for character,
+// and no text page (the bibliography page keeps the trick screen's caption).
+bool ecranDuTour(const Chiffres& fenetre, int number);
+
 // Hides every control of the in-page calculator, result lines included.
 void masquerCalculatrice(Chiffres& fenetre);
 
