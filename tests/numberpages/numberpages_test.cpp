@@ -83,6 +83,60 @@ const std::vector<ExpectedPage>& expectedPages()
         {46, E, 1, "Tour N° 46 : Calcul exact! (effet, page 1/1)", "EFFET :", "7", {{342, 250, 290}}},
         {46, S, 1, "Tour N° 46 : Calcul exact! (secret, page 1/1)", "SECRET :", "1 B F 2 B 2 B 3 B F 3", {{343, 360, 240}}},
         {46, B, 1, "", "BIBLIOGRAPHIE :", "F 4", {}},
+        {55, E, 1, "Tour N° 55 : Le numéro de téléphone (effet, page 1/1)", "EFFET :", "5 B 9", {{353, 360, 230}}},
+        {55, S, 1, "Tour N° 55 : Le numéro de téléphone (secret, page 1/1)", "SECRET :", "2 B 4 B F 3 B F 2", {}},
+        {58, E, 1, "Tour N° 58 : Les trois chiffres révélés (effet, page 1/1)", "EFFET :", "4 B 1", {}},
+        {58, S, 1, "Tour N° 58 : Les trois chiffres révélés (secret, page 1/1)", "SECRET :", "16", {}},
+        {58, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {61, E, 1, "Tour N° 61 : La surprise du chef (effet, page 1/1)", "EFFET :", "1 B 2 B 5 B 1", {{384, 200, 350}}},
+        {61, S, 1, "Tour N° 61 : La surprise du chef (secret, page 1/1)", "SECRET :", "1 B 1 F 3 B F 1", {{383, 220, 280}}},
+        {61, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {65, E, 1, "Tour N° 65 : Une histoire d'additions (effet, page 1/1)", "EFFET :", "9 B 1 B", {{401, 515, 190}}},
+        {65, S, 1, "Tour N° 65 : Une histoire d'additions (secret, page 1/2)", "SECRET :", "13", {}},
+        {65, S, 2, "Tour N° 65 : Une histoire d'additions (secret, page 2/2)", "SECRET (fin) :", "5", {{402, 200, 200}}},
+        {65, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {85, E, 1, "Tour N° 85 : Le nombre surprise (effet, page 1/1)", "EFFET :", "6 B 2", {{438, 332, 298}}},
+        {85, S, 1, "Tour N° 85 : Le nombre surprise (secret, page 1/2)", "SECRET :", "1 B 3 B F 7", {}},
+        {85, S, 2, "Tour N° 85 : Le nombre surprise (secret, page 2/2)", "SECRET (fin) :", "F 7 B 7", {}},
+        {85, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {87, E, 1, "Tour N° 87 : Le nombre de trois chiffres (effet, page 1/1)", "EFFET :", "3 B 3", {{440, 245, 300}}},
+        {87, S, 1, "Tour N° 87 : Le nombre de trois chiffres (secret, page 1/1)", "SECRET :", "3 B F 7 B F 1", {}},
+        {87, B, 1, "", "BIBLIOGRAPHIE :", "F 5", {}},
+        {92, E, 1, "Tour N° 92 : Le chiffre effacé deviné (effet, page 1/1)", "EFFET :", "9", {{448, 280, 328}}},
+        {92, S, 1, "Tour N° 92 : Le chiffre effacé deviné (secret, page 1/1)", "SECRET :", "2 F 9", {}},
+        {92, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {96, E, 1, "Tour N° 96 : Le tour du gendarme (effet, page 1/1)", "EFFET :", "9 B 1 B", {{451, 400, 310}}},
+        {96, S, 1, "Tour N° 96 : Le tour du gendarme (secret, page 1/1)", "SECRET :", "1 F B 10", {}},
+        {96, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {99, E, 1, "Tour N° 99 : Le paquet des rouges et noires (effet, page 1/1)", "EFFET :", "12", {{454, 20, 340}}},
+        {99, S, 1, "Tour N° 99 : Le paquet des rouges et noires (secret, page 1/1)", "SECRET :", "3 F 8 F 1", {{455, 210, 330}}},
+        {99, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {100, E, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (effet, page 1/1)", "EFFET :", "7", {{456, 194, 295}}},
+        {100, S, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (secret, page 1/1)", "SECRET :", "F 5 B 5 B F 1", {}},
+        {100, B, 1, "", "BIBLIOGRAPHIE :", "F 6", {}},
+        {101, E, 1, "Tour N° 101 : Récréations mathémagiques (effet, page 1/1)", "EFFET :", "2 B 2 B 2", {{457, 260, 260}}},
+        {101, S, 1, "Tour N° 101 : Récréations mathémagiques (secret, page 1/1)", "SECRET :", "2 B 1 B 2", {}},
+        {101, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {102, E, 1, "Tour N° 102 : Pair, impair (effet, page 1/1)", "EFFET :", "11", {{458, 230, 315}}},
+        {102, S, 1, "Tour N° 102 : Pair, Impair (secret, page 1/1)", "SECRET :", "3 F 8 F B 2", {}},
+        {103, E, 1, "Tour N° 103 : Deviner le nombre caché (effet, page 1/1)", "EFFET :", "6 B 1", {{459, 210, 270}}},
+        {103, S, 1, "Tour N° 103 : Deviner le nombre caché (secret, page 1/2)", "SECRET :", "2 F 5 F 3 F 7", {}},
+        {103, S, 2, "Tour N° 103 : Deviner le nombre caché (secret, page 2/2)", "SECRET (fin) :", "1 F B 6 B 7", {}},
+        {104, E, 1, "Tour N° 104 : Le tour de 10 heures (effet, page 1/1)", "EFFET :", "7", {{460, 270, 180}}},
+        {104, S, 1, "Tour N° 104 : Le tour de 10 heures (secret, page 1/1)", "SECRET :", "1 F 7 B F 5", {}},
+        {115, E, 1, "Tour N° 115 : Indiscrétion (effet, page 1/1)", "EFFET :", "9 B 5", {{481, 360, 290}}},
+        {115, S, 1, "Tour N° 115 : Indiscrétion (secret, page 1/1)", "SECRET :", "2 F 9 F 5", {}},
+        {115, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
+        {118, E, 1, "Tour N° 118 : Les deux chiffres du chef (effet, page 1/1)", "EFFET :", "6 B 2", {{484, 90, 320}}},
+        {118, S, 1, "Tour N° 118 : Les deux chiffres du chef (secret, page 1/1)", "SECRET :", "2 B F 4 B 4", {}},
+        {118, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {119, E, 1, "Tour N° 119 : L'as de l'addition (effet, page 1/1)", "EFFET :", "7 B 2", {{485, 520, 70}}},
+        {119, S, 1, "Tour N° 119 : L'as de l'addition (secret, page 1/2)", "SECRET :", "7 B 4", {}},
+        {119, S, 2, "Tour N° 119 : L'as de l'addition (secret, page 2/2)", "SECRET (fin) :", "4 B 2", {{486, 110, 250}}},
+        {119, B, 1, "", "BIBLIOGRAPHIE :", "5", {}},
+        {123, E, 1, "Tour N° 123 : Concordance de dates (effet, page 1/1)", "EFFET :", "10 B 1", {{492, 300, 320}}},
+        {123, S, 1, "Tour N° 123 : Concordance de dates (secret, page 1/1)", "SECRET :", "1 B F 6 F B 2 B 2", {}},
+        {123, B, 1, "", "BIBLIOGRAPHIE :", "4", {}},
     };
     return pages;
 }
@@ -121,6 +175,10 @@ const std::vector<ExactLines>& exactLines()
                     QStringLiteral("     98 + 7 + 6 - 5 - 4 - 3 + 2 - 1 = 100.")}},
         {38, S, 3, {QStringLiteral("     1 + 2 + 3 + 4 + 5 + 6 + 7 + (8 x 9) = 100."),
                     QStringLiteral("     1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9) = 100.")}},
+        {58, B, 1, {QStringLiteral("Auteur: Non précisé"), QStringLiteral("Editeur: Non précisé"),
+                    QStringLiteral("Article de référence : ")}},
+        {101, S, 1, {QStringLiteral("Solutions :")}},
+        {123, B, 1, {QStringLiteral("Article de référence :")}},
     };
     return lines;
 }
@@ -224,10 +282,11 @@ TEST(NumberPageFiles, FilesAgreeWithTheTrickList)
     }
 }
 
-// The written bibliography pages' font sizes: 12 for N°35, 14 for N°36, 45 and 46.
+// The written bibliography pages' font sizes: 12 for N°35, 14 for N°36, 45, 46, 87 and 100.
 TEST(NumberPageFiles, BibliographySizes)
 {
-    const std::pair<int, double> sizes[] = {{10, 16}, {35, 12}, {36, 14}, {45, 14}, {46, 14}};
+    const std::pair<int, double> sizes[] = {{10, 16}, {35, 12}, {36, 14}, {45, 14}, {46, 14},
+                                            {58, 16}, {87, 14}, {96, 16}, {100, 14}, {123, 16}};
     for (const auto& [number, size] : sizes) {
         SCOPED_TRACE(number);
         const TrickPages* trick = numberTrick(number);
@@ -240,6 +299,27 @@ TEST(NumberPageFiles, BibliographySizes)
                 found = *f->size;
         EXPECT_EQ(found, size);
     }
+}
+
+// N°58's secret page sets its steps in from the secret pages' column and brings only its
+// conclusion back to it.
+TEST(NumberPageFiles, Trick58SecretStepsStandAtColumnFive)
+{
+    const TrickPages* trick = numberTrick(58);
+    ASSERT_NE(trick, nullptr);
+    const Page* page = trick->find(S, 1);
+    ASSERT_NE(page, nullptr);
+    std::vector<int> columns;
+    int column = pageColumn(S);
+    for (const PageItem& item : page->items) {
+        if (const auto* change = std::get_if<ColumnChange>(&item))
+            column = change->column;
+        else if (std::holds_alternative<TextLine>(item))
+            columns.push_back(column);
+    }
+    std::vector<int> expected(15, 5);
+    expected.push_back(3);
+    EXPECT_EQ(columns, expected);
 }
 
 namespace {
