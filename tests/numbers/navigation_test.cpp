@@ -165,7 +165,8 @@ TEST_F(Restart, TrickN119DrawsANewPairFromItsLastSecretPage)
     demarrer(119);
     menu("SECRETPAGE2");
     ASSERT_EQ(fenetre->titrefenetre(), QStringLiteral("Tour N° 119 : L'as de l'addition (secret, page 2/2)"));
-    EXPECT_FALSE(fenetre->imagepage->isVisible());
+    // The page's own picture (the display showing 1672) has taken the panel's place.
+    EXPECT_EQ(fenetre->imagepage->size(), QSize(277, 94));
 
     services.random.push({testsupport::rndFor(6, 9), testsupport::rndFor(81, 90)});
     refaire();
