@@ -1,7 +1,7 @@
 #include "cards/bande_forcage.h"
+#include "app/navigationtours.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pagescartes.h"
 #include "cards/pointeurcartes.h"
 #include "cards/scenes.h"
 #include "platform/rtf.h"
@@ -86,15 +86,15 @@ bool forcer132(Cartes& fenetre)
 
 } // namespace
 
-void installerBandeForcage(Cartes& fenetre, PagesCartes& pages)
+void installerBandeForcage(Cartes& fenetre)
 {
     using Bloc = std::function<void()>;
     ajouterBloc(fenetre.trick(77).masqueaffichertour, Bloc([&fenetre] { forcer77(fenetre); }));
     ajouterBloc(fenetre.trick(43).masqueaffichertour, Bloc([&fenetre] { forcer43(fenetre); }));
-    ajouterBloc(fenetre.trick(132).masqueaffichertour, Bloc([&fenetre, &pages] {
+    ajouterBloc(fenetre.trick(132).masqueaffichertour, Bloc([&fenetre] {
         // The click would otherwise be lost for the restart button beneath.
         if (!forcer132(fenetre))
-            pages.refaireLeTour();
+            app::refaireLeTour(fenetre);
     }));
 }
 

@@ -5,10 +5,9 @@
 namespace cards {
 
 class Cartes;
-class PagesCartes;
 
 // Gives tricks N°43, 77 and 132 their strip click. Where the trick cannot force from the
 // screen shown, the click restarts the trick as the button beneath would.
-void installerBandeForcage(Cartes& fenetre, PagesCartes& pages);
+void installerBandeForcage(Cartes& fenetre);
 
 } // namespace cards

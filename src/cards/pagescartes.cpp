@@ -1,6 +1,5 @@
 #include "cards/pagescartes.h"
 #include "app/pages/pageplace.h"
-#include "cards/tricktable.h"
 
 namespace cards {
 
@@ -9,13 +8,6 @@ using app::pages::PageKind;
 PagesCartes::PagesCartes(CardPagesWindow& window, const app::pages::PageLibrary& library)
     : window_(window), library_(library)
 {
-}
-
-QString PagesCartes::premierDeLaListe() { return QStringLiteral("Ce tour est le premier de la liste. "); }
-QString PagesCartes::dernierDeLaListe() { return QStringLiteral("Ce tour est le dernier de la liste. "); }
-QString PagesCartes::aucunTourARefaire()
-{
-    return QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.");
 }
 
 const app::pages::TrickPages* PagesCartes::runningTrick() const
@@ -70,51 +62,6 @@ void PagesCartes::pageSuivante()
     }
     if (partButtons)
         partButtons(true);
-}
-
-void PagesCartes::tourPrecedent()
-{
-    const app::TrickTable& table = trickTable();
-    const QString code = window_.codetour();
-    if (code == table.front().code) {
-        window_.informationBox(premierDeLaListe());
-        return;
-    }
-    for (size_t p = 1; p < table.size(); ++p)
-        if (table[p].code == code) {
-            window_.startTrick(table[p - 1].code);
-            return;
-        }
-}
-
-void PagesCartes::tourSuivant()
-{
-    const app::TrickTable& table = trickTable();
-    const QString code = window_.codetour();
-    if (code == table.back().code) {
-        window_.informationBox(dernierDeLaListe());
-        return;
-    }
-    for (size_t p = 0; p + 1 < table.size(); ++p)
-        if (table[p].code == code) {
-            window_.startTrick(table[p + 1].code);
-            return;
-        }
-}
-
-void PagesCartes::refaireLeTour()
-{
-    window_.closeRestartCurtain();
-    const QString code = window_.codetour();
-    if (code == QLatin1String("0")) {
-        window_.informationBox(aucunTourARefaire());
-        return;
-    }
-    for (const app::TrickInfo& trick : trickTable())
-        if (trick.code == code) {
-            window_.startTrick(code);
-            return;
-        }
 }
 
 } // namespace cards

@@ -1,7 +1,7 @@
 #pragma once
-// The card window's text pages and its navigation: Effet and Secret pages, the
-// bibliography page, the previous/next page buttons, previous/next trick and restart.
-// Everything goes by codetour and the exact caption, as the window's other handlers do.
+// The card window's text pages: Effet and Secret pages, the bibliography page and the
+// previous/next page buttons. Everything goes by codetour and the exact caption, as the
+// window's other handlers do.
 #include "app/pages/textpages.h"
 #include <functional>
 
@@ -13,10 +13,6 @@ class Cartes;
 class CardPagesWindow : public app::pages::TextPageWindow {
 public:
     virtual QString titrefenetre() const = 0;
-    // Runs the start of a trick of the card window (the Click of its Tours menu item).
-    virtual void startTrick(const QString& code) = 0;
-    // The restart button goes back to its closed curtain (bitmap 159).
-    virtual void closeRestartCurtain() = 0;
 };
 
 class PagesCartes {
@@ -31,17 +27,10 @@ public:
     void bibliographie();         // OPTIONSBIBLIO
     void pagePrecedente();        // Command3DLEFT 5
     void pageSuivante();          // Command3DLEFT 6
-    void tourPrecedent();         // TOURTOURDAVANT, Command3DLEFT 2
-    void tourSuivant();           // TOURPROCHAINTOUR, Command3DLEFT 3
-    void refaireLeTour();         // AFFICHERTOUR MouseUp
 
     // The part and step changes of the multi-part tricks answer the page buttons where no
     // secret page matched the caption (next = true for "Page suivante").
     std::function<void(bool next)> partButtons;
-
-    static QString premierDeLaListe();   // "Ce tour est le premier de la liste. "
-    static QString dernierDeLaListe();   // "Ce tour est le dernier de la liste. "
-    static QString aucunTourARefaire();  // "Vous devez démarrer un tour de brivane pour afficher le contenu."
 
 private:
     const app::pages::TrickPages* runningTrick() const;

@@ -1,5 +1,6 @@
 // The card window's side of its page commands: the page, the picture box, the card images
 // and the window's commands, for the page engine and the navigation.
+#include "app/navigationtours.h"
 #include "app/pages/pageplace.h"
 #include "cards/bande_forcage.h"
 #include "cards/cartes.h"
@@ -52,13 +53,6 @@ public:
 
     void preparerpage() override { fenetre_.preparerpage(); }
     app::pages::PageTarget& pageTarget() override { return target_; }
-
-    void startTrick(const QString& code) override
-    {
-        fenetre_.demarrerTour(app::pages::trickNumberOfCode(code));
-    }
-
-    void closeRestartCurtain() override { fenetre_.AFFICHERTOUR->setBitmap(159); }
 
 private:
     void placerCarte(const app::pages::CardPlacement& card)
@@ -115,23 +109,12 @@ PagesCartes& installerPages(Cartes& fenetre)
     for (int k = 1; k <= 8; ++k)
         fenetre.setCommand(QStringLiteral("SECRETPAGE%1").arg(k), [&pages, k] { pages.secretPage(k); });
     fenetre.setCommand(QStringLiteral("OPTIONSBIBLIO"), [&pages] { pages.bibliographie(); });
-    fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [&pages] { pages.tourPrecedent(); });
-    fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [&pages] { pages.tourSuivant(); });
-
-    ajouterClic(fenetre.Command3DLEFT[2]->mouse(), [&fenetre] { fenetre.click(QStringLiteral("TOURTOURDAVANT")); });
-    ajouterClic(fenetre.Command3DLEFT[3]->mouse(), [&fenetre] { fenetre.click(QStringLiteral("TOURPROCHAINTOUR")); });
     ajouterClic(fenetre.Command3DLEFT[5]->mouse(), [&pages] { pages.pagePrecedente(); });
     ajouterClic(fenetre.Command3DLEFT[6]->mouse(), [&pages] { pages.pageSuivante(); });
 
-    // Any mouse button restarts, on its release.
-    platform::MouseHandlers& restart = fenetre.AFFICHERTOUR->mouse();
-    restart.mouseUp = [previous = restart.mouseUp, &pages](int button, int shift, int x, int y) {
-        if (previous)
-            previous(button, shift, x, y);
-        pages.refaireLeTour();
-    };
+    app::installerNavigationTours(fenetre);
     installerParties(fenetre, pages);
-    installerBandeForcage(fenetre, pages);
+    installerBandeForcage(fenetre);
     installerImpression(fenetre);
     return pages;
 }

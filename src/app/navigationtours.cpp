@@ -1,0 +1,101 @@
+#include "app/navigationtours.h"
+#include "app/fenetretour.h"
+#include "platform/services.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kRideauFerme = 159;
+
+void information(const QString& texte)
+{
+    platform::services().dialogs->msgBox(texte, 64, QStringLiteral("Information!"));
+}
+
+const TrickTable& tableDesTours(const FenetreTour& fenetre)
+{
+    static const TrickTable aucun;
+    const TrickTable* tours = fenetre.profile().tricks;
+    return tours ? *tours : aucun;
+}
+
+// Where the running trick stands in the menu's order; -1 with no trick of the window running.
+int rangDuTour(const FenetreTour& fenetre)
+{
+    const TrickTable& tours = tableDesTours(fenetre);
+    for (std::size_t rang = 0; rang < tours.size(); ++rang)
+        if (tours[rang].code == fenetre.codetour)
+            return static_cast<int>(rang);
+    return -1;
+}
+
+// Runs the command after what the handler already did.
+void ajouterClic(platform::MouseHandlers& handlers, std::function<void()> command)
+{
+    handlers.click = [previous = handlers.click, command] {
+        if (previous)
+            previous();
+        command();
+    };
+}
+
+} // namespace
+
+QString premierDeLaListe() { return QStringLiteral("Ce tour est le premier de la liste. "); }
+QString dernierDeLaListe() { return QStringLiteral("Ce tour est le dernier de la liste. "); }
+QString aucunTourARefaire()
+{
+    return QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.");
+}
+
+void tourPrecedent(FenetreTour& fenetre)
+{
+    const int rang = rangDuTour(fenetre);
+    if (rang == 0)
+        information(premierDeLaListe());
+    else if (rang > 0)
+        fenetre.demarrerTour(tableDesTours(fenetre)[std::size_t(rang - 1)].number);
+}
+
+void tourSuivant(FenetreTour& fenetre)
+{
+    const TrickTable& tours = tableDesTours(fenetre);
+    const int rang = rangDuTour(fenetre);
+    if (rang < 0)
+        return;
+    if (rang + 1 == int(tours.size()))
+        information(dernierDeLaListe());
+    else
+        fenetre.demarrerTour(tours[std::size_t(rang + 1)].number);
+}
+
+void refaireLeTour(FenetreTour& fenetre)
+{
+    fenetre.AFFICHERTOUR->setBitmap(kRideauFerme);
+    if (fenetre.codetour == QLatin1String("0")) {
+        information(aucunTourARefaire());
+        return;
+    }
+    if (const int rang = rangDuTour(fenetre); rang >= 0)
+        fenetre.demarrerTour(tableDesTours(fenetre)[std::size_t(rang)].number);
+}
+
+void installerNavigationTours(FenetreTour& fenetre)
+{
+    FenetreTour* f = &fenetre;
+    fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { tourPrecedent(*f); });
+    fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { tourSuivant(*f); });
+    ajouterClic(fenetre.Command3DLEFT[2]->mouse(), [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
+    ajouterClic(fenetre.Command3DLEFT[3]->mouse(), [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
+
+    // Any mouse button restarts, on its release.
+    platform::MouseHandlers& rideau = fenetre.AFFICHERTOUR->mouse();
+    rideau.mouseUp = [previous = rideau.mouseUp, f](int button, int shift, int x, int y) {
+        if (previous)
+            previous(button, shift, x, y);
+        refaireLeTour(*f);
+    };
+}
+
+} // namespace app
