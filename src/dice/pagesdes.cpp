@@ -1,5 +1,4 @@
 #include "dice/pagesdes.h"
-#include "app/pages/pageplace.h"
 #include "dice/deajouer.h"
 #include "dice/impression.h"
 
@@ -35,103 +34,37 @@ constexpr BoutonPage kBoutonsPage[] = {
     {6, "A83", "Tour N° 83 : Le premier arrivé à 80 (secret, page 1/4)", 2},
 };
 
-// Runs the command after what the handler already did.
-void ajouterClic(platform::MouseHandlers& handlers, std::function<void()> command)
+// The page buttons go only where a row of the list names the trick and the caption shown.
+void boutonPage(Deajouer& fenetre, PagesDes& pages, bool suivante)
 {
-    handlers.click = [previous = handlers.click, command] {
-        if (previous)
-            previous();
-        command();
-    };
-}
-
-} // namespace
-
-PagesDes::PagesDes(Deajouer& fenetre, const app::pages::PageLibrary& library)
-    : QObject(&fenetre), fenetre_(fenetre), library_(library), target_(*fenetre.page)
-{
-    setObjectName(QStringLiteral("pagesDes"));
-    target_.onPicture = [this](const app::pages::Picture& picture) {
-        app::pages::placePicture(*fenetre_.imagepage, *fenetre_.page, picture);
-    };
-}
-
-const app::pages::TrickPages* PagesDes::runningTrick() const
-{
-    return library_.find(QString::fromLatin1(windowName), app::pages::trickNumberOfCode(fenetre_.codetour));
-}
-
-void PagesDes::effetPage()
-{
-    app::pages::showTextPage(*this, runningTrick(), PageKind::Effect, 1);
-}
-
-void PagesDes::secretPage(int k)
-{
-    app::pages::showTextPage(*this, runningTrick(), PageKind::Secret, k);
-}
-
-void PagesDes::bibliographie()
-{
-    app::pages::showTextPage(*this, runningTrick(), PageKind::Bibliography, 1);
-}
-
-void PagesDes::pagePrecedente() { boutonPage(Bouton::Precedent); }
-void PagesDes::pageSuivante() { boutonPage(Bouton::Suivant); }
-
-void PagesDes::boutonPage(Bouton bouton)
-{
-    const int index = bouton == Bouton::Precedent ? 5 : 6;
-    const QString legende = fenetre_.titrefenetre();
+    const int index = suivante ? 6 : 5;
+    const QString legende = fenetre.titrefenetre();
     for (const BoutonPage& row : kBoutonsPage) {
-        if (row.bouton != index || fenetre_.codetour != QLatin1String(row.code)
+        if (row.bouton != index || fenetre.codetour != QLatin1String(row.code)
             || legende != QString::fromUtf8(row.legende))
             continue;
-        secretPage(row.page);
+        pages.secretPage(row.page);
         return;
     }
 }
 
-QString PagesDes::codetour() const { return fenetre_.codetour; }
-
-void PagesDes::clearBeforePage(PageKind kind, int)
-{
-    fenetre_.page->setPicture(QImage());
-    // The effect and secret items leave the welcome picture beside their message.
-    if (kind == PageKind::Bibliography)
-        fenetre_.imagepage->hide();
-}
-
-void PagesDes::informationBox(const QString& prompt)
-{
-    platform::services().dialogs->msgBox(prompt, 64, QStringLiteral("Information!"));
-}
-
-void PagesDes::setCaption(const QString& caption) { fenetre_.setTitrefenetre(caption); }
-
-void PagesDes::setStyleAndHeading(const QString& stylepage, const QString& titrepage)
-{
-    fenetre_.stylepage = stylepage;
-    fenetre_.titrepage = titrepage;
-}
-
-void PagesDes::preparerpage() { fenetre_.preparerpage(); }
-
-app::pages::PageTarget& PagesDes::pageTarget() { return target_; }
+} // namespace
 
 PagesDes& installerPagesDes(Deajouer& fenetre)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = fenetre.findChild<QObject*>(QStringLiteral("pagesDes"), Qt::FindDirectChildrenOnly))
-        return *static_cast<PagesDes*>(installed);
-    auto* pages = new PagesDes(fenetre);   // owned by the window
+    if (auto* installed = PagesDes::installees(fenetre))
+        return static_cast<PagesDes&>(*installed);
 
-    fenetre.setCommand(QStringLiteral("EFFETPAGE1"), [pages] { pages->effetPage(); });
-    for (int k = 1; k <= fenetre.profile().secretCaptions.size(); ++k)
-        fenetre.setCommand(QStringLiteral("SECRETPAGE%1").arg(k), [pages, k] { pages->secretPage(k); });
-    fenetre.setCommand(QStringLiteral("OPTIONSBIBLIO"), [pages] { pages->bibliographie(); });
-    ajouterClic(fenetre.Command3DLEFT[5]->mouse(), [pages] { pages->pagePrecedente(); });
-    ajouterClic(fenetre.Command3DLEFT[6]->mouse(), [pages] { pages->pageSuivante(); });
+    app::pages::ReglagesPages reglages;
+    reglages.windowName = QStringLiteral("deajouer");
+    reglages.effetItems = 1;
+    reglages.secretItems = int(fenetre.profile().secretCaptions.size());
+    // The effect and secret items leave the welcome picture beside their message.
+    reglages.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
+    auto* pages = new PagesDes(fenetre, std::move(reglages));   // owned by the window
+    pages->boutonsPage = [&fenetre, pages](bool suivante) { boutonPage(fenetre, *pages, suivante); };
+    pages->installerCommandes();
     installerImpression(fenetre);
     return *pages;
 }

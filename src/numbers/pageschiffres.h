@@ -2,38 +2,15 @@
 // The number window's text pages: Effet, Secret and bibliography pages of the running
 // trick, and the previous/next page buttons, which find the secret page shown by its
 // exact caption. The texts are data (resources/pages/chiffres); the engine draws them.
-#include "app/pages/textpages.h"
+#include "app/pages/pagesfenetre.h"
 
 namespace numbers {
 
 class Chiffres;
 
-// What the page commands need of the number window besides the page itself.
-class NumberPagesWindow : public app::pages::TextPageWindow {
+class PagesChiffres : public app::pages::PagesFenetre {
 public:
-    virtual QString titrefenetre() const = 0;
-};
-
-class PagesChiffres {
-public:
-    static constexpr const char* windowName = "chiffres";
-
-    explicit PagesChiffres(NumberPagesWindow& window,
-                           const app::pages::PageLibrary& library = app::pages::PageLibrary::program());
-
-    void effetPage(int k);        // EFFETPAGE1, EFFETPAGE2
-    void secretPage(int k);       // SECRETPAGE1 .. SECRETPAGE5
-    void bibliographie();         // OPTIONSBIBLIO
-    void pagePrecedente();        // Command3DLEFT 5
-    void pageSuivante();          // Command3DLEFT 6
-
-private:
-    const app::pages::TrickPages* runningTrick() const;
-    // The secret page whose caption is shown, 0 if none.
-    int secretPageShown() const;
-
-    NumberPagesWindow& window_;
-    const app::pages::PageLibrary& library_;
+    using PagesFenetre::PagesFenetre;
 };
 
 // Gives the number window its page commands: the Effet, Secret and bibliography items, the
