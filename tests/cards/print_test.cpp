@@ -43,8 +43,9 @@ TEST_F(PrintTest, TrickDocumentPrintsFromTheEffectAndEverySecretPage)
         const QString caption = fenetre->titrefenetre();
         imprimerLeTour();
         EXPECT_EQ(imprimes().size(), 1);
-        if (!imprimes().isEmpty())
+        if (!imprimes().isEmpty()) {
             EXPECT_EQ(imprimes().back(), kTexte72);
+        }
         // Nothing else moves: caption, heading, the viewer hidden.
         EXPECT_EQ(fenetre->titrefenetre(), caption);
         EXPECT_FALSE(fenetre->RichTextBox1->isVisible());
