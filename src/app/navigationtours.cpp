@@ -31,15 +31,6 @@ int rangDuTour(const FenetreTour& fenetre)
 }
 
 // Runs the command after what the handler already did.
-void ajouterClic(platform::MouseHandlers& handlers, std::function<void()> command)
-{
-    handlers.click = [previous = handlers.click, command] {
-        if (previous)
-            previous();
-        command();
-    };
-}
-
 } // namespace
 
 QString premierDeLaListe() { return QStringLiteral("Ce tour est le premier de la liste. "); }
@@ -86,8 +77,8 @@ void installerNavigationTours(FenetreTour& fenetre)
     FenetreTour* f = &fenetre;
     fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { tourPrecedent(*f); });
     fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { tourSuivant(*f); });
-    ajouterClic(fenetre.Command3DLEFT[2]->mouse(), [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
-    ajouterClic(fenetre.Command3DLEFT[3]->mouse(), [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
+    platform::chainAfter(fenetre.Command3DLEFT[2]->mouse().click, [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
+    platform::chainAfter(fenetre.Command3DLEFT[3]->mouse().click, [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
 
     // Any mouse button restarts, on its release.
     platform::MouseHandlers& rideau = fenetre.AFFICHERTOUR->mouse();

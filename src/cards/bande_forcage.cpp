@@ -1,4 +1,5 @@
 #include "cards/bande_forcage.h"
+#include "platform/events.h"
 #include "app/navigationtours.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -89,9 +90,9 @@ bool forcer132(Cartes& fenetre)
 void installerBandeForcage(Cartes& fenetre)
 {
     using Bloc = std::function<void()>;
-    ajouterBloc(fenetre.trick(77).masqueaffichertour, Bloc([&fenetre] { forcer77(fenetre); }));
-    ajouterBloc(fenetre.trick(43).masqueaffichertour, Bloc([&fenetre] { forcer43(fenetre); }));
-    ajouterBloc(fenetre.trick(132).masqueaffichertour, Bloc([&fenetre] {
+    platform::chainAfter(fenetre.trick(77).masqueaffichertour, Bloc([&fenetre] { forcer77(fenetre); }));
+    platform::chainAfter(fenetre.trick(43).masqueaffichertour, Bloc([&fenetre] { forcer43(fenetre); }));
+    platform::chainAfter(fenetre.trick(132).masqueaffichertour, Bloc([&fenetre] {
         // The click would otherwise be lost for the restart button beneath.
         if (!forcer132(fenetre))
             app::refaireLeTour(fenetre);

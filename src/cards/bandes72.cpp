@@ -1,4 +1,5 @@
 #include "cards/bandes72.h"
+#include "platform/events.h"
 #include "cards/cartes.h"
 #include "cards/pointeurcartes.h"
 #include <array>
@@ -128,7 +129,7 @@ void imprimerTextePartie3Sur4(platform::Surface& boite)
 
 void installerBandes72(Cartes& fenetre)
 {
-    ajouterBloc(fenetre.trick(72).imagepage, std::function<void(const app::MouseEvent&)>([&fenetre](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(72).imagepage, std::function<void(const app::MouseEvent&)>([&fenetre](const app::MouseEvent& event) {
         if (!surPartie3(fenetre))
             return;
         if (event.kind == app::MouseEvent::Down)

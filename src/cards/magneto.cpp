@@ -1,4 +1,5 @@
 #include "cards/magneto.h"
+#include "platform/events.h"
 #include "app/survol.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -262,8 +263,8 @@ void installerMagneto(Cartes& fenetre)
                 presse(*f);
         });
     };
-    ajouterBloc(fenetre.trick(12).boutonson1, appui(appuyer12));
-    ajouterBloc(fenetre.trick(60).boutonson1, appui(appuyer60));
+    platform::chainAfter(fenetre.trick(12).boutonson1, appui(appuyer12));
+    platform::chainAfter(fenetre.trick(60).boutonson1, appui(appuyer60));
 }
 
 } // namespace cards

@@ -1,4 +1,5 @@
 #include "cards/minuterie.h"
+#include "platform/events.h"
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -136,7 +137,7 @@ void glisserLePoint(Cartes& fenetre)
 // Each block acts only on its trick's screen, never on one of its text pages.
 void ajouterTic(Cartes& fenetre, int numero, std::function<void()> animation)
 {
-    ajouterBloc(fenetre.trick(numero).timer1, std::function<void()>([&fenetre, numero, animation = std::move(animation)] {
+    platform::chainAfter(fenetre.trick(numero).timer1, std::function<void()>([&fenetre, numero, animation = std::move(animation)] {
         if (surEcranDuTour(fenetre, numero))
             animation();
     }));
@@ -153,7 +154,7 @@ void installerMinuterie(Cartes& fenetre)
 
     // Pause and Enter act whatever the screen of these tricks, text pages included.
     for (int numero : {57, 86, 121}) {
-        ajouterBloc(fenetre.trick(numero).pageKeyDown, std::function<void(int, int)>([&fenetre](int touche, int) {
+        platform::chainAfter(fenetre.trick(numero).pageKeyDown, std::function<void(int, int)>([&fenetre](int touche, int) {
             if (touche == touchePause)
                 fenetre.Timer1->setEnabled(false);
             else if (touche == toucheEntree)

@@ -9,24 +9,10 @@
 //   the OUI button, N°132); Enter on imagepage: the OUI button;
 // - press on the page: the running trick's left-button block, then the middle button's
 //   "bouton central"; releasing a button over the page does nothing.
-#include <functional>
-#include <utility>
 
 namespace cards {
 
 class Cartes;
-
-// Adds a block after those the hook already holds: several files may give blocks to the
-// same handler of the same trick.
-template <class... Args>
-void ajouterBloc(std::function<void(Args...)>& hook, std::function<void(Args...)> bloc)
-{
-    hook = [avant = std::move(hook), bloc = std::move(bloc)](Args... args) {
-        if (avant)
-            avant(args...);
-        bloc(args...);
-    };
-}
 
 // The card window's own blocks of the page's pointer moves and presses.
 void installerPointeurCartes(Cartes& fenetre);

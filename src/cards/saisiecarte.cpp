@@ -1,4 +1,5 @@
 #include "cards/saisiecarte.h"
+#include "platform/events.h"
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -117,11 +118,11 @@ void toucheTour59(Cartes& fenetre, int code)
 void installerSaisieCarte(Cartes& fenetre)
 {
     // The shift state is not read: a letter counts whether Shift is held or not.
-    ajouterBloc(fenetre.trick(2).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
+    platform::chainAfter(fenetre.trick(2).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
         if (surEcranDuTour(fenetre, 2))
             toucheTour2(fenetre, code);
     }));
-    ajouterBloc(fenetre.trick(59).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
+    platform::chainAfter(fenetre.trick(59).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
         if (surEcranDuTour(fenetre, 59))
             toucheTour59(fenetre, code);
     }));

@@ -1,4 +1,5 @@
 #include "cards/scriptsoui.h"
+#include "platform/events.h"
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -380,7 +381,7 @@ void installerScript(Cartes& fenetre, const Script& script)
     Cartes* f = &fenetre;
     const Script* s = &script;
     app::TrickHooks& hooks = fenetre.trick(script.numero);
-    ajouterBloc(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
+    platform::chainAfter(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
         if (!surEcranDuTour(*f, s->numero))
             return;
         if (event.kind == app::MouseEvent::Down)
@@ -388,11 +389,11 @@ void installerScript(Cartes& fenetre, const Script& script)
         else if (event.kind == app::MouseEvent::Move)
             montrerBoutonOui(*f, boutonOuiAllume);
     }));
-    ajouterBloc(hooks.imagepageKeyDown, std::function<void(int, int)>([f, s](int keyCode, int) {
+    platform::chainAfter(hooks.imagepageKeyDown, std::function<void(int, int)>([f, s](int keyCode, int) {
         if (keyCode == 13 && surEcranDuTour(*f, s->numero))
             appuyerOui(*f, *s);
     }));
-    ajouterBloc(hooks.page, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
+    platform::chainAfter(hooks.page, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
         if (event.kind == app::MouseEvent::Move && surEcranDuTour(*f, s->numero))
             f->imagepage->setBitmap(boutonOui);
     }));

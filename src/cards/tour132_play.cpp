@@ -200,7 +200,7 @@ void installerJeu132(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
     app::TrickHooks& hooks = fenetre.trick(tour);
-    ajouterBloc(hooks.page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
+    platform::chainAfter(hooks.page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
         if (!surEcranDuTour(*f, tour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))
@@ -208,7 +208,7 @@ void installerJeu132(Cartes& fenetre)
         else if (event.kind == app::MouseEvent::Move)
             survolerPage(*f, event.x, event.y);
     }));
-    ajouterBloc(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
+    platform::chainAfter(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
         if (!surEcranDuTour(*f, tour))
             return;
         if (event.kind == app::MouseEvent::Down)

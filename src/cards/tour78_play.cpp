@@ -145,7 +145,7 @@ void survoler(Cartes& fenetre, int x, int y)
 void installerJeu78(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    ajouterBloc(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
         if (!surEcranDuTour(*f, tour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))

@@ -44,7 +44,7 @@ void appuyer(Cartes& fenetre, int x, int y)
 void installerJeu98(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    ajouterBloc(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton) && surEcranDuTour(*f, tour))
             appuyer(*f, event.x, event.y);
     }));

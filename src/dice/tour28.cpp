@@ -58,15 +58,8 @@ void installerTour28(Deajouer& fenetre)
     // The previous-page and next-page buttons change the part; the secret pages' own rows
     // of these buttons answer other captions, so one press moves one screen either way.
     Deajouer* f = &fenetre;
-    auto ajouterClic = [](platform::MouseHandlers& handlers, std::function<void()> command) {
-        handlers.click = [previous = handlers.click, command] {
-            if (previous)
-                previous();
-            command();
-        };
-    };
-    ajouterClic(fenetre.Command3DLEFT[5]->mouse(), [f] { replacerdes(*f); });
-    ajouterClic(fenetre.Command3DLEFT[6]->mouse(), [f] { alignerdes(*f); });
+    platform::chainAfter(fenetre.Command3DLEFT[5]->mouse().click, [f] { replacerdes(*f); });
+    platform::chainAfter(fenetre.Command3DLEFT[6]->mouse().click, [f] { alignerdes(*f); });
 }
 
 } // namespace dice

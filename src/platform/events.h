@@ -6,6 +6,8 @@
 // 2 ctrl, 4 alt. Coordinates are the control's own pixels.
 #include <QChar>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QMouseEvent;
 class QKeyEvent;
@@ -15,6 +17,18 @@ namespace platform {
 
 enum MouseButtonBits { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftBits { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+// Adds a step after what a handler already does, so that several owners (the frame, a
+// window, a trick) can react to one event without replacing each other.
+template <class... Args>
+void chainAfter(std::function<void(Args...)>& handler, std::type_identity_t<std::function<void(Args...)>> then)
+{
+    handler = [before = std::move(handler), then = std::move(then)](Args... args) {
+        if (before)
+            before(args...);
+        then(args...);
+    };
+}
 
 struct MouseHandlers {
     std::function<void(int button, int shift, int x, int y)> mouseDown;

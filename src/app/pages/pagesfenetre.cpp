@@ -9,15 +9,6 @@ namespace {
 const char* const kNomObjet = "pagesFenetre";
 
 // Runs the command after what the handler already did.
-void ajouterClic(platform::MouseHandlers& handlers, std::function<void()> command)
-{
-    handlers.click = [previous = handlers.click, command] {
-        if (previous)
-            previous();
-        command();
-    };
-}
-
 } // namespace
 
 PagesFenetre::PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages, const PageLibrary& library)
@@ -43,8 +34,8 @@ void PagesFenetre::installerCommandes()
     for (int k = 1; k <= reglages_.secretItems; ++k)
         fenetre_.setCommand(QStringLiteral("SECRETPAGE%1").arg(k), [this, k] { secretPage(k); });
     fenetre_.setCommand(QStringLiteral("OPTIONSBIBLIO"), [this] { bibliographie(); });
-    ajouterClic(fenetre_.Command3DLEFT[5]->mouse(), [this] { pagePrecedente(); });
-    ajouterClic(fenetre_.Command3DLEFT[6]->mouse(), [this] { pageSuivante(); });
+    platform::chainAfter(fenetre_.Command3DLEFT[5]->mouse().click, [this] { pagePrecedente(); });
+    platform::chainAfter(fenetre_.Command3DLEFT[6]->mouse().click, [this] { pageSuivante(); });
 }
 
 const TrickPages* PagesFenetre::runningTrick() const
