@@ -1,6 +1,7 @@
 // The dice window's page files against the trick descriptions: one file a trick, page
 // counts as the trick list gives them, and each page's caption, heading, style, shape,
 // column and font changes, pictures, exact lines, worked example and bibliography entries.
+#include "support/pageshape.h"
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "dicepages.h"
@@ -10,6 +11,7 @@
 #include <variant>
 
 using namespace app::pages;
+using testsupport::colourText;
 using dicepages::ExpectedPage;
 
 namespace {
@@ -22,11 +24,6 @@ const TrickPages& diceTrick(int number)
     if (!trick)
         throw std::runtime_error("no page file for dice trick " + std::to_string(number));
     return *trick;
-}
-
-QString colourText(const QColor& c)
-{
-    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 QString shapeOf(const Page& page)

@@ -8,6 +8,7 @@
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
 #include "support/mouse.h"
+#include "support/pageshape.h"
 #include "support/pixels.h"
 #include "support/windowharness.h"
 #include <QAction>
@@ -16,6 +17,8 @@
 
 using app::pages::PageKind;
 using namespace app::pages;
+using testsupport::picturesOf;
+using testsupport::shapeOf;
 
 namespace {
 
@@ -181,33 +184,6 @@ const std::vector<ExactLines>& exactLines()
         {123, B, 1, {QStringLiteral("Article de référence :")}},
     };
     return lines;
-}
-
-QString shapeOf(const Page& page)
-{
-    QStringList shape;
-    int run = 0;
-    auto flush = [&] { if (run) shape << QString::number(run); run = 0; };
-    for (const PageItem& item : page.items) {
-        if (const auto* line = std::get_if<TextLine>(&item)) {
-            if (line->blank) { flush(); shape << QStringLiteral("B"); }
-            else ++run;
-        } else if (std::holds_alternative<FontChange>(item)) {
-            flush();
-            shape << QStringLiteral("F");
-        }
-    }
-    flush();
-    return shape.join(QLatin1Char(' '));
-}
-
-QList<QList<int>> picturesOf(const Page& page)
-{
-    QList<QList<int>> pictures;
-    for (const PageItem& item : page.items)
-        if (const auto* p = std::get_if<Picture>(&item))
-            pictures << QList<int>{p->bitmap, p->dx, p->dy};
-    return pictures;
 }
 
 // Every printed line, blank lines as empty texts.

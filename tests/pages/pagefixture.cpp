@@ -21,20 +21,6 @@ const Page& pageOf(int trick, PageKind kind, int k)
     return *page;
 }
 
-QStringList textLinesOf(const Page& page)
-{
-    QStringList lines;
-    for (const PageItem& item : page.items)
-        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
-            lines << line->text;
-    return lines;
-}
-
-QString colourText(const QColor& c)
-{
-    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
 QStringList extrasOf(const Page& page)
 {
     QStringList items;

@@ -4,6 +4,7 @@
 // The rows are split by trick number into three files so that each range can be written
 // on its own; the ways of reading a page that those files share are here.
 #include "app/pages/pageformat.h"
+#include "support/pageshape.h"
 #include "app/pages/pagelibrary.h"
 #include <QColor>
 #include <QList>
@@ -34,11 +35,7 @@ const std::vector<ExpectedPage>& expectedPagesLastTricks();     // N°91 to N°1
 const app::pages::TrickPages& cardTrick(int number);
 const app::pages::Page& pageOf(int trick, app::pages::PageKind kind, int k);
 
-// The printed lines of a page, blank lines left out.
-QStringList textLinesOf(const app::pages::Page& page);
 
-// "r,g,b", as the page files write a colour.
-QString colourText(const QColor& c);
 
 // Everything on a page but its text lines and its picture, one entry per item in page
 // order, written as the page files write them; a font change names only the attributes
@@ -67,6 +64,9 @@ void expectQuotedLines(const QuotedLines& quoted);
 QRegularExpression bibliographyLine(const QString& pattern);
 
 // The entry shapes of a bibliography: one pattern per line.
+using testsupport::colourText;
+using testsupport::textLinesOf;
+
 namespace entry {
 QStringList book5();                      // title, author, publisher, reference, pages
 QStringList book3();                      // title, author and publisher, reference and pages

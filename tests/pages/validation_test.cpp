@@ -4,6 +4,7 @@
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "pagefixture.h"
+#include "support/pageshape.h"
 #include "cards/tricktable.h"
 #include "platform/surface.h"
 #include "support/doubles.h"
@@ -13,6 +14,8 @@
 #include <set>
 
 using namespace app::pages;
+using testsupport::picturesOf;
+using testsupport::shapeOf;
 
 namespace {
 
@@ -24,36 +27,6 @@ QString kindName(PageKind kind)
          : kind == PageKind::Secret ? QStringLiteral("secret") : QStringLiteral("bibliography");
 }
 
-// The body's shape: runs of text lines as numbers, "B" for a blank line, "F" for a font
-// change ("3 B 1 B", "2 F 13").
-QString shapeOf(const Page& page)
-{
-    QStringList shape;
-    int run = 0;
-    auto flush = [&] { if (run) shape << QString::number(run); run = 0; };
-    for (const PageItem& item : page.items) {
-        if (const auto* line = std::get_if<TextLine>(&item)) {
-            if (line->blank) { flush(); shape << QStringLiteral("B"); }
-            else ++run;
-        } else if (std::holds_alternative<FontChange>(item)) {
-            flush();
-            shape << QStringLiteral("F");
-        }
-    }
-    flush();
-    return shape.join(QLatin1Char(' '));
-}
-
-QList<QList<int>> picturesOf(const Page& page)
-{
-    QList<QList<int>> pictures;
-    for (const PageItem& item : page.items)
-        if (const auto* p = std::get_if<Picture>(&item))
-            pictures << QList<int>{p->bitmap, p->dx, p->dy};
-    return pictures;
-}
-
-// Every card page written so far, gathered from the fixture files.
 std::vector<ExpectedPage> expectedCardPages()
 {
     std::vector<ExpectedPage> all;
