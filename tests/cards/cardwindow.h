@@ -12,19 +12,8 @@
 
 namespace cardtests {
 
-class CardWindowTest : public ::testing::Test {
+class CardWindowTest : public testsupport::WindowTest<cards::Cartes, app::WindowId::Cartes> {
 protected:
-    testsupport::WindowHarness harness;
-    testsupport::TestServices& services = harness.services;
-    cards::Cartes* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
-        ASSERT_NE(fenetre, nullptr);
-    }
-
-    void demarrer(int number) { testsupport::startTrick(*fenetre, number); }
     platform::ImageControl* carte(const QString& name) const { return fenetre->carte(name); }
     // The names of the cards shown, sorted.
     QStringList cartesVisibles() const

@@ -14,19 +14,8 @@
 
 namespace dicetests {
 
-class DiceWindowTest : public ::testing::Test {
+class DiceWindowTest : public testsupport::WindowTest<dice::Deajouer, app::WindowId::Deajouer> {
 protected:
-    testsupport::WindowHarness harness;
-    testsupport::TestServices& services = harness.services;
-    dice::Deajouer* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        fenetre = harness.open<dice::Deajouer>(app::WindowId::Deajouer);
-        ASSERT_NE(fenetre, nullptr);
-    }
-
-    void demarrer(int number) { testsupport::startTrick(*fenetre, number); }
     platform::Surface* de(int numero) { return dice::de(*fenetre, numero); }
     platform::ImageControl* lanceur(int numero) { return dice::lanceur(*fenetre, numero); }
     float points(int numero) { return dice::pointsDe(*fenetre, numero); }

@@ -17,19 +17,8 @@
 
 namespace numbertests {
 
-class NumberWindowTest : public ::testing::Test {
+class NumberWindowTest : public testsupport::WindowTest<numbers::Chiffres, app::WindowId::Chiffres> {
 protected:
-    testsupport::WindowHarness harness;
-    testsupport::TestServices& services = harness.services;
-    numbers::Chiffres* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        fenetre = harness.open<numbers::Chiffres>(app::WindowId::Chiffres);
-        ASSERT_NE(fenetre, nullptr);
-    }
-
-    void demarrer(int number) { testsupport::startTrick(*fenetre, number); }
     void menu(const char* item) { testsupport::triggerItem(*fenetre, QString::fromLatin1(item)); }
     QAction* item(const QString& name) const { return fenetre->item(name); }
 

@@ -59,4 +59,22 @@ void triggerItem(app::FenetreTour& window, const QString& item);
 // Starts a trick as the magician does: the Click of its Tours menu item.
 void startTrick(app::FenetreTour& window, int number);
 
+// A test opened on one trick window, as the magician opens it: the window through the
+// stack with the test doubles, and its tricks started from their menu items.
+template <class Window, app::WindowId id>
+class WindowTest : public ::testing::Test {
+protected:
+    WindowHarness harness;
+    TestServices& services = harness.services;
+    Window* fenetre = nullptr;
+
+    void SetUp() override
+    {
+        fenetre = harness.open<Window>(id);
+        ASSERT_NE(fenetre, nullptr);
+    }
+
+    void demarrer(int number) { startTrick(*fenetre, number); }
+};
+
 } // namespace testsupport
