@@ -1,5 +1,5 @@
 #include "numbers/calculatrice.h"
-#include "cards/numberinput.h"
+#include "app/numberinput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +198,7 @@ std::optional<double> Calculatrice::valeurlecture(const QString& text)
             plain += QLatin1Char(',') + QString(after.size() - fraction.digits.size(), QLatin1Char('0'))
                      + fraction.digits;
     }
-    const cards::TypedNumber number = cards::readTypedNumber(plain);
+    const app::TypedNumber number = app::readTypedNumber(plain);
     if (!number.isNumber() || !finite(number.value))
         return std::nullopt;
     const bool negative = text.startsWith(QLatin1Char('-'));

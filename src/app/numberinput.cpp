@@ -1,4 +1,4 @@
-#include "cards/numberinput.h"
+#include "app/numberinput.h"
 
 #include <QRegularExpression>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace cards {
+namespace app {
 
 std::optional<int> TypedNumber::wholeBetween(int from, int to) const
 {
@@ -48,4 +48,4 @@ TypedNumber readTypedNumber(const QString& answer)
     return {TypedNumber::Kind::Number, negative ? -magnitude : magnitude};
 }
 
-} // namespace cards
+} // namespace app

@@ -1,13 +1,13 @@
 // The one reader of typed numbers: whatever a spectator types, it answers without throwing,
 // and the value it gives compares truthfully.
-#include "cards/numberinput.h"
+#include "app/numberinput.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-using cards::TypedNumber;
+using app::TypedNumber;
 using Kind = TypedNumber::Kind;
 
 struct Cas {
@@ -22,7 +22,7 @@ class ReadTypedNumber : public ::testing::TestWithParam<Cas> {};
 TEST_P(ReadTypedNumber, ReadsWhatASpectatorTypes)
 {
     const Cas& cas = GetParam();
-    const TypedNumber lu = cards::readTypedNumber(QString::fromUtf8(cas.saisie));
+    const TypedNumber lu = app::readTypedNumber(QString::fromUtf8(cas.saisie));
     EXPECT_EQ(lu.kind, cas.kind);
     if (cas.kind == Kind::Number) {
         EXPECT_EQ(lu.value, cas.value);
@@ -48,20 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadTypedNumberLimits, NumbersTooLargeOrTooSmallToHoldStillCompareTruthfully)
 {
     const QString chiffres(400, QLatin1Char('9'));
-    EXPECT_EQ(cards::readTypedNumber(chiffres).value, plusGrand);
-    EXPECT_EQ(cards::readTypedNumber(QLatin1Char('-') + chiffres).value, -plusGrand);
-    const TypedNumber minuscule = cards::readTypedNumber(QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QLatin1Char('1'));
+    EXPECT_EQ(app::readTypedNumber(chiffres).value, plusGrand);
+    EXPECT_EQ(app::readTypedNumber(QLatin1Char('-') + chiffres).value, -plusGrand);
+    const TypedNumber minuscule = app::readTypedNumber(QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QLatin1Char('1'));
     ASSERT_TRUE(minuscule.isNumber());
     EXPECT_GT(minuscule.value, 0.0);
     EXPECT_LT(minuscule.value, 1e-300);
     EXPECT_FALSE(minuscule.wholeBetween(0, 10));
     // A long answer of zeros is a plain zero, not a number out of range.
-    EXPECT_EQ(cards::readTypedNumber(QString(500, QLatin1Char('0'))).value, 0.0);
+    EXPECT_EQ(app::readTypedNumber(QString(500, QLatin1Char('0'))).value, 0.0);
 }
 
 TEST(ReadTypedNumberLimits, WholeBetweenTakesOnlyAWholeValueInsideTheBounds)
 {
-    auto entre = [](const char* saisie, int de, int a) { return cards::readTypedNumber(QString::fromUtf8(saisie)).wholeBetween(de, a); };
+    auto entre = [](const char* saisie, int de, int a) { return app::readTypedNumber(QString::fromUtf8(saisie)).wholeBetween(de, a); };
     EXPECT_EQ(entre("2", 2, 9), 2);
     EXPECT_EQ(entre("9,0", 2, 9), 9);
     EXPECT_EQ(entre("1", 2, 9), std::nullopt);
