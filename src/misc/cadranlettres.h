@@ -1,0 +1,28 @@
+#pragma once
+// The dial of twelve letters that tricks N°15 and N°16 draw, each with its own alphabet
+// and colours, and in whose middle their timer paints random art.
+#include <QColor>
+#include <QLine>
+#include <QPoint>
+#include <array>
+
+namespace platform { class Surface; }
+
+namespace misc {
+
+struct CadranLettres {
+    std::array<const char*, 12> lettres;   // clockwise from the top left of the twelve
+    QColor trait;                          // the circle and its six lines
+    std::array<QLine, 6> diametres;
+    QColor disque;                         // the disc in the middle
+    QColor contourDisque;
+};
+
+// The centre of the dial, where the random art is painted.
+inline constexpr QPoint centreDuCadran{300, 220};
+
+// The letters in the page's font and colour, the circle and its diameters, then the
+// middle disc; it leaves the fill style solid.
+void dessinerCadranLettres(platform::Surface& page, const CadranLettres& cadran);
+
+} // namespace misc
