@@ -1,20 +1,21 @@
 // Every page file compiled into the program: it parses, its counts agree with the trick
-// list, its captions are unique, every line fits the page in its font, and the pages
-// written so far have the structure, pictures and exact lines they must have.
+// list, its captions are unique, its text stays on the page and clear of its pictures,
+// and the pages written so far have the structure, pictures and exact lines they must have.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "pagefixture.h"
+#include "support/pagelayout.h"
 #include "support/pageshape.h"
 #include "cards/tricktable.h"
-#include "platform/surface.h"
 #include "support/doubles.h"
-#include <QFontMetrics>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace app::pages;
 using testsupport::picturesOf;
+using testsupport::layoutFaults;
+using testsupport::layoutOf;
 using testsupport::shapeOf;
 
 namespace {
@@ -74,41 +75,19 @@ TEST(PageFiles, CaptionsAreUniqueInEveryWindow)
     }
 }
 
-TEST(PageFiles, EveryLineFitsThePageInItsFont)
+TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 {
-    // The page's width; text on the card and miscellaneous pages is bold.
-    constexpr int pageWidth = 626;
-    platform::Surface measure;
+    // Laid out as the page reset and the page engine print it: the heading, then each line
+    // at its column in the font in force; every printed glyph cell must lie on the page and
+    // touch no picture, image or drawing of the same page.
     for (const QString& window : library().windows())
         for (const TrickPages* trick : library().tricks(window))
             for (const Page& page : trick->pages) {
-                measure.setFontName(QStringLiteral("Times New Roman"));
-                measure.setFontSize(16);
-                measure.setFontBold(true);
-                measure.setFontItalic(false);
-                measure.setFontUnderline(false);
-                int column = pageColumn(page.kind);
-                for (const PageItem& item : page.items) {
-                    int right = 0;
-                    QString text;
-                    if (const auto* f = std::get_if<FontChange>(&item)) {
-                        if (f->name) measure.setFontName(*f->name);
-                        if (f->size) measure.setFontSize(*f->size);
-                        if (f->italic) measure.setFontItalic(*f->italic);
-                    } else if (const auto* c = std::get_if<ColumnChange>(&item)) {
-                        column = c->column;
-                    } else if (const auto* line = std::get_if<TextLine>(&item)) {
-                        text = line->text;
-                        const int step = QFontMetrics(measure.drawingFont()).averageCharWidth();
-                        right = (column - 1) * step + measure.textWidth(text);
-                    } else if (const auto* positioned = std::get_if<PositionedText>(&item)) {
-                        text = positioned->text;
-                        right = positioned->x + measure.textWidth(text);
-                    }
-                    EXPECT_LE(right, pageWidth)
-                        << trick->source.toStdString() << ", " << kindName(page.kind).toStdString()
-                        << " page " << page.number << ": \"" << text.toStdString() << "\"";
-                }
+                const PagePlace place = placeOf(*trick, page.kind, page.number);
+                const QStringList faults = layoutFaults(layoutOf(page, place.heading, place.column));
+                EXPECT_TRUE(faults.isEmpty())
+                    << trick->source.toStdString() << ", " << kindName(page.kind).toStdString()
+                    << " page " << page.number << ":\n" << faults.join('\n').toStdString();
             }
 }
 

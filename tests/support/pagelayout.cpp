@@ -1,0 +1,115 @@
+#include "support/pagelayout.h"
+#include "platform/bitmaps.h"
+#include "platform/surface.h"
+#include <QFontMetrics>
+#include <QStringList>
+#include <variant>
+
+using namespace app::pages;
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kPageWidth = 626;
+constexpr int kPageHeight = 430;
+
+// The pixels the text's glyphs cover when its line starts at (x, y): blanks at either end
+// cover nothing, and a glyph's ink may stand a little left of its advance.
+QRect inkBox(const platform::Surface& surface, int x, int y, const QString& text)
+{
+    int lead = 0;
+    while (lead < text.size() && text[lead] == QLatin1Char(' '))
+        ++lead;
+    const QString ink = text.mid(lead).trimmed();
+    if (ink.isEmpty())
+        return {};
+    const QFontMetrics metrics(surface.drawingFont());
+    return metrics.tightBoundingRect(ink).translated(x + surface.textWidth(text.left(lead)),
+                                                     y + metrics.ascent());
+}
+
+QSize sizeOfBitmap(int bitmap)
+{
+    return platform::bitmapSize(bitmap);
+}
+
+} // namespace
+
+PageLayout layoutOf(const Page& page, const QString& heading, int column)
+{
+    PageLayout layout;
+    platform::Surface surface;
+    surface.resize(kPageWidth, kPageHeight);
+    surface.setFontBold(true);
+    surface.setFontName(QStringLiteral("Courier New"));
+    surface.setFontSize(18);
+    surface.setCurrent(133, 10);
+    surface.print(heading);
+    surface.setCurrent(132, 9);
+    surface.print(heading);
+    surface.setFontName(QStringLiteral("Times New Roman"));
+    surface.setFontSize(16);
+
+    int lineWidth = 1;
+    for (const PageItem& item : page.items) {
+        if (const auto* line = std::get_if<TextLine>(&item)) {
+            surface.tab(column);
+            const QRect box = inkBox(surface, surface.currentX(), surface.currentY(), line->text);
+            if (!box.isNull())
+                layout.texts.push_back({line->text, box});
+            surface.print(line->text);
+        } else if (const auto* change = std::get_if<ColumnChange>(&item)) {
+            column = change->column;
+        } else if (const auto* font = std::get_if<FontChange>(&item)) {
+            if (font->name) surface.setFontName(*font->name);
+            if (font->size) surface.setFontSize(*font->size);
+            if (font->italic) surface.setFontItalic(*font->italic);
+            if (font->underline) surface.setFontUnderline(*font->underline);
+        } else if (const auto* text = std::get_if<PositionedText>(&item)) {
+            const QRect box = inkBox(surface, text->x, text->y, text->text);
+            if (!box.isNull())
+                layout.texts.push_back({text->text, box});
+            surface.printAt(text->x, text->y, text->text);
+        } else if (const auto* picture = std::get_if<Picture>(&item)) {
+            layout.obstacles.push_back(QRect(QPoint(picture->dx, picture->dy),
+                                             picture->size.value_or(sizeOfBitmap(picture->bitmap))));
+        } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
+            const QSize size = card->face == CardPlacement::Face::Bitmap && card->naturalSize
+                                   ? sizeOfBitmap(card->bitmap) : QSize(71, 96);
+            layout.obstacles.push_back(QRect(QPoint(card->x, card->y), size));
+        } else if (const auto* setting = std::get_if<DrawSetting>(&item)) {
+            if (setting->which == DrawSetting::Which::Width)
+                lineWidth = setting->value;
+        } else if (const auto* box = std::get_if<DrawBox>(&item)) {
+            layout.obstacles.push_back(QRect(QPoint(box->x1, box->y1), QPoint(box->x2, box->y2))
+                                           .normalized().adjusted(-lineWidth / 2, -lineWidth / 2,
+                                                                  lineWidth / 2, lineWidth / 2));
+        } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
+            const int r = circle->radius + lineWidth / 2;
+            layout.obstacles.push_back(QRect(circle->cx - r, circle->cy - r, 2 * r + 1, 2 * r + 1));
+        }
+    }
+    return layout;
+}
+
+QStringList layoutFaults(const PageLayout& layout)
+{
+    QStringList faults;
+    const QRect page(0, 0, kPageWidth, kPageHeight);
+    auto describe = [](const QRect& r) {
+        return QStringLiteral("(%1, %2)-(%3, %4)").arg(r.left()).arg(r.top())
+            .arg(r.left() + r.width()).arg(r.top() + r.height());
+    };
+    for (const PlacedText& text : layout.texts) {
+        if (!page.contains(text.box))
+            faults << QStringLiteral("\"%1\" at %2 leaves the page").arg(text.text, describe(text.box));
+        for (const QRect& obstacle : layout.obstacles)
+            if (text.box.intersects(obstacle))
+                faults << QStringLiteral("\"%1\" at %2 runs into %3")
+                              .arg(text.text, describe(text.box), describe(obstacle));
+    }
+    return faults;
+}
+
+} // namespace testsupport
