@@ -2,6 +2,7 @@
 #include "app/accessibilite.h"
 #include "app/applaudissements.h"
 #include "app/commandes.h"
+#include "app/magneto.h"
 #include "app/survol.h"
 #include "app/verrou.h"
 #include "platform/bitmaps.h"
@@ -693,12 +694,8 @@ void FenetreTour::appliquerStyle()
         client->setPalette(palette);
         page->setBackColor(pageColour);
     }
-    if (profile_.id == WindowId::Cartes || profile_.id == WindowId::Form2) {
-        if (stylepage == QLatin1String("BC"))
-            boutonson1->setBitmap(118);
-        else if (stylepage == QLatin1String("NO"))
-            boutonson1->setBitmap(120);
-    }
+    if (profile_.id == WindowId::Cartes || profile_.id == WindowId::Form2)
+        eteindreMagneto(*this);
     if (!isTextPageHeading(titrepage, stylepage))
         return;
     // The white band behind a text page's heading (it shows on the tinted effect page).

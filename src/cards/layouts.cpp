@@ -1,4 +1,5 @@
 #include "cards/layouts.h"
+#include "app/magneto.h"
 #include "platform/bitmaps.h"
 
 namespace cards {
@@ -551,17 +552,13 @@ const CardLayout& grid122Transposed()
 
 const CardLayout& courtGrid12()
 {
-    static const CardLayout layout = {
-        {"cardjs", 20, 20},
-        {"cardkh", 111, 20},
-        {"cardqd", 202, 20},
-        {"cardqh", 20, 136},
-        {"cardjd", 111, 136},
-        {"cardkc", 202, 136},
-        {"cardks", 20, 252},
-        {"cardqs", 111, 252},
-        {"cardjh", 202, 252},
-    };
+    // The grid the recorded instructions lead the spectator over.
+    static const CardLayout layout = [] {
+        CardLayout places;
+        for (const app::PlaceMagneto& place : app::grilleMagneto())
+            places.push_back({place.image, place.coin.x(), place.coin.y()});
+        return places;
+    }();
     return layout;
 }
 

@@ -14,7 +14,7 @@ void installerPointeurCartes(Cartes& fenetre)
     // with the sound off the button keeps the face it has.
     souris.mouseMove = [suite = souris.mouseMove, f](int button, int shift, int x, int y) {
         if (f->compteurson == QLatin1String("0"))
-            eteindreMagneto(*f);
+            app::eteindreMagneto(*f);
         if (suite)
             suite(button, shift, x, y);
     };

@@ -1,0 +1,58 @@
+#pragma once
+// The recorded-instructions button boutonson1 ("Magnéto"): its faces under the pointer, and
+// the recorded sequence that leads a spectator over a 3 x 3 grid of cards or tiles, one
+// printed screen and one voice per press, on the picture beside the page. Each window's
+// trick gives its own panel, ink, voices and the card that is left.
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <array>
+
+namespace app {
+
+class FenetreTour;
+
+// Faces by page style: normal 118 on a white screen ("BC"), 120 on a black one ("NO");
+// lit 119 and 121. Under another style the button keeps its face.
+void eteindreMagneto(FenetreTour& fenetre);
+void allumerMagneto(FenetreTour& fenetre);
+
+// The button's hover (status "Magnéto", lit face) and release (normal face), whatever the
+// trick and the sound.
+void installerFacesMagneto(FenetreTour& fenetre);
+
+struct SequenceMagneto {
+    int panneau = 0;          // the picture under the printed screens
+    QColor encre;             // the screens' ordinary ink
+    QString voix;             // the voices' common start: voix + "00.wav" speaks the rules
+    const char* derniere = "";   // the conclusion's green line: the card that is left
+};
+
+// The start's part: the panel inviting the spectator to press the button at (325, 10) of
+// the page, and the button under the grid, shown and enabled only while the sound is on
+// (without sound the instructions cannot be heard).
+void ouvrirMagneto(FenetreTour& fenetre, const SequenceMagneto& sequence);
+
+// One press of the button: the next screen and its voice; nothing while the sound is off.
+// compteurdejeu holds the step ("0", then "01" to "08"), compteur1 the parity letter of
+// the spectator's starting place ("I" odd, "P" even, "0" none yet).
+void consigneSuivante(FenetreTour& fenetre, const SequenceMagneto& sequence);
+
+// The grid the spectator moves over: nine 71 x 96 pictures of the window's court-card
+// images, three rows of three from (20, 20), 91 pixels apart across and 116 down.
+struct PlaceMagneto {
+    const char* image;
+    QPoint coin;
+};
+const std::array<PlaceMagneto, 9>& grilleMagneto();
+// The place of the image in the grid, row by row from 0; -1 when it is not in it.
+int placeMagneto(const QString& image);
+
+// A left press on place k: a yellow frame around it and none around the others, the click
+// sound, and before the first instruction the parity letter of the place in compteur1.
+void placerSpectateur(FenetreTour& fenetre, int k);
+// After a right press or a double click has changed the picture of place k: its frame
+// erased, the click sound.
+void quitterPlace(FenetreTour& fenetre, int k);
+
+} // namespace app
