@@ -1,7 +1,13 @@
 #include "misc/form2.h"
+#include "misc/bandeforcage.h"
+#include "misc/minuterie.h"
+#include "misc/pagesform2.h"
+#include "misc/saisiepage.h"
+#include "misc/tours.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCursor>
 
 namespace misc {
 
@@ -68,6 +74,48 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     calendrier1->hide();
     boutonson1->raise();
     RichTextBox1->raise();
+    installerSaisiePage(*this);
+    installerMinuterie(*this);
+    installerBandeForcage(*this);
+    installerPagesForm2(*this);
+    installerTours(*this);
+}
+
+BlocsTour& Form2::blocs(int numero)
+{
+    return blocs_[numero];
+}
+
+const BlocsTour* Form2::blocsDe(int numero) const
+{
+    auto found = blocs_.find(numero);
+    return found != blocs_.end() ? &found->second : nullptr;
+}
+
+void Form2::procedure(Procedure quelle)
+{
+    const BlocsTour* trouves = blocsDe(runningTrick());
+    if (!trouves)
+        return;
+    auto bloc = trouves->procedures.find(quelle);
+    if (bloc == trouves->procedures.end() || !bloc->second)
+        return;
+    // Copied: a block may start a trick, which may replace the blocks.
+    const auto action = bloc->second;
+    action();
+}
+
+bool surEcran(const Form2& fenetre, int numero, const QString& legende)
+{
+    const app::TrickInfo* row = fenetre.trickInfo(numero);
+    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == legende
+        && fenetre.titrepage.isEmpty();
+}
+
+bool ecranDuTour(const Form2& fenetre, int numero)
+{
+    const app::TrickInfo* row = fenetre.trickInfo(numero);
+    return row && surEcran(fenetre, numero, row->startCaption);
 }
 
 platform::ImageControl* Form2::carte(const QString& name) const
@@ -87,6 +135,8 @@ void Form2::preparerpageFenetre()
     }
     item(QStringLiteral("OPTIONSPRINTBIBLIO"))->setVisible(false);
     Imagebottom[9]->setBitmap(130);
+    // A pointer made invisible by a trick's reveal must not outlive its screen.
+    page->setPointer(QCursor(Qt::ArrowCursor));
 }
 
 } // namespace misc

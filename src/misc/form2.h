@@ -2,13 +2,60 @@
 // FORM2: the miscellaneous-trick window, the program's first window: the frame plus
 // nine court-card images that its tricks use as tiles, banknotes, hats or photographs,
 // and the month calendar.
+//
+// How a trick plugs in (one file, src/misc/tour<N>.cpp, and one row of the table in
+// registre.cpp naming its installer, declared in tours.h):
+//
+// - Start. The installer attaches the trick's start to its Tours item:
+//       fenetre.setTrickStart(N, [&fenetre] { commencer(fenetre, N); ...scene... });
+//   commencer() runs the common start from the trick's row of tricktable.cpp (code,
+//   caption, style, empty heading, page reset, page items, check mark, strip, click
+//   sound). A trick whose row names no installer starts on that alone, on an empty page.
+//   The previous/next commands, the restart button and the strip all run this start.
+// - Page clicks. The page's MouseDown goes through one table (saisiepage.cpp): each row
+//   names a trick, a button, the caption required, a further condition, the drawing state
+//   it prepares and the click procedure it calls. The click point is in CurrentX/CurrentY
+//   before any row runs. A trick gives its block in the procedure its row calls:
+//       fenetre.blocs(N).procedures[Procedure::clicjeu1] = [&fenetre] { ... };
+//   and, where its row plays inline (N°3, 9, 51, 69, 128), fenetre.blocs(N).clicPage,
+//   which receives the button (1 left, 2 right). A procedure may call another one for the
+//   running trick with fenetre.procedure(Procedure::entourercase).
+// - Keys (minuterie.cpp). fenetre.blocs(N).touche receives the key code of a key pressed on
+//   its trick screen (N°3 and N°6 have a row); Pause and Enter are the frame's.
+// - Timer. fenetre.blocs(N).tic runs at every tick of Timer1 while the trick screen is
+//   shown (the tricks with a row in minuterie.cpp); N°40's secret page 2/5 has
+//   fenetre.blocs(40).ticPageSecrete.
+// - Forcing strip (bandeforcage.cpp). fenetre.blocs(N).ecranForce draws the forced outcome
+//   after the frame has put the trick screen back (caption, page reset, check mark, click
+//   sound); the frame hides the strip afterwards. A strip trick without one restarts.
+// - Parts. N°7's part 2 lines: fenetre.blocs(7).partie2 (the frame sets its caption and page
+//   first); N°94's parts are its clicjeu1 and clicjeu2 blocks.
+// - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
+//   boutonson1) goes through the frame's per-trick hooks, fenetre.trick(N).page/.imagepage/
+//   .image/.boutonson1, which run for the running trick only; guard them with ecranDuTour()
+//   where they belong to the trick screen.
 #include "app/fenetretour.h"
 
 #include "platform/calendar.h"
+#include <QColor>
 
 namespace misc {
 
 const app::WindowProfile& profilForm2();
+
+// The page's click procedures: each runs the block of the running trick, if it has one.
+enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3, dessinsymboles, afficherannuaire };
+
+// A trick's blocks in the window's chains; each is optional.
+struct BlocsTour {
+    std::map<Procedure, std::function<void()>> procedures;
+    std::function<void(int bouton)> clicPage;   // the page click its row plays inline
+    std::function<void(int codeTouche)> touche; // a key on its trick screen
+    std::function<void()> tic;                  // a tick of Timer1 on its trick screen
+    std::function<void()> ticPageSecrete;       // N°40: a tick on its secret page 2/5
+    std::function<void()> ecranForce;           // the outcome the forcing strip forces
+    std::function<void()> partie2;              // N°7: the lines of its part 2
+};
 
 class Form2 : public app::FenetreTour {
     Q_OBJECT
@@ -22,11 +69,32 @@ public:
 
     platform::MonthCalendar* calendrier1 = nullptr;
 
+    // The window's own current position: the last point moved over or clicked on the
+    // page, in page pixels, apart from the page's print position. The click procedures
+    // read the click point here.
+    float CurrentX = 0;
+    float CurrentY = 0;
+    // The foreground colour of the hidden label compteurdejeu (N°39 keeps its plate
+    // colour there).
+    QColor couleurcompteurdejeu = Qt::black;
+
+    BlocsTour& blocs(int numero);
+    const BlocsTour* blocsDe(int numero) const;
+    // Runs the running trick's block of the procedure, if it has one.
+    void procedure(Procedure quelle);
+
 protected:
     void preparerpageFenetre() override;
 
 private:
     std::map<QString, platform::ImageControl*> cards_;
+    std::map<int, BlocsTour> blocs_;
 };
+
+// The trick runs, its trick screen is shown (its start caption, exactly) and no text page
+// is over it (the bibliography page keeps the screen's caption).
+bool ecranDuTour(const Form2& fenetre, int numero);
+// The same for a screen of the trick with another caption (a part, a step).
+bool surEcran(const Form2& fenetre, int numero, const QString& legende);
 
 } // namespace misc

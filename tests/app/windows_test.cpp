@@ -323,9 +323,9 @@ TEST(Tricks, MenuItemRunsTheAttachedStartAndTheCommonSequence)
     EXPECT_TRUE(w->item("SECRETPAGE2")->isVisible());
     EXPECT_FALSE(w->item("SECRETPAGE3")->isVisible());
 
-    // An item whose trick is not built does nothing.
+    // A trick whose scene is not attached starts on the common sequence alone.
     w->item("TOURSTOUR134")->trigger();
-    EXPECT_EQ(w->codetour, "A3");
+    EXPECT_EQ(w->codetour, "A134");
 }
 
 TEST(Tricks, NumberTrickStartShowsTheCalculatorAndHidesItsMenuItem)

@@ -8,6 +8,11 @@ namespace {
 
 const char* const kNomObjet = "pagesFenetre";
 
+QString pageItem(PageKind kind, int k)
+{
+    return (kind == PageKind::Effect ? QStringLiteral("EFFETPAGE%1") : QStringLiteral("SECRETPAGE%1")).arg(k);
+}
+
 // Runs the command after what the handler already did.
 } // namespace
 
@@ -47,14 +52,14 @@ void PagesFenetre::effetPage(int k) { showTextPage(*this, runningTrick(), PageKi
 void PagesFenetre::secretPage(int k) { showTextPage(*this, runningTrick(), PageKind::Secret, k); }
 void PagesFenetre::bibliographie() { showTextPage(*this, runningTrick(), PageKind::Bibliography, 1); }
 
-int PagesFenetre::secretPageShown() const
+int PagesFenetre::pageShown(PageKind kind) const
 {
     const TrickPages* trick = runningTrick();
     if (!trick)
         return 0;
     const QString caption = fenetre_.titrefenetre();
-    for (int k = 1; k <= trick->secretPages; ++k)
-        if (placeOf(*trick, PageKind::Secret, k).caption == caption)
+    for (int k = 1; k <= trick->countOf(kind); ++k)
+        if (placeOf(*trick, kind, k).caption == caption)
             return k;
     return 0;
 }
@@ -68,14 +73,20 @@ void PagesFenetre::boutonPage(bool next)
         boutonsPage(next);
         return;
     }
-    const int k = secretPageShown();
-    if (!next && k > 1) {
-        secretPage(k - 1);
-        return;
-    }
-    if (next && k >= 1 && k < runningTrick()->secretPages) {
-        secretPage(k + 1);
-        return;
+    // One press moves one page, never from the effect pages to the secret pages. The page
+    // opened is its item's Click, with whatever the window adds to it.
+    for (PageKind kind : {PageKind::Effect, PageKind::Secret}) {
+        if (kind == PageKind::Effect && !reglages_.boutonsSurPagesEffet)
+            continue;
+        const int k = pageShown(kind);
+        if (!next && k > 1) {
+            fenetre_.click(pageItem(kind, k - 1));
+            return;
+        }
+        if (next && k >= 1 && k < runningTrick()->countOf(kind)) {
+            fenetre_.click(pageItem(kind, k + 1));
+            return;
+        }
     }
     if (partButtons)
         partButtons(next);

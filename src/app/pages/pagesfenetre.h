@@ -21,6 +21,8 @@ struct ReglagesPages {
     int secretItems = 0;         // SECRETPAGE1 ..
     // Whether page k of a kind hides the picture box before it is drawn.
     std::function<bool(PageKind kind, int k)> masqueImage = [](PageKind, int) { return true; };
+    // The page buttons also walk the effect pages (tricks with several of them).
+    bool boutonsSurPagesEffet = false;
 };
 
 class PagesFenetre : public QObject, public TextPageWindow {
@@ -62,8 +64,8 @@ public:
 private:
     void boutonPage(bool next);
     const TrickPages* runningTrick() const;
-    // The secret page whose caption is shown, 0 if none.
-    int secretPageShown() const;
+    // The page of that kind whose caption is shown, 0 if none.
+    int pageShown(PageKind kind) const;
 
     FenetreTour& fenetre_;
     ReglagesPages reglages_;

@@ -1,0 +1,105 @@
+#include "misc/form2.h"
+#include "misc/tours.h"
+#include "misc/tricktable.h"
+
+namespace misc {
+
+namespace {
+
+struct Inscription {
+    int numero;
+    void (*installer)(Form2&);   // nullptr: the common start alone, on an empty page
+};
+
+// Every trick of the window, in the order of the Tours menu.
+const std::vector<Inscription>& registre()
+{
+    static const std::vector<Inscription> table = {
+        {1, nullptr},
+        {3, nullptr},
+        {4, nullptr},
+        {5, nullptr},
+        {6, nullptr},
+        {7, nullptr},
+        {8, nullptr},
+        {9, nullptr},
+        {11, nullptr},
+        {13, nullptr},
+        {14, nullptr},
+        {15, nullptr},
+        {16, nullptr},
+        {17, nullptr},
+        {18, nullptr},
+        {19, nullptr},
+        {20, nullptr},
+        {21, nullptr},
+        {22, nullptr},
+        {32, nullptr},
+        {33, nullptr},
+        {34, nullptr},
+        {37, nullptr},
+        {39, nullptr},
+        {40, nullptr},
+        {42, nullptr},
+        {44, nullptr},
+        {48, nullptr},
+        {49, nullptr},
+        {50, nullptr},
+        {51, nullptr},
+        {54, nullptr},
+        {56, nullptr},
+        {62, nullptr},
+        {63, nullptr},
+        {64, nullptr},
+        {69, nullptr},
+        {73, nullptr},
+        {76, nullptr},
+        {82, nullptr},
+        {90, nullptr},
+        {94, nullptr},
+        {95, nullptr},
+        {97, nullptr},
+        {105, nullptr},
+        {107, nullptr},
+        {108, nullptr},
+        {110, nullptr},
+        {112, nullptr},
+        {114, nullptr},
+        {120, nullptr},
+        {127, nullptr},
+        {128, nullptr},
+        {129, nullptr},
+        {130, nullptr},
+        {131, nullptr},
+        {134, nullptr},
+    };
+    return table;
+}
+
+} // namespace
+
+void commencer(Form2& fenetre, int numero)
+{
+    if (const app::TrickInfo* row = fenetre.trickInfo(numero))
+        fenetre.commencerTour(*row);
+}
+
+bool tourConstruit(int numero)
+{
+    for (const Inscription& inscription : registre())
+        if (inscription.numero == numero)
+            return inscription.installer != nullptr;
+    return false;
+}
+
+void installerTours(Form2& fenetre)
+{
+    for (const Inscription& inscription : registre()) {
+        const int numero = inscription.numero;
+        fenetre.setTrickStart(numero, [&fenetre, numero] { commencer(fenetre, numero); });
+        if (inscription.installer)
+            inscription.installer(fenetre);
+    }
+}
+
+} // namespace misc
