@@ -1,4 +1,5 @@
 #include "misc/saisiepage.h"
+#include "app/magneto.h"
 #include "app/survol.h"
 #include "misc/form2.h"
 #include "platform/events.h"
@@ -204,12 +205,8 @@ void mouvementPage(Form2& fenetre, int x, int y)
         fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
     else
         fenetre.page->setPointer(QCursor(Qt::ArrowCursor));
-    if (fenetre.compteurson == QLatin1String("0")) {
-        if (fenetre.stylepage == QLatin1String("BC"))
-            fenetre.boutonson1->setBitmap(118);
-        else if (fenetre.stylepage == QLatin1String("NO"))
-            fenetre.boutonson1->setBitmap(120);
-    }
+    if (fenetre.compteurson == QLatin1String("0"))
+        app::eteindreMagneto(fenetre);
 }
 
 } // namespace

@@ -19,12 +19,20 @@ protected:
         fenetre->activateWindow();
         QApplication::setActiveWindow(fenetre);
     }
-    // The information box with this prompt, and nothing else, since the last look.
+    // The information boxes shown since the last look (a trick's own questions aside, such
+    // as N°62's, which the walk answers Cancel).
+    QStringList informations() const
+    {
+        QStringList prompts;
+        for (const testsupport::DialogCall& appel : services.dialogs.calls())
+            if (appel.title == QLatin1String("Information!"))
+                prompts << appel.prompt;
+        return prompts;
+    }
+    // The information box with this prompt, and no other, since the last look.
     void attendreInformation(const char* prompt)
     {
-        ASSERT_EQ(services.dialogs.calls().size(), 1u);
-        EXPECT_EQ(services.dialogs.calls().front().prompt, QString::fromUtf8(prompt));
-        EXPECT_EQ(services.dialogs.calls().front().title, QLatin1String("Information!"));
+        EXPECT_EQ(informations(), QStringList{QString::fromUtf8(prompt)});
         services.dialogs.clear();
     }
     void pageSuivante() { boutonGauche(6); }
@@ -42,7 +50,8 @@ TEST_F(Navigation, F9AndF8WalkTheWholeListBothWaysAndStopAtTheEndsWithTheirMessa
         ASSERT_EQ(fenetre->runningTrick(), kOrdre[i]);
         EXPECT_EQ(legende(), fenetre->trickInfo(kOrdre[i])->startCaption);
     }
-    EXPECT_TRUE(services.dialogs.calls().empty());
+    EXPECT_TRUE(informations().empty());
+    services.dialogs.clear();
     QTest::keyClick(fenetre, Qt::Key_F9);
     attendreInformation("Ce tour est le dernier de la liste. ");
     EXPECT_EQ(fenetre->runningTrick(), 134);
@@ -54,6 +63,8 @@ TEST_F(Navigation, F9AndF8WalkTheWholeListBothWaysAndStopAtTheEndsWithTheirMessa
             boutonGauche(2);
         ASSERT_EQ(fenetre->runningTrick(), kOrdre[i]);
     }
+    EXPECT_TRUE(informations().empty());
+    services.dialogs.clear();
     boutonGauche(2);
     attendreInformation("Ce tour est le premier de la liste. ");
     EXPECT_EQ(fenetre->runningTrick(), 1);

@@ -189,7 +189,7 @@ TEST_F(SaisiePage, AMoveEmptiesTheStatusLineAndSetsThePointerOverTheTiles)
     EXPECT_EQ(fenetre->LABELPANEL3DBOTTOM->text(), QString());
     EXPECT_EQ(fenetre->abscisse, QStringLiteral("200"));
     EXPECT_EQ(fenetre->page->cursor().shape(), Qt::PointingHandCursor);
-    survolerPage(30, 30);
+    survolerPage(300, 400);   // clear of the tiles and their area
     EXPECT_EQ(fenetre->page->cursor().shape(), Qt::ArrowCursor);
 
     demarrer(4);
