@@ -72,10 +72,10 @@ const std::vector<ExpectedPage>& expectedPages()
 const std::vector<ExpectedBibliography>& expectedBibliographies()
 {
     static const std::vector<ExpectedBibliography> bibliographies = {
-        {26, 11, {5, 5, 6}, " "},
-        {28, 0, {6}, ""},
-        {83, 14, {5, 5}, ""},
-        {111, 0, {5}, ""},
+        {26, 11, 3},
+        {28, 0, 1},
+        {83, 14, 2},
+        {111, 0, 1},
     };
     return bibliographies;
 }

@@ -32,13 +32,11 @@ struct ExpectedPage {
 
 const std::vector<ExpectedPage>& expectedPages();
 
-// A bibliography page: its font size (0: the reset's), the line count of each entry and
-// the text of the line between two entries.
+// A bibliography page: its font size (0: the reset's) and how many books it counts.
 struct ExpectedBibliography {
     int trick;
     double size;
-    QList<int> entryLines;
-    const char* separator;
+    int books;
 };
 
 const std::vector<ExpectedBibliography>& expectedBibliographies();

@@ -167,15 +167,8 @@ TEST(DicePageFiles, Trick125ExampleIndentsItsLastSixLines)
         EXPECT_EQ(example[i].startsWith(QStringLiteral("    ")), i >= 3) << example[i].toStdString();
 }
 
-TEST(DicePageFiles, BibliographiesListTheirEntries)
+TEST(DicePageFiles, BibliographiesCountTheirSourcesAndNameNone)
 {
-    static const QList<QRegularExpression> labels = {
-        QRegularExpression(QStringLiteral("^Titre de l'ouvrage : [^a-zà-ÿ]+$")),   // the title in capitals
-        QRegularExpression(QStringLiteral("^Auteur : \\S.*$")),
-        QRegularExpression(QStringLiteral("^Editeur : \\S.*$")),
-        QRegularExpression(QStringLiteral("^Article de référence : $")),
-        QRegularExpression(QStringLiteral("^Pages? \\d+.*\\. \\S.*$")),
-    };
     for (const auto& expected : dicepages::expectedBibliographies()) {
         SCOPED_TRACE(expected.trick);
         const TrickPages& trick = diceTrick(expected.trick);
@@ -187,25 +180,6 @@ TEST(DicePageFiles, BibliographiesListTheirEntries)
         EXPECT_EQ(place.style, QStringLiteral("EF"));
         EXPECT_EQ(extrasOf(*page), expected.size ? QStringList{QStringLiteral("font size %1").arg(expected.size)}
                                                  : QStringList{});
-
-        // The entries, one separator line apart.
-        std::vector<QStringList> entries(1);
-        for (const PageItem& item : page->items) {
-            const auto* line = std::get_if<TextLine>(&item);
-            if (!line)
-                continue;
-            if (line->blank) {
-                EXPECT_EQ(line->text, QString::fromUtf8(expected.separator));
-                entries.emplace_back();
-            } else {
-                entries.back() << line->text;
-            }
-        }
-        ASSERT_EQ(static_cast<int>(entries.size()), expected.entryLines.size());
-        for (int e = 0; e < expected.entryLines.size(); ++e) {
-            ASSERT_EQ(entries[e].size(), expected.entryLines[e]) << "entry " << e + 1;
-            for (int i = 0; i < labels.size(); ++i)
-                EXPECT_TRUE(labels[i].match(entries[e][i]).hasMatch()) << entries[e][i].toStdString();
-        }
+        EXPECT_EQ(testsupport::linesOf(*page), testsupport::unidentifiedSources(expected.books, 0));
     }
 }

@@ -241,12 +241,12 @@ TEST(PageFiles, FirstCardTricksKeepTheirQuotedLinesLayoutsAndFigures)
 TEST(PageFiles, FirstCardTricksBibliographiesFollowTheirEntryShapes)
 {
     const std::vector<ExpectedBibliography> rows = {
-        {12, 10, {entry::magazine4(), entry::magazine4(), entry::magazine3(), entry::book3(), entry::book3()}, 1},
-        {41, 16, {entry::book5()}},
-        {43, 16, {entry::magazine4()}},
-        {47, 16, {entry::book5()}},
-        {60, 16, {entry::book5()}},
-        {66, 16, {entry::magazine5WithAuthor()}},
+        {12, 10, {Source::Magazine, Source::Magazine, Source::Magazine, Source::Book, Source::Book}},
+        {41, 16, {Source::Book}},
+        {43, 16, {Source::Magazine}},
+        {47, 16, {Source::Book}},
+        {60, 16, {Source::Book}},
+        {66, 16, {Source::Magazine}},
     };
     for (const ExpectedBibliography& row : rows)
         expectBibliography(row);

@@ -267,9 +267,9 @@ TEST(PageFiles, LastCardTricksDrawTheirLayoutsFiguresAndFonts)
 TEST(PageFiles, LastCardTricksBibliographiesFollowTheirEntryShapes)
 {
     const ExpectedBibliography rows[] = {
-        {93, 16, {entry::book5()}},      {98, 14, {entry::magazine2()}},  {109, 14, {entry::magazine4()}},
-        {113, 16, {entry::book5()}},     {116, 16, {entry::magazine4()}}, {122, 16, {entry::book5()}},
-        {126, 16, {entry::book5()}},     {133, 16, {entry::magazine4()}},
+        {93, 16, {Source::Book}},      {98, 14, {Source::Magazine}},  {109, 14, {Source::Magazine}},
+        {113, 16, {Source::Book}},     {116, 16, {Source::Magazine}}, {122, 16, {Source::Book}},
+        {126, 16, {Source::Book}},     {133, 16, {Source::Magazine}},
     };
     for (const ExpectedBibliography& row : rows)
         expectBibliography(row);

@@ -393,11 +393,11 @@ TEST(MiddleTrickPages, PositionedTextsAndTheRestartButtonFigure)
 TEST(MiddleTrickPages, BibliographyEntriesByShapeAndSize)
 {
     const ExpectedBibliography rows[] = {
-        {67, 16, {entry::book5()}},     {70, 16, {entry::magazine4()}}, {71, 16, {entry::book5()}},
-        {72, 16, {entry::magazine4()}}, {74, 16, {entry::magazine4WithFurtherReading()}},
-        {75, 14, {entry::magazine4()}}, {78, 14, {entry::book5()}},     {80, 14, {entry::magazine4()}},
-        {81, 10, {entry::book5(), entry::book5(), entry::magazine4()}},
-        {84, 16, {entry::book5()}},     {86, 16, {entry::book5()}},     {89, 11, {entry::book5()}},
+        {67, 16, {Source::Book}},     {70, 16, {Source::Magazine}}, {71, 16, {Source::Book}},
+        {72, 16, {Source::Magazine}}, {74, 16, {Source::Magazine}},
+        {75, 14, {Source::Magazine}}, {78, 14, {Source::Book}},     {80, 14, {Source::Magazine}},
+        {81, 10, {Source::Book, Source::Book, Source::Magazine}},
+        {84, 16, {Source::Book}},     {86, 16, {Source::Book}},     {89, 11, {Source::Book}},
     };
     // The tricks of this range without a bibliography page.
     for (int trick : {68, 77, 88})

@@ -77,53 +77,6 @@ void expectQuotedLines(const QuotedLines& quoted)
     EXPECT_EQ(lines.mid(first, quoted.lines.size()), quoted.lines);
 }
 
-QRegularExpression bibliographyLine(const QString& pattern)
-{
-    return QRegularExpression(QLatin1Char('^') + pattern);
-}
-
-namespace entry {
-
-namespace {
-const QString pagesForm = QStringLiteral("(Page \\d+|Pages \\d+ à \\d+|Pages \\d+ et \\d+)\\. \\S");
-}
-
-QStringList book5()
-{
-    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList book3()
-{
-    return {QStringLiteral("Titre de l'ouvrage : \\S"), QStringLiteral("Auteur : \\S.*\\. Editeur : \\S"),
-            QStringLiteral("Article de référence : ") + pagesForm};
-}
-QStringList magazine4()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList magazine4WithFurtherReading()
-{
-    return magazine4() << QStringLiteral("A consulter : \\S");
-}
-QStringList magazine5WithAuthor()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Auteur : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : $"), pagesForm};
-}
-QStringList magazine3()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S"),
-            QStringLiteral("Article de référence : \\S")};
-}
-QStringList magazine2()
-{
-    return {QStringLiteral("Titre de la revue : \\S"), QStringLiteral("Editeur : \\S")};
-}
-
-} // namespace entry
-
 void expectBibliography(const ExpectedBibliography& expected)
 {
     SCOPED_TRACE(testing::Message() << "N°" << expected.trick << " bibliography");
@@ -136,34 +89,18 @@ void expectBibliography(const ExpectedBibliography& expected)
     EXPECT_EQ(place.style, QStringLiteral("EF"));
 
     double size = 16;
-    bool linesBegun = false;
-    std::vector<QStringList> entries(1);
-    int trailingBlanks = 0;
     for (const PageItem& item : page->items) {
         if (const auto* f = std::get_if<FontChange>(&item)) {
-            ASSERT_FALSE(linesBegun) << "the size is set before the first line";
             ASSERT_TRUE(f->size.has_value() && !f->name && !f->colour);
             size = *f->size;
-        } else if (const auto* line = std::get_if<TextLine>(&item)) {
-            linesBegun = true;
-            if (line->blank) {
-                entries.emplace_back();
-                ++trailingBlanks;
-            } else {
-                entries.back() << line->text;
-                trailingBlanks = 0;
-            }
         }
     }
     EXPECT_EQ(size, expected.size);
-    EXPECT_EQ(trailingBlanks, expected.blanksAfterLast);
-    while (!entries.empty() && entries.back().isEmpty())
-        entries.pop_back();
-    ASSERT_EQ(entries.size(), expected.entries.size()) << "one blank line between two entries";
-    for (size_t e = 0; e < entries.size(); ++e) {
-        ASSERT_EQ(entries[e].size(), expected.entries[e].size()) << "entry " << e + 1;
-        for (int i = 0; i < entries[e].size(); ++i)
-            EXPECT_TRUE(bibliographyLine(expected.entries[e][i]).match(entries[e][i]).hasMatch())
-                << "entry " << e + 1 << ": " << entries[e][i].toStdString();
-    }
+    // The sources are not known: the page says how many books and magazines the trick
+    // comes from and names none of them.
+    int books = 0;
+    int magazines = 0;
+    for (Source source : expected.sources)
+        (source == Source::Book ? books : magazines) += 1;
+    EXPECT_EQ(testsupport::linesOf(*page), testsupport::unidentifiedSources(books, magazines));
 }

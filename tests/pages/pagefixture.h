@@ -60,30 +60,18 @@ struct QuotedLines {
 };
 void expectQuotedLines(const QuotedLines& quoted);
 
-// A bibliography line, matched from its start.
-QRegularExpression bibliographyLine(const QString& pattern);
-
-// The entry shapes of a bibliography: one pattern per line.
 using testsupport::colourText;
 using testsupport::textLinesOf;
 
-namespace entry {
-QStringList book5();                      // title, author, publisher, reference, pages
-QStringList book3();                      // title, author and publisher, reference and pages
-QStringList magazine4();                  // title, publisher, reference, pages
-QStringList magazine4WithFurtherReading(); // magazine4, then "A consulter : "
-QStringList magazine5WithAuthor();        // title, author, publisher, reference, pages
-QStringList magazine3();                  // title, publisher, reference
-QStringList magazine2();                  // title, publisher
-} // namespace entry
+// The kind of one source a bibliography counts.
+enum class Source { Book, Magazine };
 
 // A bibliography page: its font size (set before the first line, nothing but the size),
-// its entries one blank line apart, the blank lines after the last one, and the place it
-// takes (no caption of its own, "BIBLIOGRAPHIE :", style "EF").
+// the kinds of its sources, and the place it takes (no caption of its own,
+// "BIBLIOGRAPHIE :", style "EF").
 struct ExpectedBibliography {
     int trick;
     double size;
-    std::vector<QStringList> entries;
-    int blanksAfterLast = 0;
+    std::vector<Source> sources;
 };
 void expectBibliography(const ExpectedBibliography& expected);

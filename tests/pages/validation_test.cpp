@@ -75,6 +75,36 @@ TEST(PageFiles, CaptionsAreUniqueInEveryWindow)
     }
 }
 
+// Where a trick comes from is not known: no bibliography names a title, author,
+// publisher, magazine issue, year or page; each says how many books and magazines the
+// trick comes from.
+TEST(PageFiles, NoBibliographyInventsASource)
+{
+    static const QRegularExpression kinds(QStringLiteral(
+        "^Ce tour vient (d'une revue|de (deux|trois|quatre|cinq) revues)?( et )?(d'un ouvrage|de (deux|trois|quatre|cinq) ouvrages)?\\.$"));
+    static const QRegularExpression anyDigit(QStringLiteral("\\d"));
+    int pages = 0;
+    for (const QString& window : library().windows())
+        for (const TrickPages* trick : library().tricks(window)) {
+            const Page* page = trick->find(PageKind::Bibliography, 1);
+            const QStringList lines = page ? testsupport::linesOf(*page) : QStringList();
+            if (lines.isEmpty())
+                continue;
+            ++pages;
+            SCOPED_TRACE(testing::Message() << window.toStdString() << " N°" << trick->trick);
+            ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+            EXPECT_EQ(lines[0], QStringLiteral("Source non identifiée."));
+            EXPECT_TRUE(lines[1].isEmpty());
+            EXPECT_TRUE(kinds.match(lines[2]).hasMatch() && lines[2] != QStringLiteral("Ce tour vient .")) << lines[2].toStdString();
+            EXPECT_EQ(lines[3], lines[2].contains(QStringLiteral(" et ")) || lines[2].contains(QStringLiteral(" de "))
+                                    ? QStringLiteral("Leurs références exactes n'ont pas été retrouvées.")
+                                    : QStringLiteral("Sa référence exacte n'a pas été retrouvée."));
+            for (const QString& line : lines)
+                EXPECT_FALSE(anyDigit.match(line).hasMatch()) << line.toStdString();
+        }
+    EXPECT_GT(pages, 50);
+}
+
 TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 {
     // Laid out as the page reset and the page engine print it: the heading, then each line

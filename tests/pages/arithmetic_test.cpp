@@ -1,0 +1,213 @@
+// Magicians perform from the worked examples: every equality a page prints must hold, and
+// the puzzles of number trick N°38 must have exactly the solutions its pages count.
+#include "app/pages/pagelibrary.h"
+#include "support/pageshape.h"
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <optional>
+#include <set>
+
+using namespace app::pages;
+
+namespace {
+
+// Whole-number arithmetic as the pages write it: x and / before + and -, parentheses.
+class Expression {
+public:
+    explicit Expression(const QString& text) : text_(QString(text).remove(QLatin1Char(' '))) {}
+
+    std::optional<double> value()
+    {
+        const std::optional<double> v = sum();
+        return pos_ == text_.size() ? v : std::nullopt;
+    }
+
+private:
+    std::optional<double> sum()
+    {
+        std::optional<double> v = product();
+        while (v && pos_ < text_.size() && (text_[pos_] == QLatin1Char('+') || text_[pos_] == QLatin1Char('-'))) {
+            const QChar op = text_[pos_++];
+            const std::optional<double> rhs = product();
+            if (!rhs)
+                return std::nullopt;
+            *v += op == QLatin1Char('+') ? *rhs : -*rhs;
+        }
+        return v;
+    }
+    std::optional<double> product()
+    {
+        std::optional<double> v = factor();
+        while (v && pos_ < text_.size() && (text_[pos_] == QLatin1Char('x') || text_[pos_] == QLatin1Char('/'))) {
+            const QChar op = text_[pos_++];
+            const std::optional<double> rhs = factor();
+            if (!rhs || (op == QLatin1Char('/') && *rhs == 0))
+                return std::nullopt;
+            *v = op == QLatin1Char('x') ? *v * *rhs : *v / *rhs;
+        }
+        return v;
+    }
+    std::optional<double> factor()
+    {
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('(')) {
+            ++pos_;
+            const std::optional<double> v = sum();
+            if (!v || pos_ >= text_.size() || text_[pos_] != QLatin1Char(')'))
+                return std::nullopt;
+            ++pos_;
+            return v;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_].isDigit())
+            ++pos_;
+        if (pos_ == start)
+            return std::nullopt;
+        return text_.mid(start, pos_ - start).toDouble();
+    }
+
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<double> evaluate(const QString& text) { return Expression(text).value(); }
+
+// "a op b ... = c" or "a op b ........ c", possibly chained; an expression that continues a
+// previous line (it starts after an operator) is left out.
+const QRegularExpression& equality()
+{
+    static const QString number = QStringLiteral("\\(?\\d+\\)?");
+    static const QString expression = number + QStringLiteral("(?: [x+\\-/] ") + number + QStringLiteral(")+");
+    static const QString equals = QStringLiteral(" *(?:\\.{2,} *=?|=) *");
+    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x/] )(?<![\\d,.])(") + expression +
+                                       QStringLiteral("(?:") + equals + QStringLiteral("(?:") + expression +
+                                       QStringLiteral("|\\d+))+)(?![\\d,])"));
+    return re;
+}
+
+// Every way to write 100 with the digits in the given order, each sign from the given set
+// or nothing (which joins two digits into one number).
+std::set<QString> waysToHundred(const QString& digits, const QStringList& signs, bool joins)
+{
+    std::set<QString> found;
+    QStringList between = signs;
+    if (joins)
+        between << QString();
+    const int gaps = static_cast<int>(digits.size()) - 1;
+    std::vector<int> choice(static_cast<size_t>(gaps), 0);
+    while (true) {
+        QString text = digits.left(1);
+        for (int g = 0; g < gaps; ++g) {
+            const QString& sign = between[choice[static_cast<size_t>(g)]];
+            text += sign.isEmpty() ? QString() : QStringLiteral(" %1 ").arg(sign);
+            text += digits[g + 1];
+        }
+        if (evaluate(text) == 100.0)
+            found.insert(text);
+        int g = gaps - 1;
+        while (g >= 0 && ++choice[static_cast<size_t>(g)] == between.size())
+            choice[static_cast<size_t>(g--)] = 0;
+        if (g < 0)
+            break;
+    }
+    return found;
+}
+
+const PageLibrary& library() { return PageLibrary::program(); }
+
+QStringList secretLines(int trick, int page)
+{
+    const TrickPages* pages = library().find(QStringLiteral("chiffres"), trick);
+    if (!pages || !pages->find(PageKind::Secret, page))
+        return {};
+    return testsupport::linesOf(*pages->find(PageKind::Secret, page));
+}
+
+// The solutions a page lists: its indented lines "     … = 100.", without "= 100." and
+// the parentheses that only restate precedence.
+std::set<QString> listedSolutions(const QStringList& lines)
+{
+    static const QRegularExpression solution(QStringLiteral("^ {5}(.*) = 100\\.$"));
+    std::set<QString> listed;
+    for (const QString& line : lines) {
+        const auto m = solution.match(line);
+        if (m.hasMatch())
+            listed.insert(m.captured(1));
+    }
+    return listed;
+}
+
+} // namespace
+
+TEST(PageArithmetic, TheEvaluatorReadsThePagesNotation)
+{
+    EXPECT_EQ(evaluate(QStringLiteral("1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9)")), 100.0);
+    EXPECT_EQ(evaluate(QStringLiteral("731731 / 13")), 56287.0);
+    EXPECT_EQ(evaluate(QStringLiteral("8 x 9 + 1")), 73.0);
+    EXPECT_FALSE(evaluate(QStringLiteral("8 x")).has_value());
+    EXPECT_FALSE(evaluate(QStringLiteral("4 / 0")).has_value());
+}
+
+TEST(PageArithmetic, EveryWorkedEqualityOnEveryPageHolds)
+{
+    static const QRegularExpression equals(QStringLiteral(" *(?:\\.{2,} *=?|=) *"));
+    int checked = 0;
+    for (const QString& window : library().windows())
+        for (const TrickPages* trick : library().tricks(window))
+            for (const Page& page : trick->pages)
+                for (const QString& line : testsupport::linesOf(page)) {
+                    auto matches = equality().globalMatch(line);
+                    while (matches.hasNext()) {
+                        const QStringList sides = matches.next().captured(1).split(equals);
+                        const std::optional<double> first = evaluate(sides.front());
+                        ++checked;
+                        for (const QString& side : sides)
+                            EXPECT_EQ(evaluate(side), first)
+                                << window.toStdString() << " N°" << trick->trick << ": " << line.toStdString();
+                    }
+                }
+    EXPECT_GT(checked, 150);
+}
+
+TEST(Trick38Puzzles, SolutionAUsesEveryDigitOnceAndMakesAHundred)
+{
+    static const QRegularExpression answerA(QStringLiteral("^A\\) (.*) = 100\\.$"));
+    const QStringList lines = secretLines(38, 1);
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return answerA.match(l).hasMatch(); });
+    ASSERT_NE(line, lines.end());
+    const QString expression = answerA.match(*line).captured(1);
+    EXPECT_EQ(evaluate(expression), 100.0);
+    QString digits = expression;
+    digits.remove(QRegularExpression(QStringLiteral("\\D")));
+    std::sort(digits.begin(), digits.end());
+    EXPECT_EQ(digits, QStringLiteral("0123456789"));
+}
+
+TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
+{
+    const QStringList signs = {QStringLiteral("+"), QStringLiteral("-")};
+    const std::set<QString> b = waysToHundred(QStringLiteral("123456789"), signs, true);
+    const std::set<QString> c = waysToHundred(QStringLiteral("987654321"), signs, true);
+    const std::set<QString> d = waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("x")}, false);
+
+    const QStringList page1 = secretLines(38, 1);
+    const QStringList page2 = secretLines(38, 2);
+    const QStringList page3 = secretLines(38, 3);
+    EXPECT_TRUE(page1.contains(QStringLiteral("B) Ce problème a %1 solutions.").arg(b.size())));
+    EXPECT_TRUE(page2.contains(QStringLiteral("C) Ce problème a %1 solutions.").arg(c.size())));
+    EXPECT_TRUE(page3.contains(QStringLiteral("signes +, - et x, ce problème a %1 solutions.").arg(d.size())));
+
+    // B on page 1 and C over pages 2 and 3, in full; two of D's after the C list on page 3.
+    EXPECT_EQ(listedSolutions(page1), b);
+    const qsizetype dStart = page3.indexOf(QRegularExpression(QStringLiteral("D\\).*")));
+    ASSERT_GT(dStart, 0);
+    std::set<QString> listedC = listedSolutions(page2);
+    listedC.merge(listedSolutions(page3.mid(0, dStart)));
+    EXPECT_EQ(listedC, c);
+    std::set<QString> listedD;
+    for (QString solution : listedSolutions(page3.mid(dStart)))
+        listedD.insert(solution.remove(QLatin1Char('(')).remove(QLatin1Char(')')));
+    EXPECT_EQ(listedD.size(), 2u);
+    for (const QString& solution : listedD)
+        EXPECT_TRUE(d.count(solution)) << solution.toStdString();
+}
