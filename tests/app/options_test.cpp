@@ -171,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(EachWindow, Options, ::testing::ValuesIn(kWindows), tes
 QByteArray resourceFile(const QString& relative)
 {
     // The documents the program is shipped with, from the source tree.
-    const QDir tests = QFileInfo(QStringLiteral(__FILE__)).dir();
-    QFile file(tests.absoluteFilePath(QStringLiteral("../../resources/") + relative));
+    QFile file(QStringLiteral(TOURS_RESOURCES_DIR "/") + relative);
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "missing " << file.fileName().toStdString();
     return file.readAll();

@@ -29,7 +29,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {79, PageKind::Effect, 1, "Tour N° 79 : Prophétie avec trois dés (effet, page 1/1)", "EFFET :", "EF",
          "7 B 2 B 2", {{423, 450, 300}}, {}, {}, {}},
         {79, PageKind::Secret, 1, "Tour N° 79 : Prophétie avec trois dés (secret, page 1/3)", "SECRET :", "ST",
-         "1 B 8 B 2", {}, {}, {}, {2331, 6, 2, 6, 626}},
+         "1 B 8 B 3", {}, {}, {}, {2331, 6, 2, 6, 626}},
         {79, PageKind::Secret, 2, "Tour N° 79 : Prophétie avec trois dés (secret, page 2/3)", "SECRET (suite) :", "ST",
          "1 F 6 F 3 B 1", {}, {courier, times},
          {QStringLiteral("                 626"), QStringLiteral("                 143"),

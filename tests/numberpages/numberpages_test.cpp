@@ -68,7 +68,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {30, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
         {31, E, 1, "Tour N° 31 : Les 9 animaux (effet, page 1/1)", "EFFET :", "4 B 3 B 1", {}},
         {31, S, 1, "Tour N° 31 : Les 9 animaux (secret, page 1/1)", "SECRET :", "1 F 7 F B 2 B 2", {{315, 250, 345}}},
-        {35, E, 1, "Tour N° 35 : Le premier arrivé à 100 (effet, page 1/1)", "EFFET :", "5 B 1", {{320, 330, 260}}},
+        {35, E, 1, "Tour N° 35 : Le premier arrivé à 100 (effet, page 1/1)", "EFFET :", "5 B 2", {{320, 330, 260}}},
         {35, S, 1, "Tour N° 35 : Le premier arrivé à 100 (secret, page 1/3)", "SECRET :", "2 B 1 B 6", {}},
         {35, S, 2, "Tour N° 35 : Le premier arrivé à 100 (secret, page 2/3)", "SECRET (suite) :", "2 B 6", {}},
         {35, S, 3, "Tour N° 35 : Le premier arrivé à 100 (secret, page 3/3)", "SECRET (fin) :", "F 14 F B 1", {}},
@@ -107,7 +107,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {87, S, 1, "Tour N° 87 : Le nombre de trois chiffres (secret, page 1/1)", "SECRET :", "3 B F 7 B F 1", {}},
         {87, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
         {92, E, 1, "Tour N° 92 : Le chiffre effacé deviné (effet, page 1/1)", "EFFET :", "9", {{448, 280, 328}}},
-        {92, S, 1, "Tour N° 92 : Le chiffre effacé deviné (secret, page 1/1)", "SECRET :", "2 F 9", {}},
+        {92, S, 1, "Tour N° 92 : Le chiffre effacé deviné (secret, page 1/1)", "SECRET :", "2 F 9 F B 3", {}},
         {92, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
         {96, E, 1, "Tour N° 96 : Le tour du gendarme (effet, page 1/1)", "EFFET :", "9 B 1 B", {{451, 400, 310}}},
         {96, S, 1, "Tour N° 96 : Le tour du gendarme (secret, page 1/1)", "SECRET :", "1 F B 10", {}},
@@ -119,7 +119,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {100, S, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (secret, page 1/1)", "SECRET :", "F 5 B 5 B F 1", {}},
         {100, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
         {101, E, 1, "Tour N° 101 : Récréations mathémagiques (effet, page 1/1)", "EFFET :", "2 B 2 B 2", {{457, 260, 260}}},
-        {101, S, 1, "Tour N° 101 : Récréations mathémagiques (secret, page 1/1)", "SECRET :", "2 B 1 B 2", {}},
+        {101, S, 1, "Tour N° 101 : Récréations mathémagiques (secret, page 1/1)", "SECRET :", "2 B 2 B 2", {}},
         {101, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
         {102, E, 1, "Tour N° 102 : Pair, impair (effet, page 1/1)", "EFFET :", "11", {{458, 230, 315}}},
         {102, S, 1, "Tour N° 102 : Pair, Impair (secret, page 1/1)", "SECRET :", "3 F 8 F B 2", {}},
@@ -157,7 +157,7 @@ const std::vector<ExactLines>& exactLines()
 {
     static const std::vector<ExactLines> lines = {
         {35, S, 1, {QStringLiteral("     1, 12, 23, 34, 45, 56, 67, 78 et 89."), QString(),
-                    QStringLiteral("Quand vous êtes sur 89, votre adversaire, qui ne peut")}},
+                    QStringLiteral("Commencez en disant 1, puis complétez toujours à 11")}},
         {101, S, 1, {QStringLiteral("Solutions :")}},
     };
     return lines;

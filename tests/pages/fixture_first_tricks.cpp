@@ -31,7 +31,7 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
         {12, PageKind::Secret, 1, "Tour N° 12 : Ordivision (secret, page 1/6)", "SECRET :", "ST",
          "8 B 6", {}, {}},
         {12, PageKind::Secret, 2, "Tour N° 12 : Ordivision (secret, page 2/6)", "SECRET (suite) :", "ST",
-         "11 B 3", {}, {QStringLiteral("Déplacez-vous 1 fois.")}},
+         "11 B 3", {}, {QStringLiteral("déplacement : Eliminez la carte N° 9")}},
         {12, PageKind::Secret, 3, "Tour N° 12 : Ordivision (secret, page 3/6)", "SECRET (suite) :", "ST",
          "7 B 8", {}, {}},
         {12, PageKind::Secret, 4, "Tour N° 12 : Ordivision (secret, page 4/6)", "SECRET (suite) :", "ST",

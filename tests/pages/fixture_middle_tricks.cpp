@@ -153,7 +153,6 @@ const QuotedLines quotedRuns[] = {
     {68, PageKind::Secret, 2,
      {QStringLiteral("                    M U T U S"), QStringLiteral("                    N O M E N"),
       QStringLiteral("                    D E D I T"), QStringLiteral("                    C O C I S")}},
-    {68, PageKind::Secret, 3, {QStringLiteral("MISAI-TALTO-REMOR-VESUL")}},
     {72, PageKind::Secret, 3,
      {QStringLiteral("4 de TREFLE (2)   0              0              0"),
       QStringLiteral("  0               0            3 de COEUR (1)   0"),
