@@ -19,21 +19,7 @@ void placerCarte(Cartes& fenetre, const app::pages::CardPlacement& card)
         qWarning() << "page names an unknown card image:" << card.card;
         return;
     }
-    image->move(card.x, card.y);
-    using Face = app::pages::CardPlacement::Face;
-    if (card.face == Face::Back) {
-        image->setPicture(fenetre.cardback->picture());
-    } else if (card.face == Face::Bitmap) {
-        // At its own size: the picture is set with stretching off, then stretching on.
-        if (card.naturalSize)
-            image->setStretch(false);
-        image->setBitmap(card.bitmap);
-        if (card.naturalSize)
-            image->setStretch(true);
-    }
-    image->show();
-    if (card.front)
-        image->bringToFront();
+    app::pages::placeCardImage(*image, card, fenetre.cardback->picture());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/navigationtours.h"
 #include "misc/form2.h"
 #include <QAction>
+#include <QDebug>
 
 namespace misc {
 
@@ -95,6 +96,13 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
     reglages.boutonsSurPagesEffet = true;
     auto* pages = new PagesForm2(fenetre, std::move(reglages));   // owned by the window
     pages->partButtons = [&fenetre](bool suivante) { boutonsParties(fenetre, suivante); };
+    // The window has no card back: its pages lay its images with a bitmap of their own.
+    pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) {
+        if (platform::ImageControl* image = fenetre.carte(card.card))
+            app::pages::placeCardImage(*image, card, QImage());
+        else
+            qWarning() << "page names an unknown image:" << card.card;
+    };
     pages->installerCommandes();
 
     app::installerNavigationTours(fenetre);

@@ -1,4 +1,5 @@
 #include "app/pages/pageengine.h"
+#include "platform/controls.h"
 #include "platform/surface.h"
 #include <QDebug>
 
@@ -47,6 +48,25 @@ void placePicture(platform::Surface& imagepage, const QWidget& page, const Pictu
     imagepage.move(corner + QPoint(picture.dx, picture.dy));
     imagepage.raise();
     imagepage.show();
+}
+
+void placeCardImage(platform::ImageControl& image, const CardPlacement& card, const QImage& back)
+{
+    image.move(card.x, card.y);
+    using Face = CardPlacement::Face;
+    if (card.face == Face::Back) {
+        image.setPicture(back);
+    } else if (card.face == Face::Bitmap) {
+        // At its own size: the picture is set with stretching off, then stretching on.
+        if (card.naturalSize)
+            image.setStretch(false);
+        image.setBitmap(card.bitmap);
+        if (card.naturalSize)
+            image.setStretch(true);
+    }
+    image.show();
+    if (card.front)
+        image.bringToFront();
 }
 
 SurfacePageTarget::SurfacePageTarget(platform::Surface& page) : page_(page) {}

@@ -8,7 +8,9 @@
 
 class QWidget;
 
-namespace platform { class Surface; }
+class QImage;
+
+namespace platform { class ImageControl; class Surface; }
 
 namespace app::pages {
 
@@ -36,6 +38,11 @@ void renderPage(const Page& page, int column, PageTarget& target);
 // the page gives), stands at the page's top-left corner plus the offset, in front, shown.
 // The box lies beside the page, not on it, so a picture may reach past the page's edges.
 void placePicture(platform::Surface& imagepage, const QWidget& page, const Picture& picture);
+
+// Lays a window's image on the page as a page places it: at its point, with its face (its
+// own picture, the card back given, or a bitmap, at the bitmap's size where asked), shown,
+// and in front where asked.
+void placeCardImage(platform::ImageControl& image, const CardPlacement& card, const QImage& back);
 
 // A target on a page surface. The picture box and the card images belong to the window:
 // it gives them as callbacks, with the figures it computes by name.
