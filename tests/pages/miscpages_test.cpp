@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace app::pages;
-using testsupport::picturesOf;
-using testsupport::shapeOf;
 
 namespace {
 
@@ -53,7 +51,9 @@ const std::vector<ExpectedPage>& expectedEffectPages()
         {110, PageKind::Effect, 1, "Tour N° 110 : L'esprit des symboles (effet, page 1/1)", "EFFET :", "EF",
          "2 B B 3 B B 5 B", {{473, 80, 92}}, {}},
         {128, PageKind::Effect, 1, "Tour N° 128 : Le fin gastronome (effet, page 1/1)", "EFFET :", "EF",
-         "11", {}, {QStringLiteral("1980 + 1991 + 1993 + 1990 = 7954.")}},
+         "11", {},
+         {QStringLiteral("1980 + 1991 + 1993 + 1990 = 7954."), QStringLiteral("On lit la prédiction : elle annonce 7954 !"),
+          QStringLiteral("Un fin gastronome, ce magicien…")}},
         {134, PageKind::Effect, 1, "Tour N° 134 : La photo psychique (effet, page 1/1)", "EFFET :", "EF",
          "13", {{530, 350, 350}}, {}},
     };
@@ -64,24 +64,8 @@ const std::vector<ExpectedPage>& expectedEffectPages()
 
 TEST(MiscPages, EffectPagesHaveTheirPlaceShapeAndQuotedLines)
 {
-    for (const ExpectedPage& expected : expectedEffectPages()) {
-        SCOPED_TRACE(expected.caption);
-        const TrickPages& trick = miscTrick(expected.trick);
-        const Page* page = trick.find(expected.kind, expected.k);
-        ASSERT_NE(page, nullptr);
-        const PagePlace place = placeOf(trick, expected.kind, expected.k);
-        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-        EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(*page), expected.pictures);
-        if (!expected.exactLines.isEmpty()) {
-            const QStringList lines = textLinesOf(*page);
-            const qsizetype first = lines.indexOf(expected.exactLines.front());
-            ASSERT_GE(first, 0) << "lacks \"" << expected.exactLines.front().toStdString() << "\"";
-            EXPECT_EQ(lines.mid(first, expected.exactLines.size()), expected.exactLines);
-        }
-    }
+    for (const ExpectedPage& expected : expectedEffectPages())
+        expectPageAsDescribed(miscTrick(expected.trick), expected);
 }
 
 TEST(MiscPages, QuotedDataLinesStandAsTheTrickShowsThem)
@@ -117,13 +101,7 @@ TEST(MiscPages, QuotedDataLinesStandAsTheTrickShowsThem)
         SCOPED_TRACE(testing::Message() << "N°" << q.trick << " effect " << q.k);
         const Page* page = miscTrick(q.trick).find(PageKind::Effect, q.k);
         ASSERT_NE(page, nullptr);
-        QStringList lines;
-        for (const PageItem& item : page->items)
-            if (const auto* line = std::get_if<TextLine>(&item))
-                lines << line->text;
-        const qsizetype first = lines.indexOf(q.lines.front());
-        ASSERT_GE(first, 0) << "lacks \"" << q.lines.front().toStdString() << "\"";
-        EXPECT_EQ(lines.mid(first, q.lines.size()), q.lines);
+        expectQuotedLines(*page, q.lines);
     }
 }
 

@@ -71,10 +71,33 @@ void expectQuotedLines(const QuotedLines& quoted)
 {
     SCOPED_TRACE(testing::Message() << "N°" << quoted.trick << (quoted.kind == PageKind::Effect ? " effect " : " secret ")
                                     << quoted.k);
-    const QStringList lines = textLinesOf(pageOf(quoted.trick, quoted.kind, quoted.k));
-    const qsizetype first = lines.indexOf(quoted.lines.front());
-    ASSERT_GE(first, 0) << "lacks \"" << quoted.lines.front().toStdString() << "\"";
-    EXPECT_EQ(lines.mid(first, quoted.lines.size()), quoted.lines);
+    expectQuotedLines(pageOf(quoted.trick, quoted.kind, quoted.k), quoted.lines);
+}
+
+void expectQuotedLines(const Page& page, const QStringList& quoted)
+{
+    const QStringList lines = textLinesOf(page);
+    const qsizetype first = lines.indexOf(quoted.front());
+    ASSERT_GE(first, 0) << "lacks \"" << quoted.front().toStdString() << "\"";
+    EXPECT_EQ(lines.mid(first, quoted.size()), quoted);
+}
+
+void expectPageAsDescribed(const TrickPages& trick, const ExpectedPage& expected)
+{
+    SCOPED_TRACE(expected.caption);
+    const Page* page = trick.find(expected.kind, expected.k);
+    ASSERT_NE(page, nullptr);
+    const PagePlace place = placeOf(trick, expected.kind, expected.k);
+    EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
+    EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
+    EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
+    EXPECT_EQ(testsupport::shapeOf(*page), QString::fromUtf8(expected.shape));
+    EXPECT_EQ(testsupport::picturesOf(*page), expected.pictures);
+    if (!expected.exactLines.isEmpty()) {
+        const QStringList lines = textLinesOf(*page);
+        ASSERT_GE(lines.size(), expected.exactLines.size());
+        EXPECT_EQ(lines.mid(lines.size() - expected.exactLines.size()), expected.exactLines);
+    }
 }
 
 void expectBibliography(const ExpectedBibliography& expected)

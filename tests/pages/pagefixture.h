@@ -59,6 +59,12 @@ struct QuotedLines {
     QStringList lines;
 };
 void expectQuotedLines(const QuotedLines& quoted);
+// The same for a page of any window: the lines stand together, in this order.
+void expectQuotedLines(const app::pages::Page& page, const QStringList& lines);
+
+// A page of any window has the place, shape and pictures the row gives, and ends with its
+// exact lines.
+void expectPageAsDescribed(const app::pages::TrickPages& trick, const ExpectedPage& expected);
 
 using testsupport::colourText;
 using testsupport::textLinesOf;

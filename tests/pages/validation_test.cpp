@@ -13,10 +13,8 @@
 #include <set>
 
 using namespace app::pages;
-using testsupport::picturesOf;
 using testsupport::layoutFaults;
 using testsupport::layoutOf;
-using testsupport::shapeOf;
 
 namespace {
 
@@ -124,22 +122,9 @@ TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
 {
     for (const ExpectedPage& expected : expectedCardPages()) {
-        SCOPED_TRACE(expected.caption);
         const TrickPages* trick = library().find(QStringLiteral("cartes"), expected.trick);
-        ASSERT_NE(trick, nullptr);
-        const Page* page = trick->find(expected.kind, expected.k);
-        ASSERT_NE(page, nullptr);
-        const PagePlace place = placeOf(*trick, expected.kind, expected.k);
-        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-        EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(*page), expected.pictures);
-        if (!expected.exactLines.isEmpty()) {
-            const QStringList lines = textLinesOf(*page);
-            ASSERT_GE(lines.size(), expected.exactLines.size());
-            EXPECT_EQ(lines.mid(lines.size() - expected.exactLines.size()), expected.exactLines);
-        }
+        ASSERT_NE(trick, nullptr) << expected.caption;
+        expectPageAsDescribed(*trick, expected);
     }
 }
 
