@@ -2,6 +2,7 @@
 // its voices, N°60's forced woman, and the button's faces under the pointer.
 #include "cards/magneto.h"
 #include "scenes_helpers.h"
+#include "support/magnetopanel.h"
 #include "support/mouse.h"
 #include <QTest>
 
@@ -9,8 +10,6 @@ namespace cardtests {
 namespace {
 
 const QColor blanc(255, 255, 255);
-const QColor rouge(255, 0, 0);
-const QColor vert(0, 255, 0);
 
 class Magneto : public CardWindowTest {
 protected:
@@ -37,77 +36,11 @@ private:
 
 // --- N°12 -------------------------------------------------------------------------------
 
-struct L {
-    int colonne;   // 0: printed without a column
-    const char* texte;
-    QColor couleur = blanc;
-};
-
 // The picture beside the page as it would look with only these lines on its dark frame.
-QImage panneauAttendu(const platform::Surface& boite, double taille, const std::vector<L>& lignes)
+QImage panneauAttendu(const platform::Surface& boite, double taille, const std::vector<testsupport::LignePanneau>& lignes)
 {
-    platform::Surface attendu;
-    attendu.resize(boite.size());
-    attendu.setBackColor(boite.backColor());
-    attendu.setBitmap(296);
-    attendu.setFontName(QStringLiteral("Times New Roman"));
-    attendu.setFontBold(boite.fontBold());
-    attendu.setFontSize(taille);
-    for (const L& l : lignes) {
-        attendu.setForeColor(l.couleur);
-        if (l.colonne)
-            attendu.tab(l.colonne);
-        attendu.print(QString::fromUtf8(l.texte));
-    }
-    return attendu.snapshot();
+    return testsupport::panneauAttendu(boite, 296, blanc, taille, lignes);
 }
-
-const std::vector<L> regles = {
-    {0, ""},
-    {10, "Règles à observer"},
-    {0, ""},
-    {8, "Vous pouvez déplacer le curseur de   "},
-    {8, "souris de carte en carte selon les "},
-    {8, "directives fournies par l'ordinateur. "},
-    {0, ""},
-    {8, "En aucun cas, vous ne devez vous "},
-    {8, "déplacer en diagonale et il est  "},
-    {8, "interdit de passer par-dessus une  "},
-    {8, "carte éliminée. A part ces   "},
-    {8, "restrictions, vous pouvez vous  "},
-    {8, "déplacer de gauche à droite, de"},
-    {8, "haut en bas et inversement  "},
-    {8, "selon votre fantaisie."},
-    {0, ""},
-    {8, "Maintenant que tout est clair, "},
-    {8, "veuillez vous placer librement"},
-    {8, "sur l'une des cartes et cliquer", rouge},
-    {8, "dessus pour initialiser le tour.", rouge},
-    {0, ""},
-    {8, "CLIQUEZ SUR L'ICONE"},
-    {8, "   MAGNETO POUR "},
-    {8, " CONNAITRE LA SUITE."},
-};
-
-std::vector<L> instruction(const char* deplacement, const char* elimination, bool pair = false)
-{
-    std::vector<L> lignes;
-    if (!pair)
-        lignes.push_back({0, ""});
-    lignes.insert(lignes.end(), {{10, "INSTRUCTIONS :"}, {0, ""}, {8, deplacement, rouge}, {8, elimination},
-                                 {8, "car vous n'êtes pas dessus."}, {0, ""}, {0, ""}});
-    if (!pair)
-        lignes.push_back({0, ""});
-    lignes.insert(lignes.end(), {{8, "CLIQUEZ SUR L'ICONE"}, {8, "   MAGNETO POUR "}, {8, " CONNAITRE LA SUITE."}});
-    return lignes;
-}
-
-const std::vector<L> conclusion = {
-    {0, ""}, {10, "CONCLUSION :"}, {0, ""},
-    {8, "Si tout va bien et "}, {8, "c'est le cas,"}, {8, "la seule carte qui "}, {8, "reste est "}, {0, ""},
-    {8, "la DAME de COEUR", vert}, {0, ""},
-    {8, "Merci pour votre  "}, {8, "participation. "}, {8, "Et bravo!"},
-};
 
 QImage panneau(const cards::Cartes& fenetre) { return fenetre.imagepage->snapshot(); }
 
@@ -119,7 +52,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
     appuyer();
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
-    EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 10, regles));
+    EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 10, testsupport::reglesMagneto()));
     appuyer();   // still no card: the rules again
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
@@ -133,7 +66,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISI0.wav")}));
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
     EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
-                                                    instruction("Déplacez-vous une fois... ", "Eliminez la carte N° 9.")));
+                                                    testsupport::instructionMagneto("Déplacez-vous une fois... ", "Eliminez la carte N° 9.")));
 
     struct Suite {
         const char* deplacement;
@@ -155,14 +88,14 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS0%1.wav").arg(i + 1)});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0%1").arg(i + 2));
         EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
-                                                        instruction(suites[i].deplacement, suites[i].elimination)))
+                                                        testsupport::instructionMagneto(suites[i].deplacement, suites[i].elimination)))
             << "instruction " << i + 1;
     }
     for (int encore = 0; encore < 2; ++encore) {
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS08.wav")});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("08"));
-        EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14, conclusion));
+        EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14, testsupport::conclusionMagneto("la DAME de COEUR")));
     }
 }
 
@@ -175,7 +108,7 @@ TEST_F(Magneto, N12EvenStartHasItsOwnWordingAndLayout)
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISP0.wav")}));
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
     EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
-                                                    instruction("Vous avez bien commencé.", "Eliminez la carte N° 9.", true)));
+                                                    testsupport::instructionMagneto("Vous avez bien commencé.", "Eliminez la carte N° 9.", true)));
     appuyer();
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS01.wav")});
 }

@@ -2,6 +2,7 @@
 // instructions, N°97's banknotes, N°131's hats and N°134's photograph.
 #include "miscwindow.h"
 #include "platform/bitmaps.h"
+#include "support/magnetopanel.h"
 #include "support/pixels.h"
 #include <QTest>
 #include <algorithm>
@@ -119,37 +120,15 @@ const Tuile tuiles[] = {{"cardjs", {20, 20}},   {"cardkh", {111, 20}},  {"cardqd
                         {"cardqh", {20, 136}},  {"cardjd", {111, 136}}, {"cardkc", {202, 136}},
                         {"cardks", {20, 252}},  {"cardqs", {111, 252}}, {"cardjh", {202, 252}}};
 
-struct L {
-    int colonne;   // 0: a blank line
-    const char* texte;
-    QColor couleur = Qt::black;
-};
+using L = testsupport::LignePanneau;
 
 class Loterie : public Images {
 protected:
     void appuyer() { testsupport::clickOver(fenetre, fenetre->boutonson1); }
-    // The parchment with only these lines.
-    QImage parchemin(double taille, const std::vector<L>& lignes) const
-    {
-        const platform::Surface& boite = *fenetre->imagepage;
-        platform::Surface attendu;
-        attendu.resize(boite.size());
-        attendu.setBackColor(boite.backColor());
-        attendu.setBitmap(372);
-        attendu.setFontName(QStringLiteral("Times New Roman"));
-        attendu.setFontBold(boite.fontBold());
-        attendu.setFontSize(taille);
-        for (const L& l : lignes) {
-            attendu.setForeColor(l.couleur);
-            if (l.colonne)
-                attendu.tab(l.colonne);
-            attendu.print(QString::fromUtf8(l.texte));
-        }
-        return attendu.snapshot();
-    }
     bool panneau(double taille, const std::vector<L>& lignes) const
     {
-        return fenetre->imagepage->snapshot() == parchemin(taille, lignes);
+        const platform::Surface& parchemin = *fenetre->imagepage;
+        return parchemin.snapshot() == testsupport::panneauAttendu(parchemin, 372, Qt::black, taille, lignes);
     }
     int tuilesEncadrees() const
     {
@@ -160,19 +139,6 @@ protected:
         return n;
     }
 };
-
-std::vector<L> instruction(const char* deplacement, const char* elimination, bool pair = false)
-{
-    std::vector<L> lignes;
-    if (!pair)
-        lignes.push_back({0, ""});
-    lignes.insert(lignes.end(), {{10, "INSTRUCTIONS :"}, {0, ""}, {8, deplacement, QColor(255, 0, 0)}, {8, elimination},
-                                 {8, "car vous n'êtes pas dessus."}, {0, ""}, {0, ""}});
-    if (!pair)
-        lignes.push_back({0, ""});
-    lignes.insert(lignes.end(), {{8, "CLIQUEZ SUR L'ICONE"}, {8, "   MAGNETO POUR "}, {8, " CONNAITRE LA SUITE."}});
-    return lignes;
-}
 
 TEST_F(Loterie, StartLaysTheNineTilesTheParchmentAndTheButton)
 {
@@ -199,17 +165,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
     appuyer();   // no tile yet: the rules
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A56IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
-    EXPECT_TRUE(panneau(10, {{0, ""}, {10, "Règles à observer"}, {0, ""},
-                             {8, "Vous pouvez déplacer le curseur de   "}, {8, "souris de carte en carte selon les "},
-                             {8, "directives fournies par l'ordinateur. "}, {0, ""},
-                             {8, "En aucun cas, vous ne devez vous "}, {8, "déplacer en diagonale et il est  "},
-                             {8, "interdit de passer par-dessus une  "}, {8, "carte éliminée. A part ces   "},
-                             {8, "restrictions, vous pouvez vous  "}, {8, "déplacer de gauche à droite, de"},
-                             {8, "haut en bas et inversement  "}, {8, "selon votre fantaisie."}, {0, ""},
-                             {8, "Maintenant que tout est clair, "}, {8, "veuillez vous placer librement"},
-                             {8, "sur l'une des cartes et cliquer", QColor(255, 0, 0)},
-                             {8, "dessus pour initialiser le tour.", QColor(255, 0, 0)}, {0, ""},
-                             {8, "CLIQUEZ SUR L'ICONE"}, {8, "   MAGNETO POUR "}, {8, " CONNAITRE LA SUITE."}}));
+    EXPECT_TRUE(panneau(10, testsupport::reglesMagneto()));
 
     cliquer("cardjd");   // E, the centre: an odd place
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("I"));
@@ -217,7 +173,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
     EXPECT_EQ(sons(), QStringList{sonClic});
     appuyer();
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A56IS00.wav"), QStringLiteral("sound\\A56ISI0.wav")}));
-    EXPECT_TRUE(panneau(14, instruction("Déplacez-vous une fois... ", "Eliminez la carte N° 9.")));
+    EXPECT_TRUE(panneau(14, testsupport::instructionMagneto("Déplacez-vous une fois... ", "Eliminez la carte N° 9.")));
 
     // The spectator follows: eliminations by right presses (tiles C, I, B, G, F, H, A, E).
     const char* elimines[] = {"cardqd", "cardjh", "cardkh", "cardks", "cardkc", "cardqs", "cardjs", "cardjd"};
@@ -234,7 +190,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A56IS0%1.wav").arg(i + 1)});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0%1").arg(i + 2));
-        EXPECT_TRUE(panneau(14, instruction(suites[i][0], suites[i][1]))) << "instruction " << i + 1;
+        EXPECT_TRUE(panneau(14, testsupport::instructionMagneto(suites[i][0], suites[i][1]))) << "instruction " << i + 1;
         cliquer(elimines[i + 1], Qt::RightButton);
     }
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("I")) << "frozen since the first instruction";
@@ -246,10 +202,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A56IS08.wav")});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("08"));
-        EXPECT_TRUE(panneau(14, {{0, ""}, {10, "CONCLUSION :"}, {0, ""}, {8, "Si tout va bien et "}, {8, "c'est le cas,"},
-                                 {8, "la seule carte qui "}, {8, "reste est "}, {0, ""},
-                                 {8, "la carte N° 5.", QColor(0, 255, 0)}, {0, ""}, {8, "Merci pour votre  "},
-                                 {8, "participation. "}, {8, "Et bravo!"}}));
+        EXPECT_TRUE(panneau(14, testsupport::conclusionMagneto("la carte N° 5.")));
     }
 }
 
@@ -301,7 +254,7 @@ TEST_F(Loterie, EvenStartAndTheLastTileClickedCounts)
     sons();
     appuyer();
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A56IS00.wav"), QStringLiteral("sound\\A56ISP0.wav")}));
-    EXPECT_TRUE(panneau(14, instruction("Vous avez bien commencé.", "Eliminez la carte N° 9.", true)));
+    EXPECT_TRUE(panneau(14, testsupport::instructionMagneto("Vous avez bien commencé.", "Eliminez la carte N° 9.", true)));
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
 }
 
