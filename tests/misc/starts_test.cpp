@@ -115,8 +115,8 @@ TEST_P(Departs, EachStartSetsItsOwnScreenAndMenusWhateverTheTrickBeforeLeft)
     EXPECT_EQ(itemsVisibles("SECRETPAGE", 10), d.secrets);
     EXPECT_EQ(item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), d.bibliographie);
     EXPECT_EQ(coches(), QStringList{QString::number(d.numero)});
-    // The reset's click and the start's; N°32's scene asks for a third.
-    const int clics = d.numero == 32 && misc::tourConstruit(32) ? 3 : 2;
+    // The reset's click and the start's; the scenes of N°32 and N°95 ask for a third.
+    const int clics = (d.numero == 32 || d.numero == 95) && misc::tourConstruit(d.numero) ? 3 : 2;
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), clics);
     EXPECT_EQ(fenetre->MASQUEAFFICHERTOUR->isVisible(), d.bande);
     // The reset stops the timer; the animated scenes switch it on again once built.

@@ -1,0 +1,244 @@
+// N°54's Nim discs and N°95's matches: the clicks, and the methods the trick's pages teach,
+// played on the boards the starts lay.
+#include "boardwindow.h"
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <numeric>
+
+namespace boardtests {
+namespace {
+
+const QColor blanc(255, 255, 255);
+const QColor noir(0, 0, 0);
+const QColor jaune(255, 255, 0);
+const QColor rouge(255, 0, 0);
+
+// --- N°54 -------------------------------------------------------------------------------
+
+using Rangees = std::array<int, 7>;
+
+// The digital sum of the pages: the rows in base 2, added column by column without
+// carrying, each column kept only for its parity.
+int sommeDigitale(const Rangees& r) { return std::accumulate(r.begin(), r.end(), 0, std::bit_xor<int>()); }
+
+// The magician's answer by that rule: from a position outside the kernel, the row and the
+// discs left in it that bring the sum back to 0.
+std::pair<int, int> reponse(const Rangees& r)
+{
+    const int s = sommeDigitale(r);
+    for (int i = 0; i < 7; ++i)
+        if ((r[i] ^ s) < r[i])
+            return {i, r[i] ^ s};
+    return {-1, -1};
+}
+
+class Nim54 : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        demarrer(54);
+    }
+    static QPoint centre(int rangee, int i) { return {180 + 40 * (i - 1), 10 + 40 * rangee}; }
+    // The discs the page shows, row by row.
+    Rangees lire() const
+    {
+        const QImage vue = pageVue();
+        Rangees r{};
+        for (int rangee = 1; rangee <= 7; ++rangee)
+            for (int i = 1; i <= 7; ++i)
+                if (vue.pixelColor(centre(rangee, i)) == noir)
+                    ++r[rangee - 1];
+        return r;
+    }
+    // Takes the last discs of a row until 'reste' stay.
+    void prendre(int rangee, int reste)
+    {
+        for (int i = lire()[rangee - 1]; i > reste; --i)
+            clic(centre(rangee, i) + QPoint(17, -17));
+    }
+};
+
+TEST_F(Nim54, TheStartLaysRowsOfOneToSevenDiscs)
+{
+    EXPECT_EQ(lire(), (Rangees{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(pixel({180 + 40 * 7, 290}), blanc) << "nothing beyond the seventh disc";
+}
+
+TEST_F(Nim54, ClicksTakeDiscsAndPutThemBackAndEdgesDoNothing)
+{
+    clic(centre(7, 3));
+    EXPECT_EQ(lire(), (Rangees{1, 2, 3, 4, 5, 6, 6}));
+    const QImage avant = pageVue();
+    for (QPoint p : {QPoint(198, 290), QPoint(200, 290), QPoint(242, 290), QPoint(180, 70), QPoint(180, 112)})
+        clic(p);
+    droit(centre(5, 5));
+    EXPECT_EQ(pageVue(), avant);
+    droit(centre(7, 3));
+    EXPECT_EQ(lire(), (Rangees{1, 2, 3, 4, 5, 6, 7}));
+    for (int i = 1; i <= 7; ++i)
+        prendre(i, 0);
+    EXPECT_EQ(lire(), Rangees{});
+}
+
+// The starting position is in the kernel: whatever the spectator, who begins, takes, the
+// rule of the pages always has an answer that puts it back there, and the magician takes
+// the last disc. Checked over every position the game can reach from the start.
+TEST(Nim54Method, EveryMoveFromTheKernelLeavesItAndTheRuleAlwaysComesBack)
+{
+    int positions = 0;
+    Rangees r{};
+    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
+        int c = code;
+        for (int i = 6; i >= 0; --i) {
+            r[i] = c % (i + 2);
+            c /= i + 2;
+        }
+        ++positions;
+        const bool noyau = sommeDigitale(r) == 0;
+        if (!noyau) {
+            const auto [rangee, reste] = reponse(r);
+            ASSERT_GE(rangee, 0);
+            Rangees apres = r;
+            apres[rangee] = reste;
+            ASSERT_EQ(sommeDigitale(apres), 0);
+            continue;
+        }
+        for (int i = 0; i < 7; ++i)
+            for (int reste = 0; reste < r[i]; ++reste) {
+                Rangees apres = r;
+                apres[i] = reste;
+                ASSERT_NE(sommeDigitale(apres), 0);
+            }
+    }
+    EXPECT_EQ(positions, 40320);
+    EXPECT_EQ(sommeDigitale({1, 2, 3, 4, 5, 6, 7}), 0);
+}
+
+// Games played on the board: the spectator makes every first move there is and then takes
+// one disc from the longest row each turn; the magician answers by the rule, and takes the
+// last disc.
+TEST_F(Nim54, PlayedOnTheBoardTheMagicianTakesTheLastDisc)
+{
+    for (int premiere = 1; premiere <= 7; ++premiere)
+        for (int reste : {0, premiere - 1}) {
+            demarrer(54);
+            prendre(premiere, reste);
+            bool magicienDernier = false;
+            for (int tour = 0; tour < 40; ++tour) {
+                const auto [rangee, laisse] = reponse(lire());
+                ASSERT_GE(rangee, 0) << "the spectator left a kernel position";
+                prendre(rangee + 1, laisse);
+                if (lire() == Rangees{}) {
+                    magicienDernier = true;
+                    break;
+                }
+                const Rangees r = lire();
+                const int longue = int(std::max_element(r.begin(), r.end()) - r.begin());
+                prendre(longue + 1, r[longue] - 1);
+                ASSERT_NE(lire(), Rangees{}) << "the spectator took the last disc";
+            }
+            EXPECT_TRUE(magicienDernier) << premiere << " " << reste;
+        }
+}
+
+// --- N°95 -------------------------------------------------------------------------------
+
+class Allumettes95 : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        demarrer(95);
+    }
+    static constexpr std::array<int, 4> hauts = {15, 115, 215, 315};
+    bool allumette(int rangee, int k) const
+    {
+        const int x = 20 + 20 * k;
+        const int t = hauts[rangee - 1];
+        return pixel({x, t + 5}) == rouge && pixel({x, t + 50}) == jaune;
+    }
+    // Matches on the top, bottom, left and right sides; corners count for two sides.
+    std::array<int, 4> cotes() const
+    {
+        std::array<int, 4> n{};
+        for (int rangee = 1; rangee <= 4; ++rangee)
+            for (int k = 0; k < 30; ++k)
+                if (allumette(rangee, k)) {
+                    n[0] += rangee == 1;
+                    n[1] += rangee == 4;
+                    n[2] += k <= 5;
+                    n[3] += k >= 24;
+                }
+        return n;
+    }
+    int total() const
+    {
+        int n = 0;
+        for (int rangee = 1; rangee <= 4; ++rangee)
+            for (int k = 0; k < 30; ++k)
+                n += allumette(rangee, k);
+        return n;
+    }
+    void ajouter(int rangee, int k) { clic({20 + 20 * k, hauts[rangee - 1] + 40}); }
+    void enlever(int rangee, int k) { clic({20 + 20 * k, hauts[rangee - 1] + 5}); }
+};
+
+TEST_F(Allumettes95, TheSquareOpensWithTenMatchesASide)
+{
+    EXPECT_EQ(total(), 26);
+    EXPECT_EQ(cotes(), (std::array<int, 4>{10, 10, 10, 10}));
+    EXPECT_EQ(pixel({20 + 20 * 2 + 10, 50}), blanc) << "matches never touch";
+}
+
+TEST_F(Allumettes95, ClicksLayAndRemoveMatchesOnlyInTheSlots)
+{
+    ajouter(1, 0);
+    EXPECT_TRUE(allumette(1, 0));
+    enlever(1, 0);
+    EXPECT_FALSE(allumette(1, 0));
+    EXPECT_EQ(pixel({20, 50}), blanc);
+    const QImage avant = pageVue();
+    for (QPoint p : {QPoint(300, 150), QPoint(131, 250), QPoint(20, 100), QPoint(40, 200), QPoint(30, 50)})
+        clic(p);
+    droit({20 + 20 * 7, 50});
+    droit({20 + 20 * 2, 20});
+    ajouter(1, 2);
+    EXPECT_EQ(pageVue(), avant) << "between rows and slots, outside the sides, the right button, a laid match";
+    for (int rangee = 1; rangee <= 4; ++rangee)
+        for (int k = 0; k < 30; ++k)
+            if (rangee == 1 || rangee == 4 || k <= 5 || k >= 24)
+                ajouter(rangee, k);
+    EXPECT_EQ(total(), 84);
+}
+
+// The pages' method: the first match of the top row goes beside the fifth, and one match
+// is added to the left side; every side still counts ten. The same principle repeats, from
+// the top and bottom rows' corners, as long as the corners hold matches.
+TEST_F(Allumettes95, AddingAMatchKeepsTenOnEverySideAsOftenAsTheMethodIsRepeated)
+{
+    enlever(1, 2);
+    ajouter(1, 10);
+    ajouter(3, 3);
+    EXPECT_EQ(total(), 27);
+    EXPECT_EQ(cotes(), (std::array<int, 4>{10, 10, 10, 10}));
+
+    struct Repetition {
+        int rangee, depuis, vers, coteRangee, coteK;
+    };
+    const Repetition suite[] = {
+        {1, 3, 12, 2, 3}, {4, 3, 12, 2, 2}, {1, 26, 16, 3, 26}, {4, 27, 16, 2, 26},
+    };
+    int attendu = 27;
+    for (const Repetition& r : suite) {
+        enlever(r.rangee, r.depuis);
+        ajouter(r.rangee, r.vers);
+        ajouter(r.coteRangee, r.coteK);
+        EXPECT_EQ(total(), ++attendu);
+        EXPECT_EQ(cotes(), (std::array<int, 4>{10, 10, 10, 10})) << attendu;
+    }
+}
+
+} // namespace
+} // namespace boardtests
