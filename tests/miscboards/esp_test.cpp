@@ -61,6 +61,16 @@ TEST_F(Esp6, EachLetterShowsItsSymbolOnTheCard)
     }
 }
 
+TEST_F(Esp6, OnTheTextPagesTheKeysDrawNothing)
+{
+    for (const char* item : {"OPTIONSBIBLIO", "SECRETPAGE1"}) {
+        menu(QLatin1String(item));
+        const QImage texte = pageVue();
+        touche(Qt::Key_E);
+        EXPECT_EQ(pageVue(), texte) << item;
+    }
+}
+
 TEST_F(Esp6, LowerAndUpperCaseGiveTheSameCard)
 {
     touche(Qt::Key_P);

@@ -101,6 +101,19 @@ TEST_F(TicTacToe, LinesMiddleClicksAndTextPagesDrawNothingButLeaveTheWidthSet)
     EXPECT_EQ(fenetre->page->fillStyle(), 1);
 }
 
+TEST_F(TicTacToe, OnTheBibliographyPageWhichKeepsTheCaptionTheCellsDoNotReact)
+{
+    menu(QStringLiteral("OPTIONSBIBLIO"));
+    ASSERT_EQ(fenetre->titrefenetre(), QStringLiteral("TOUR N° 9 : Tic tac toe"));
+    const QImage page = pageVue();
+    clic({223, 110});
+    droit({323, 310});
+    EXPECT_EQ(pageVue(), page);
+    demarrer(9);
+    clic({223, 110});
+    EXPECT_TRUE(rond(1, 1)) << "the restart brings the board back";
+}
+
 TEST_F(TicTacToe, TheBoardAcceptsAnySequence)
 {
     for (int c = 1; c <= 3; ++c)
