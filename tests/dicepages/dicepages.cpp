@@ -44,7 +44,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {83, PageKind::Secret, 1, "Tour N° 83 : Le premier arrivé à 80 (secret, page 1/4)", "SECRET :", "ST",
          "2 B2 1 B2 11 B2", {}, {QStringLiteral("column 5")}, {keyTotals}, {3, 6, 9, 1, 10, 4, 14, 3, 17}},
         {83, PageKind::Secret, 2, "Tour N° 83 : Le premier arrivé à 80 (secret, page 2/4)", "SECRET (suite) :", "ST",
-         "1 B2 7 B2 B2 2 B2", {}, {QStringLiteral("column 5")}, {keyTotals}, {80, 3, 2, 1}},
+         "1 B2 8 B2 B2 2 B2", {}, {QStringLiteral("column 5")}, {keyTotals}, {80, 3, 2, 1}},
         {83, PageKind::Secret, 3, "Tour N° 83 : Le premier arrivé à 80 (secret, page 3/4)", "SECRET (suite) :", "ST",
          "8 B 1", {{436, 100, 310}},
          {QStringLiteral("column 5"), QStringLiteral("column 3"), QStringLiteral("column 5")}, {}, {3}},

@@ -73,7 +73,7 @@ const std::vector<ExpectedPage>& expectedPagesLastTricks()
         {109, PageKind::Effect, 1, "Tour N° 109 : Mission impossible (effet, page 1/1)", "EFFET :", "EF",
          "4", {{471, 150, 200}}, {}},
         {109, PageKind::Secret, 1, "Tour N° 109 : Mission impossible (secret, page 1/1)", "SECRET :", "ST",
-         "7", {{472, 160, 230}}, {}},
+         "7 B B B B B B 3", {{472, 160, 230}}, {}},
 
         {113, PageKind::Effect, 1, "Tour N° 113 : Les 4 as de l'expert (effet, page 1/1)", "EFFET :", "EF",
          "4", {}, {}},
@@ -99,7 +99,7 @@ const std::vector<ExpectedPage>& expectedPagesLastTricks()
         {117, PageKind::Effect, 1, "Tour N° 117 : Tricherie (effet, page 1/1)", "EFFET :", "EF",
          "5 B 2", {{482, 160, 240}}, {}},
         {117, PageKind::Secret, 1, "Tour N° 117 : Tricherie (secret, page 1/1)", "SECRET :", "ST",
-         "3 B 3", {{483, 40, 240}}, {}},
+         "8 B B B B B B 2", {{483, 40, 240}}, {}},
 
         {121, PageKind::Effect, 1, "Tour N° 121 : L'erreur est humaine (effet, page 1/1)", "EFFET :", "EF",
          "5 B 3 B 2", {{489, 460, 240}}, {}},

@@ -102,7 +102,7 @@ const std::vector<ExpectedPage>& expectedPagesMiddleTricks()
         {80, PageKind::Secret, 3, "Tour N° 80 : La pyramide du cartomane (secret, page 3/5)", "SECRET :", "ST",
          "10 B 5", {}, {}},
         {80, PageKind::Secret, 4, "Tour N° 80 : La pyramide du cartomane (secret, page 4/5)", "SECRET :", "ST",
-         "5 B 2 B 4", {}, {}},
+         "8 B 2 B 4", {}, {}},
         {80, PageKind::Secret, 5, "Tour N° 80 : La pyramide du cartomane (secret, page 5/5)", "SECRET :", "ST",
          "2 B 1 B 5 B 4", {}, {}},
         // N°81
@@ -158,7 +158,7 @@ const QuotedLines quotedRuns[] = {
       QStringLiteral("  0               0            3 de COEUR (1)   0"),
       QStringLiteral("  0               0              0            6 de COEUR (4)"),
       QStringLiteral("  0             5 de PIQUE (3)   0              0")}},
-    {72, PageKind::Secret, 4, {QStringLiteral("Cliquez sur page suivante pour passer à la page 2/4.")}},
+    {72, PageKind::Secret, 4, {QStringLiteral("Cliquez sur page suivante pour passer à la partie 2/4.")}},
     {72, PageKind::Secret, 7,
      {QStringLiteral("4 de TREFLE       AS de COEUR    DAME DE TREFLE    7 de TREFLE"),
       QStringLiteral("VALET de CARREAU  8 de PIQUE     3 de COEUR         2 de PIQUE"),
