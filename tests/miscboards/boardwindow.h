@@ -31,4 +31,15 @@ protected:
     int sons(const QString& path) { return harness.takeSounds(path); }
 };
 
+// The same, opened on trick N's screen.
+template <int N>
+class BoardOf : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        demarrer(N);
+    }
+};
+
 } // namespace boardtests

@@ -8,13 +8,8 @@ namespace {
 const QColor blanc(255, 255, 255);
 const QColor noir(0, 0, 0);
 
-class Esp6 : public BoardTest {
+class Esp6 : public BoardOf<6> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(6);
-    }
     bool carte() const
     {
         return pixel({300, 116}) == noir && pixel({370, 200}) == noir && pixel({300, 285}) == noir

@@ -33,13 +33,8 @@ std::pair<int, int> reponse(const Rangees& r)
     return {-1, -1};
 }
 
-class Nim54 : public BoardTest {
+class Nim54 : public BoardOf<54> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(54);
-    }
     static QPoint centre(int rangee, int i) { return {180 + 40 * (i - 1), 10 + 40 * rangee}; }
     // The discs the page shows, row by row.
     Rangees lire() const
@@ -145,13 +140,8 @@ TEST_F(Nim54, PlayedOnTheBoardTheMagicianTakesTheLastDisc)
 
 // --- N°95 -------------------------------------------------------------------------------
 
-class Allumettes95 : public BoardTest {
+class Allumettes95 : public BoardOf<95> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(95);
-    }
     static constexpr std::array<int, 4> hauts = {15, 115, 215, 315};
     bool allumette(int rangee, int k) const
     {

@@ -12,13 +12,8 @@ const QColor noir(0, 0, 0);
 const QColor rouge(255, 0, 0);
 const QString beep = QStringLiteral("sound\\ringin.wav");
 
-class Verres37 : public BoardTest {
+class Verres37 : public BoardOf<37> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(37);
-    }
     static int gauche(int k) { return 60 + 100 * (k - 1); }
     static QPoint numero(int k) { return {gauche(k) + 45, 340}; }
     static QPoint socle(int k) { return {gauche(k) + 30, 290}; }
@@ -120,13 +115,8 @@ TEST_F(Verres37, ARestartPutsEveryGlassBack)
 
 const QColor vin(170, 6, 80);
 
-class Cave42 : public BoardTest {
+class Cave42 : public BoardOf<42> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(42);
-    }
     bool bouteille(QPoint place) const { return pixel(place) == vin; }
     // Bottles on each side: top, bottom, left, right; a corner counts for two sides.
     std::array<int, 4> cotes() const

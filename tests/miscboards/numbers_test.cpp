@@ -48,14 +48,8 @@ TEST(Preditest64, TheStripsPlacementsMakeThePredictionFail)
     }
 }
 
-class Squares64 : public BoardTest {
-protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(64);
-    }
-};
+class Squares64 : public BoardOf<64> {};
+
 
 TEST_F(Squares64, AClickHidesASquareAndLeavesItsShadow)
 {
@@ -88,6 +82,15 @@ TEST_F(Squares64, TheStripLaysAForcedPlacementOnTheSameSquares)
     EXPECT_EQ(pixel({85, 45}), QColor(0, 0, 255));
     clic({100, 60});
     EXPECT_EQ(pixel({85, 45}), QColor(250, 250, 250)) << "the squares are hidden as before";
+}
+
+TEST_F(Squares64, OnATextPageTheStripIsAnOrdinaryRestart)
+{
+    menu(QStringLiteral("SECRETPAGE1"));
+    clicBande();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 64 : Preditest"));
+    EXPECT_EQ(pixel({85, 45}), QColor(0, 0, 255));
+    EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible()) << "no forced screen: the strip stays";
 }
 
 // --- N°82 -------------------------------------------------------------------------------
@@ -280,6 +283,7 @@ TEST_F(Nombre8, EveryNumberFrom1To12CanComeInBlueThenRed)
         EXPECT_TRUE(testsupport::hasColour(vue, QRect(0, 0, 317, 430), bleu)) << n;
         // The blue copy peeps out at the upper left of the red one.
         EXPECT_EQ(bornes(vue, bleu).topLeft() + QPoint(3, 3), bornes(vue, QColor(255, 0, 0)).topLeft()) << n;
+        EXPECT_LT(bornes(vue, QColor(255, 0, 0)).right(), 317) << "clear of the picture";
         EXPECT_TRUE(fenetre->imagepage->isVisible());
         EXPECT_EQ(fenetre->imagepage->geometry().topLeft() - fenetre->page->pos(), QPoint(317, 49));
         if (n == 1)
@@ -287,6 +291,19 @@ TEST_F(Nombre8, EveryNumberFrom1To12CanComeInBlueThenRed)
         else
             EXPECT_NE(vue, premiere);
     }
+}
+
+TEST_F(Nombre8, FromASecretPageTheStripBringsTheForcedScreenBack)
+{
+    services.random.push({testsupport::rndFor(7, 12)});
+    demarrer(8);
+    const QImage tire = pageVue();
+    demarrer(8);
+    menu(QStringLiteral("SECRETPAGE2"));
+    ASSERT_NE(legende(), QStringLiteral("Tour N° 8 : De 1 à 12"));
+    clicBande();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 8 : De 1 à 12"));
+    EXPECT_EQ(pageVue(), tire);
 }
 
 TEST_F(Nombre8, TheForcedSevenLooksExactlyLikeADrawnSeven)

@@ -17,13 +17,8 @@ const QString clicSon = QStringLiteral("sound\\click.wav");
 
 // --- N°17 -------------------------------------------------------------------------------
 
-class Disques17 : public BoardTest {
+class Disques17 : public BoardOf<17> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(17);
-    }
     // The colour of disc's ring part, left of the hub and clear of the letter.
     QColor couleur(QPoint centre) const { return pixel(centre + QPoint(-20, 0)); }
 };

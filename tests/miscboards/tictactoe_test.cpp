@@ -8,13 +8,8 @@ const QColor blanc(255, 255, 255);
 const QColor noir(0, 0, 0);
 const QColor rouge(255, 0, 0);
 
-class TicTacToe : public BoardTest {
+class TicTacToe : public BoardOf<9> {
 protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        demarrer(9);
-    }
     // The top-left corner of cell (r, c), 1 to 3.
     static QPoint coin(int r, int c) { return {173 + 100 * (c - 1), 60 + 100 * (r - 1)}; }
     bool rond(int r, int c) const
