@@ -79,9 +79,8 @@ void touche(Form2& fenetre, int code)
     page.setDrawWidth(1);
     page.setFillStyle(1);
     for (const Symbole& symbole : symboles)
-        if (code == symbole.touche) {
+        if (code == symbole.touche)
             carte(page, symbole);
-        }
 }
 
 } // namespace
