@@ -1,4 +1,7 @@
 #include "misc/cadranlettres.h"
+#include "misc/artaleatoire.h"
+#include "misc/form2.h"
+#include "misc/tours.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -27,6 +30,19 @@ void dessinerCadranLettres(platform::Surface& page, const CadranLettres& cadran)
     page.setFillStyle(0);
     page.setFillColor(cadran.disque);
     page.circle(centreDuCadran.x(), centreDuCadran.y(), rayonDuDisque, cadran.contourDisque);
+}
+
+void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cadran)
+{
+    fenetre.setTrickStart(numero, [&fenetre, numero, &cadran] {
+        commencer(fenetre, numero);
+        fenetre.page->setFocus();
+        dessinerCadranLettres(*fenetre.page, cadran);
+        fenetre.Timer1->setEnabled(true);
+    });
+    fenetre.blocs(numero).tic = [&fenetre, &cadran] {
+        dessinerArtAleatoire(*fenetre.page, centreDuCadran, cadran.rayonEllipse);
+    };
 }
 
 } // namespace misc

@@ -10,12 +10,15 @@ namespace platform { class Surface; }
 
 namespace misc {
 
+class Form2;
+
 struct CadranLettres {
     std::array<const char*, 12> lettres;   // clockwise from the top left of the twelve
     QColor trait;                          // the circle and its six lines
     std::array<QLine, 6> diametres;
     QColor disque;                         // the disc in the middle
     QColor contourDisque;
+    int rayonEllipse;                      // of the random art's flat ellipse
 };
 
 // The centre of the dial, where the random art is painted.
@@ -24,5 +27,9 @@ inline constexpr QPoint centreDuCadran{300, 220};
 // The letters in the page's font and colour, the circle and its diameters, then the
 // middle disc; it leaves the fill style solid.
 void dessinerCadranLettres(platform::Surface& page, const CadranLettres& cadran);
+
+// The trick of this dial: its start (the page's focus for Pause and Enter, the dial, the
+// timer on at the interval in force) and its tick, random art in the middle.
+void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cadran);
 
 } // namespace misc

@@ -1,16 +1,12 @@
 // N°15 "La pendule du sorcier": a dial of twelve letters; the timer paints random art in
 // its grey middle while the spectator spells a word around it.
-#include "misc/artaleatoire.h"
 #include "misc/cadranlettres.h"
-#include "misc/form2.h"
 #include "misc/tours.h"
 
 namespace misc {
 
 namespace {
 
-constexpr int numero = 15;
-constexpr int rayonEllipse = 30;
 const QColor gris(128, 128, 128);   // palette colour 8
 
 const CadranLettres cadran = {
@@ -20,19 +16,11 @@ const CadranLettres cadran = {
       QLine(163, 304, 437, 137), QLine(210, 87, 390, 353), QLine(157, 148, 443, 292)}},
     gris,
     gris,
+    30,
 };
 
 } // namespace
 
-void installerTour15(Form2& fenetre)
-{
-    fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
-        fenetre.page->setFocus();
-        dessinerCadranLettres(*fenetre.page, cadran);
-        fenetre.Timer1->setEnabled(true);
-    });
-    fenetre.blocs(numero).tic = [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDuCadran, rayonEllipse); };
-}
+void installerTour15(Form2& fenetre) { installerCadranLettres(fenetre, 15, cadran); }
 
 } // namespace misc

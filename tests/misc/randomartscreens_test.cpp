@@ -2,6 +2,7 @@
 // and N°16 and the ring of cities of N°40, with the random city of N°40's second secret
 // page.
 #include "miscwindow.h"
+#include "texteseul.h"
 #include "misc/reincarnation.h"
 #include "support/pixels.h"
 
@@ -117,16 +118,8 @@ TEST_P(Placement40, TheStartDrawsThePlacementOfTheNumberDrawnAfterAReseed)
             << "a name on medallion " << m + 1;
     }
     // The name inside the prediction's medallion is the placement's ninth city.
-    platform::Surface modele;
-    modele.resize(626, 430);
-    modele.setBackColor(Qt::white);
-    modele.setFontName(QStringLiteral("Times New Roman"));
-    modele.setFontSize(12);
-    modele.setFontBold(true);
-    modele.setForeColor(noir);
     const QPoint place = k == 9 ? QPoint(152, 71) : QPoint(162, 75);   // NEW-YORK has its own
-    modele.printAt(place.x(), place.y(), misc::villesDuPlacement(k)[8]);
-    const QImage attendu = modele.snapshot();
+    const QImage attendu = texteSeul(QStringLiteral("Times New Roman"), 12, noir, {{place, misc::villesDuPlacement(k)[8]}});
     const QRect nom = testsupport::inkBounds(attendu, attendu.rect(), blanc);
     EXPECT_EQ(testsupport::inkBounds(vue(), nom.adjusted(-1, -1, 1, 1), faceJaune), nom);
     EXPECT_EQ(testsupport::countColour(vue(), nom, noir), testsupport::countColour(attendu, nom, noir));

@@ -1,6 +1,7 @@
 // The tricks that reveal something on their own, ticked by hand: N°120's vanishing
 // pointer, N°129's rabbit and N°127's magic square built one cell a tick.
 #include "miscwindow.h"
+#include "texteseul.h"
 #include "misc/carremagique.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
@@ -111,16 +112,10 @@ protected:
     // The square as it should read: each value printed alone on a clean page.
     QImage carreAttendu(const QString& tape, double x) const
     {
-        platform::Surface modele;
-        modele.resize(626, 430);
-        modele.setBackColor(Qt::white);
-        modele.setFontName(QStringLiteral("Courier New"));
-        modele.setFontSize(24);
-        modele.setFontBold(true);
-        modele.setForeColor(encre);
+        std::vector<std::pair<QPoint, QString>> valeurs;
         for (const misc::CaseDuCarre& c : misc::ordreDuCarre())
-            modele.printAt(120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1), misc::texteDeLaCase(c, tape, x));
-        return modele.snapshot();
+            valeurs.push_back({{120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1)}, misc::texteDeLaCase(c, tape, x)});
+        return texteSeul(QStringLiteral("Courier New"), 24, encre, valeurs);
     }
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+// The timed reveals of N°120 and N°129: seven seconds after the start the trick shows its
+// surprise, seven seconds later the arrow pointer is put back, and the ticks that follow,
+// every 999 ms, do nothing.
+#include <functional>
+
+namespace misc {
+
+class Form2;
+
+// The start's part: step "1", seven seconds to wait, the timer on.
+void attendreLeDevoilement(Form2& fenetre);
+
+// One tick: steps "1" (waiting), "2" (revealed), "3" (over).
+void avancerLeDevoilement(Form2& fenetre, const std::function<void()>& devoiler);
+
+} // namespace misc
