@@ -1,4 +1,6 @@
 #include "cards/figures.h"
+
+#include "app/imagepage.h"
 #include "cards/cartes.h"
 
 namespace cards {
@@ -42,13 +44,7 @@ void poserCartes(Cartes& fenetre, const CardLayout& layout, Face face, Stacking 
 
 void montrerImagepage(Cartes& fenetre, int bitmap, int dx, int dy)
 {
-    platform::Surface* boite = fenetre.imagepage;
-    boite->setAutoSize(true);
-    boite->setBitmap(bitmap);
-    const QPoint origine = boite->parentWidget() == fenetre.page ? QPoint(0, 0) : fenetre.page->pos();
-    boite->move(origine + QPoint(dx, dy));
-    boite->setVisible(true);
-    boite->raise();
+    app::montrerImagepage(fenetre, bitmap, dx, dy);
 }
 
 const std::array<Heure, 12>& heuresCadran()

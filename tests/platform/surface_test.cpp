@@ -407,6 +407,56 @@ TEST_F(Page, FloodFillInSurfaceModeFillsOneColourAndCrossesThePicture)
     EXPECT_EQ(countPixels(page.snapshot(), Qt::yellow), 50 * 40);
 }
 
+// A triangle of 1-pixel lines: its slanted sides are only diagonally connected pixels,
+// which a 4-connected fill must not slip through.
+TEST_F(Page, FloodFillStaysInsideATriangleOfThinLines)
+{
+    const QColor grey(128, 128, 128);
+    page.setDrawWidth(1);
+    page.line(300, 100, 280, 180, grey);
+    page.line(300, 100, 320, 180, grey);
+    page.line(280, 180, 320, 180, grey);
+    page.setFillStyle(0);
+    page.setFillColor(Qt::blue);
+
+    // A seed on the border colour fills nothing.
+    page.floodFill(300, 100, grey);
+    EXPECT_EQ(countPixels(page.snapshot(), Qt::blue), 0);
+
+    page.floodFill(300, 150, grey);
+    const QImage shown = page.snapshot();
+    EXPECT_GT(countPixels(shown, Qt::blue), 600);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)) == QColor(Qt::blue)) {
+                // Strictly between the two slanted sides, whose x moves 1 for 4 of y.
+                const double half = (y - 100) / 4.0;
+                ASSERT_TRUE(y > 100 && y < 180 && x > 300 - half - 1 && x < 300 + half + 1)
+                    << "blue at " << x << ", " << y;
+            }
+    EXPECT_EQ(seen(page, 300, 179), QColor(Qt::blue));   // down to the base
+    EXPECT_EQ(seen(page, 300, 190), pageTint);           // under the base
+}
+
+TEST_F(Page, FloodFillDoesNotCrossAThinDiagonal)
+{
+    const QColor grey(128, 128, 128);
+    page.setDrawWidth(1);
+    page.setFillStyle(1);
+    page.box(400, 200, 500, 260, grey);
+    page.line(400, 200, 500, 260, grey);
+    page.setFillStyle(0);
+    page.setFillColor(Qt::blue);
+    page.floodFill(480, 210, grey);
+    EXPECT_EQ(seen(page, 480, 210), QColor(Qt::blue));
+    EXPECT_EQ(seen(page, 499, 201), QColor(Qt::blue));
+    EXPECT_EQ(seen(page, 420, 250), pageTint);
+    EXPECT_EQ(seen(page, 401, 259), pageTint);
+    const int blue = countPixels(page.snapshot(), Qt::blue);
+    EXPECT_GT(blue, 2700);
+    EXPECT_LT(blue, 3000);   // about half of the 99 x 59 inside
+}
+
 TEST_F(Page, TheWidgetShowsTheSnapshot)
 {
     page.setPicture(plainPicture({50, 40}, Qt::green));
