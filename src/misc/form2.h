@@ -44,7 +44,8 @@ namespace misc {
 const app::WindowProfile& profilForm2();
 
 // The page's click procedures: each runs the block of the running trick, if it has one.
-enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3, dessinsymboles, afficherannuaire };
+// dessinchapeau is called by the starts and blocks of the hat tricks (N°34, N°50).
+enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3, dessinsymboles, afficherannuaire, dessinchapeau };
 
 // A trick's blocks in the window's chains; each is optional.
 struct BlocsTour {

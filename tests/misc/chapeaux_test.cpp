@@ -72,10 +72,12 @@ void verifierEtoile(const QImage& vu, QPoint centre)
                 dedans = dedans || marge > -1.5;
                 bienDedans = bienDedans || marge > 1.5;
             }
-            if (bleu)
+            if (bleu) {
                 ASSERT_TRUE(dedans) << "blue outside the arms at " << x << ", " << y;
-            if (bienDedans)
+            }
+            if (bienDedans) {
                 ASSERT_EQ(QColor(vu.pixel(x, y)), kBleu) << "unfilled at " << x << ", " << y;
+            }
         }
     EXPECT_GT(bleus, 4 * 40);
     EXPECT_EQ(QColor(vu.pixel(centre.x() + 4, centre.y() - 4)), kGris);   // the middle square

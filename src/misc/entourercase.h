@@ -1,0 +1,33 @@
+#pragma once
+// The rings of the procedure entourercase: the cell of a 4 x 4 number grid (tricks N°4, 5,
+// 13 and 90) or the date of N°63's calendar, circled in the colour given.
+#include "misc/grillesnombres.h"
+
+#include <QColor>
+#include <QPoint>
+#include <array>
+
+namespace platform { class Surface; }
+
+namespace misc {
+
+class Form2;
+
+// The centre of the ring of a cell of the 4 x 4 grid; the outer columns' rings sit at 118
+// and 361, a pixel or two off their cells' middles.
+QPoint centreCercle4x4(Case c);
+// Line width 3, transparent fill, radius 34.
+void entourerCase4x4(platform::Surface& page, Case c, const QColor& couleur);
+
+// The block of tricks N°4, 5 and 13: on the trick screen, circles the cell of the grid
+// under the click point (the window's current position) in the page's fore colour, red
+// from a left click, white (the page's colour, which wipes a ring) from a right one.
+void entourerCaseCliquee(Form2& fenetre);
+
+// The calendar: seven day columns from Sunday, five weeks, the cells of the blue grid.
+const Quadrillage& grilleCalendrier();
+QPoint centreCercleDate(Case c);
+// Line width 2, transparent fill, radius 20.
+void entourerDate(platform::Surface& page, Case c, const QColor& couleur);
+
+} // namespace misc
