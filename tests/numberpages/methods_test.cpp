@@ -81,9 +81,11 @@ TEST(NumberMethods, Trick35NamesTheKeyTotalsOfBothRaces)
     EXPECT_EQ(listed, keyTotals(50, 6));
     // The worked game of the last page lands on a key total at each of the magician's turns.
     const std::vector<int> keys = keyTotals(50, 6);
-    for (const QString& line : pageLines(35, PageKind::Secret, 3))
-        if (line.startsWith(QStringLiteral("Total")))
+    for (const QString& line : pageLines(35, PageKind::Secret, 3)) {
+        if (line.startsWith(QStringLiteral("Total"))) {
             EXPECT_TRUE(std::count(keys.begin(), keys.end(), numbersIn(line).back())) << line.toStdString();
+        }
+    }
 }
 
 TEST(NumberMethods, Trick30PredictionHoldsForEveryNumberItAllows)

@@ -1,0 +1,334 @@
+// The miscellaneous tricks built on numbers the spectator types or checks: N°49's sets and
+// their forced last showing, N°44's placements, N°107's decimals of pi and N°76's square.
+#include "miscwindow.h"
+#include "misc/tour44.h"
+#include "misc/tour49.h"
+#include "misc/tour76.h"
+#include "misc/tour107.h"
+#include "platform/bitmaps.h"
+#include <QDate>
+#include <cmath>
+#include <set>
+
+namespace misctests {
+namespace {
+
+class NumberTricks : public MiscWindowTest {
+protected:
+    void demarrer(int numero) { menu(QStringLiteral("TOURSTOUR%1").arg(numero)); }
+    QImage vue() const { return fenetre->page->snapshot(); }
+};
+
+// The box around the pixels that differ between two views of the page.
+QRect changed(const QImage& before, const QImage& after)
+{
+    QRect box;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int sum(const misc::Ensemble49& set)
+{
+    int total = 0;
+    for (const char* n : set)
+        total += QString::fromLatin1(n).toInt();
+    return total;
+}
+
+// Pi's first decimals by a spigot that needs no big numbers, to hold the trick's table to.
+QString piDigits(int count)
+{
+    const int len = count * 10 / 3 + 2;
+    std::vector<int> a(static_cast<size_t>(len), 2);
+    QString digits;
+    int nines = 0;
+    int predigit = 0;
+    for (int j = 0; j < count + 1; ++j) {
+        int q = 0;
+        for (int i = len; i > 0; --i) {
+            const int x = 10 * a[static_cast<size_t>(i - 1)] + q * i;
+            a[static_cast<size_t>(i - 1)] = x % (2 * i - 1);
+            q = x / (2 * i - 1);
+        }
+        a[0] = q % 10;
+        q /= 10;
+        if (q == 9) {
+            ++nines;
+        } else if (q == 10) {
+            digits += QChar('0' + predigit + 1);
+            digits += QString(nines, QLatin1Char('0'));
+            predigit = 0;
+            nines = 0;
+        } else {
+            if (j > 0)
+                digits += QChar('0' + predigit);
+            predigit = q;
+            digits += QString(nines, QLatin1Char('9'));
+            nines = 0;
+        }
+    }
+    return digits.left(count);
+}
+
+} // namespace
+
+// --- N°49 -----------------------------------------------------------------------------
+
+TEST(Trick49Sets, EveryTotalIsTheSecondNumberWithATwoInFrontAndTwoLessAtTheUnits)
+{
+    for (const misc::Ensemble49& set : misc::ensembles49()) {
+        const QString second = QString::fromLatin1(set[1]);
+        SCOPED_TRACE(second.toStdString());
+        for (const char* n : set)
+            EXPECT_EQ(QString::fromLatin1(n).size(), 4);
+        // The rule the magician applies in his head: no carry, so a units digit of 2 to 9.
+        ASSERT_GE(second.back().digitValue(), 2);
+        QString announced = QStringLiteral("2") + second;
+        announced.back() = QChar('0' + second.back().digitValue() - 2);
+        EXPECT_EQ(sum(set), announced.toInt());
+    }
+    EXPECT_EQ(sum(misc::ensembleForce49()), 21605);
+}
+
+TEST_F(NumberTricks, Trick49PrintsTheDrawnSetAndTheStripTheForcedOne)
+{
+    // The set printed as the page prints it, beside the picture, from the line under the
+    // empty heading.
+    auto expected = [this](const misc::Ensemble49& set) {
+        platform::Surface page;
+        page.resize(fenetre->page->size());
+        page.setBackColor(Qt::white);
+        page.setFontBold(fenetre->page->fontBold());
+        page.setFontName(QStringLiteral("Times New Roman"));
+        page.setFontSize(46);
+        page.setForeColor(QColor(78, 118, 112));
+        page.setCurrent(0, 36);
+        for (const char* n : set) {
+            page.tab(2);
+            page.print(QString::fromLatin1(n));
+        }
+        return page.snapshot().copy(0, 0, 180, 430);
+    };
+
+    services.random.push({26.0 / 83});   // set 27
+    demarrer(49);
+    EXPECT_EQ(vue().copy(0, 0, 180, 430), expected(misc::ensembles49()[26]));
+    EXPECT_TRUE(fenetre->imagepage->isVisible());
+    EXPECT_EQ(fenetre->imagepage->picture(), platform::bitmap(106).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(180, 49));
+    ASSERT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());
+
+    testsupport::clickCentre(fenetre->MASQUEAFFICHERTOUR);
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 49 : Le savant calculateur"));
+    EXPECT_EQ(vue().copy(0, 0, 180, 430), expected(misc::ensembleForce49()));
+    EXPECT_TRUE(fenetre->imagepage->isVisible());
+    EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
+}
+
+// --- N°44 -----------------------------------------------------------------------------
+
+TEST(Trick44Placements, EachPlacementShowsTheNineNumbersOnce)
+{
+    const std::set<QString> nine = {"31975", "42086", "53197", "97531", "86420", "75319", "64208", "20864", "19753"};
+    for (const misc::Placement44& placement : misc::placements44()) {
+        std::set<QString> shown;
+        for (const char* n : placement)
+            shown.insert(QString::fromLatin1(n));
+        EXPECT_EQ(shown, nine);
+    }
+}
+
+TEST_F(NumberTricks, Trick44NumbersStandInsideTheirEllipses)
+{
+    for (int draw = 0; draw < 4; ++draw) {
+        SCOPED_TRACE(draw + 1);
+        services.random.push({(draw + 0.5) / 4});
+        demarrer(44);
+        const QImage page = vue();
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixelColor(x, y) != QColor(Qt::black))
+                    continue;
+                ++ink;
+                bool inside = false;
+                for (int cy : {144, 226, 308})
+                    for (int cx : {142, 318, 494})
+                        inside = inside || std::pow((x - cx) / 62.0, 2) + std::pow((y - cy) / 31.0, 2) <= 1.0;
+                ASSERT_TRUE(inside) << x << "," << y;
+            }
+        EXPECT_GT(ink, 9 * 5 * 20) << "nine numbers of five digits";
+        // The middle ellipse holds the placement's fifth number: the same placement drawn
+        // again looks the same, another one does not.
+        services.random.push({(draw + 0.5) / 4, ((draw + 1) % 4 + 0.5) / 4});
+        demarrer(44);
+        EXPECT_EQ(vue(), page);
+        demarrer(44);
+        EXPECT_NE(vue(), page);
+    }
+}
+
+// --- N°107 ----------------------------------------------------------------------------
+
+TEST(Trick107Decimals, AreThoseOfPi)
+{
+    EXPECT_EQ(misc::pi107(), QStringLiteral("3,") + piDigits(240).mid(1));
+    EXPECT_EQ(misc::decimale107(1), QLatin1Char('1'));
+    EXPECT_EQ(misc::decimale107(19), QLatin1Char('4'));
+    EXPECT_EQ(misc::decimale107(20), QLatin1Char('6'));
+    EXPECT_EQ(misc::decimale107(239), QLatin1Char('6'));
+    EXPECT_EQ(misc::rangee107(19), 1);
+    EXPECT_EQ(misc::rangee107(20), 2);
+    EXPECT_EQ(misc::rangee107(239), 12);
+}
+
+TEST_F(NumberTricks, Trick107AnnouncesAndMarksTheDecimalAtEveryPosition)
+{
+    const QString prompt = QStringLiteral("Entrez une décimale\nde 1 à 239 du nombre pi. ");
+    platform::Surface scratch;
+    scratch.setFontName(QStringLiteral("Courier New"));
+    scratch.setFontSize(18);
+    scratch.setFontBold(fenetre->page->fontBold());
+    const QFontMetrics courier(scratch.drawingFont());
+    const QString pi = piDigits(240);
+    for (int k = 1; k <= 239; ++k) {
+        SCOPED_TRACE(k);
+        services.dialogs.clear();
+        QImage before;
+        services.dialogs.answerInputBox(QString::number(k), [&] { before = vue(); });
+        services.dialogs.answerMsgBox(platform::AnswerOk);
+        demarrer(107);
+        const auto& calls = services.dialogs.calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].prompt, prompt);
+        EXPECT_EQ(calls[0].title, QStringLiteral("Question "));
+        EXPECT_EQ(calls[0].defaultText, QStringLiteral("1"));
+        EXPECT_EQ(calls[1].prompt, QStringLiteral("Le chiffre correspondant à votre décimale est : %1 ")
+                                       .arg(pi.at(k)));
+        EXPECT_EQ(calls[1].style, 64);
+        EXPECT_EQ(calls[1].title, QStringLiteral("Réponse"));
+        if (k == 1 || k == 19 || k == 20 || k == 128 || k == 239) {
+            // Only the digit's own cell changes, and it turns black.
+            const int row = misc::rangee107(k);
+            const int place = k < 20 ? k + 1 : 1 + (k - 20) % 20;
+            // Column 5 of the page, then the blanks as the font lays them out.
+            const qreal left = courier.averageCharWidth() * 4 + QFontMetricsF(scratch.drawingFont()).horizontalAdvance(QString(place, QLatin1Char(' ')));
+            const QRect cell(int(left) - 1, 44 + 25 * (row - 1), courier.horizontalAdvance(QLatin1Char('0')) + 3,
+                             courier.height());
+            const QImage after = vue();
+            const QRect box = changed(before, after);
+            EXPECT_TRUE(cell.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            EXPECT_FALSE(box.isEmpty());
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (before.pixel(x, y) != after.pixel(x, y)) {
+                        ASSERT_EQ(after.pixelColor(x, y), QColor(Qt::black));
+                    }
+        }
+    }
+}
+
+TEST_F(NumberTricks, Trick107AnswersWhatItCannotUse)
+{
+    const QString prompt = QStringLiteral("Entrez une décimale\nde 1 à 239 du nombre pi. ");
+    const QString again = QStringLiteral("Veuillez recommencer car vous n'avez pas rentré un nombre de 1 à 239.");
+    const std::pair<const char*, QString> cases[] = {
+        {"0", prompt}, {"240", prompt}, {"2,5", prompt}, {"-3", prompt}, {"", prompt}, {"1e400", again},
+        {"douze", again}, {"12a", again}, {"7", QStringLiteral("Le chiffre correspondant à votre décimale est : 6 ")},
+    };
+    for (const auto& [answer, message] : cases) {
+        SCOPED_TRACE(answer);
+        services.dialogs.clear();
+        QImage before;
+        services.dialogs.answerInputBox(QString::fromUtf8(answer), [&] { before = vue(); });
+        services.dialogs.answerMsgBox(platform::AnswerOk);
+        demarrer(107);
+        EXPECT_EQ(services.dialogs.lastCall().prompt, message);
+        if (message != QStringLiteral("Le chiffre correspondant à votre décimale est : 6 ")) {
+            EXPECT_EQ(vue(), before) << "every digit stays red";
+        }
+    }
+}
+
+// --- N°76 -----------------------------------------------------------------------------
+
+TEST(Trick76Square, EveryLineAddsUpToTheTotalForEveryDate)
+{
+    for (QDate date(1900, 1, 1); date <= QDate(2030, 12, 31); date = date.addDays(1)) {
+        const auto birth = misc::lireNaissance76(date.toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(birth.has_value()) << date.toString().toStdString();
+        const std::array<int, 9> c = misc::carre76(*birth);
+        const int t = misc::total76(*birth);
+        const int lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+        for (const auto& l : lines)
+            ASSERT_EQ(c[l[0]] + c[l[1]] + c[l[2]], t);
+        ASSERT_EQ(c[1], date.year());
+    }
+}
+
+TEST(Trick76Square, ReadsTheDateByPositionAndRefusesWhatIsNotADate)
+{
+    struct Case {
+        const char* answer;
+        int day, month, year;   // 0: refused
+    };
+    const Case cases[] = {
+        {"22/07/1960", 22, 7, 1960}, {"22-07-1960", 22, 7, 1960}, {"29/02/2000", 29, 2, 2000},
+        {"1/2/1960", 0, 0, 0},       {"", 0, 0, 0},               {"31/02/1990", 0, 0, 0},
+        {"45/13/0000", 0, 0, 0},     {"ab/cd/efgh", 0, 0, 0},     {"22/07/19", 0, 0, 0},
+        {"29/02/1900", 0, 0, 0},     {"00/01/1980", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const auto birth = misc::lireNaissance76(QString::fromUtf8(c.answer));
+        ASSERT_EQ(birth.has_value(), c.day != 0);
+        if (birth) {
+            EXPECT_EQ(birth->jour, c.day);
+            EXPECT_EQ(birth->mois, c.month);
+            EXPECT_EQ(birth->annee, c.year);
+        }
+    }
+}
+
+TEST_F(NumberTricks, Trick76FillsTheSquareOrSaysTheDateIsWrong)
+{
+    auto green = [](const QImage& page, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (page.pixelColor(x, y) == QColor(20, 255, 50))
+                    return true;
+        return false;
+    };
+    services.dialogs.answerInputBox(QStringLiteral("22/07/1960"));
+    demarrer(76);
+    EXPECT_EQ(services.dialogs.calls().size(), 1u);
+    EXPECT_EQ(services.dialogs.lastCall().prompt,
+              QStringLiteral("Entrez votre date de naissance compléte\nsous la forme 00/00/0000. Exemple : 22/07/1960"));
+    const QImage square = vue();
+    // The total stands at both ends of every row, column and diagonal.
+    for (int x : {67, 167, 267, 367, 467})
+        for (int y : {10, 380})
+            EXPECT_TRUE(green(square, QRect(x, y, 60, 20))) << x << "," << y;
+    for (int x : {67, 467})
+        for (int y : {110, 210, 310})
+            EXPECT_TRUE(green(square, QRect(x, y, 60, 20))) << x << "," << y;
+    EXPECT_EQ(square.pixelColor(150, 200), QColor(Qt::black));   // the grid
+
+    for (const char* wrong : {"31/02/1990", "", "1/2/1960"}) {
+        SCOPED_TRACE(wrong);
+        services.dialogs.clear();
+        services.dialogs.answerInputBox(QString::fromUtf8(wrong));
+        services.dialogs.answerMsgBox(platform::AnswerOk);
+        demarrer(76);
+        EXPECT_EQ(services.dialogs.lastCall().prompt,
+                  QStringLiteral("La date de naissance que vous avez saisie n'est pas correcte."));
+        EXPECT_EQ(services.dialogs.lastCall().style, 64);
+        EXPECT_FALSE(green(vue(), vue().rect())) << "the grid stays empty";
+        EXPECT_EQ(vue().pixelColor(150, 200), QColor(Qt::black));
+    }
+}
+
+} // namespace misctests
