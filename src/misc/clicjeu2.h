@@ -1,6 +1,9 @@
 #pragma once
 // The outlines of clicjeu2: the number tables of tricks N°50, 51, 69 and 128 frame a
 // chosen cell with an open rectangle inside it, and wipe it by drawing it again in white.
+// clicjeu2's blocks live in their tricks' files (Procedure::clicjeu2 of each trick's
+// blocks): N°50, 51, 69, 90 and 128 here; N°42, 54, 64 and 95 with the boards; N°94's,
+// which rebuilds its part (1/2) for the previous-page command, in tour94.cpp.
 #include "misc/grillesnombres.h"
 
 #include <QColor>

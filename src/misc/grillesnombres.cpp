@@ -31,12 +31,33 @@ const Quadrillage& grille4x4()
     return grille;
 }
 
-void tracerLignesInterieures4x4(platform::Surface& page)
+void tracerLignesInterieures4x4(platform::Surface& page, const QColor& couleur)
 {
+    page.setDrawWidth(5);
+    page.setDrawStyle(0);
+    page.setForeColor(couleur);
     for (int y : {130, 210, 290})
         page.line(80, y, 400, y);
     for (int x : {160, 240, 320})
         page.line(x, 50, x, 370);
+    page.setDrawWidth(1);
+}
+
+void tracerTableNommee(platform::Surface& page, const Quadrillage& cellules, int gaucheNoms, int hautEnTete,
+                       const QColor& couleur)
+{
+    const int gauche = cellules.x.front();
+    const int droite = cellules.x.back();
+    const int haut = cellules.y.front();
+    const int bas = cellules.y.back();
+    page.setDrawWidth(1);
+    page.setDrawStyle(0);
+    page.line(gauche, hautEnTete, droite, hautEnTete, couleur);
+    for (int y : cellules.y)
+        page.line(gaucheNoms, y, droite, y, couleur);
+    page.line(gaucheNoms, haut, gaucheNoms, bas, couleur);
+    for (int x : cellules.x)
+        page.line(x, hautEnTete, x, bas, couleur);
 }
 
 int sommeCase(std::span<const int> lignes, std::span<const int> colonnes, Case c)

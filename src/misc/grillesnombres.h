@@ -2,6 +2,7 @@
 // Number tables shared by the grid tricks: the print form of a number, the hit test of
 // a table's cells, and the addition tables whose every cell is a row addend plus a column
 // addend (any choice of one cell per row and column then adds up to all the addends).
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -34,8 +35,15 @@ struct Quadrillage {
 
 // The 4 x 4 grid of 80-pixel cells from (80, 50) of tricks N°4, 5, 13 and 90.
 const Quadrillage& grille4x4();
-// Its six inner lines, without a frame, in the fore colour and width the page has.
-void tracerLignesInterieures4x4(platform::Surface& page);
+// Its six inner lines, without a frame, 5 pixels wide, solid, in the colour given, which
+// stays the page's fore colour; the line width is 1 again afterwards.
+void tracerLignesInterieures4x4(platform::Surface& page, const QColor& couleur);
+
+// The lines of a table with a header row over its number columns and a name column left
+// of its rows: the header's top line from the first column to the last, the row lines
+// from the name column's left edge, that edge, and the column lines from the header down.
+void tracerTableNommee(platform::Surface& page, const Quadrillage& cellules, int gaucheNoms, int hautEnTete,
+                       const QColor& couleur);
 
 // Cell (r, c) of an addition table: the r-th row addend plus the c-th column addend.
 int sommeCase(std::span<const int> lignes, std::span<const int> colonnes, Case c);

@@ -32,14 +32,7 @@ void demarrer(Form2& fenetre)
 {
     commencer(fenetre, kTour);
     platform::Surface& page = *fenetre.page;
-    page.setDrawWidth(1);
-    page.setDrawStyle(0);
-    page.line(120, 80, 600, 80, Qt::black);
-    for (int y : {140, 200, 260, 320, 380})
-        page.line(5, y, 600, y, Qt::black);
-    page.line(5, 140, 5, 380, Qt::black);
-    for (int x : {120, 240, 360, 480, 600})
-        page.line(x, 80, x, 380, Qt::black);
+    tracerTableNommee(page, table128(), 5, 80, Qt::black);
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(14);
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
+#include "misc/grillesnombres.h"
 #include "misc/tours.h"
 #include "platform/surface.h"
 
@@ -25,11 +26,7 @@ void demarrer(Form2& fenetre)
             const int n = 4 * r + c + 1;
             page.printAt(90 + 80 * c, 60 + 80 * r, (n < 10 ? QStringLiteral(" ") : QString()) + QString::number(n));
         }
-    page.setDrawWidth(5);
-    page.setDrawStyle(0);
-    page.setForeColor(Qt::black);
-    tracerLignesInterieures4x4(page);
-    page.setDrawWidth(1);
+    tracerLignesInterieures4x4(page, Qt::black);
 }
 
 } // namespace

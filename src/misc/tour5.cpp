@@ -33,11 +33,7 @@ void demarrer(Form2& fenetre)
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 4; ++i)
             page.printAt(88 + 80 * (j - 1), 60 + 80 * (i - 1), texteNombre(sommeCase(lignes, colonnes, {i, j})));
-    page.setDrawWidth(5);
-    page.setDrawStyle(0);
-    page.setForeColor(QColor(128, 128, 128));
-    tracerLignesInterieures4x4(page);
-    page.setDrawWidth(1);
+    tracerLignesInterieures4x4(page, QColor(128, 128, 128));
 }
 
 } // namespace

@@ -32,14 +32,7 @@ void demarrer(Form2& fenetre)
 {
     commencer(fenetre, kTour);
     platform::Surface& page = *fenetre.page;
-    page.setDrawWidth(1);
-    page.setDrawStyle(0);
-    page.line(360, 80, 600, 80, Qt::black);
-    for (int y : {140, 200, 260, 320, 380})
-        page.line(120, y, 600, y, Qt::black);
-    page.line(120, 140, 120, 380, Qt::black);
-    for (int x : {360, 420, 480, 540, 600})
-        page.line(x, 80, x, 380, Qt::black);
+    tracerTableNommee(page, table51(), 120, 80, Qt::black);
     const std::array<QColor, 4> couleurs{QColor(255, 128, 190), QColor(220, 220, 220), QColor(104, 0, 3),
                                          QColor(255, 0, 0)};
     for (int j = 0; j < 4; ++j)

@@ -1,7 +1,6 @@
-// N°63 "Les dates du calendrier": one month of a calendar under a month label. The
-// spectator circles one date in each week; each week's Wednesday is its middle, so the
-// five dates add up to the Wednesdays' total (85, 80 or 75 by the layout) plus their
-// distances from them in days, which the magician reads off.
+// N°63 "Les dates du calendrier": one month of a calendar, in one of five layouts, under
+// the name of a real month laid out that way. The spectator circles one date in each week
+// and adds them up; every week has a Wednesday, the middle the magician counts from.
 #include "app/imagepage.h"
 #include "misc/calendrier63.h"
 #include "misc/entourercase.h"

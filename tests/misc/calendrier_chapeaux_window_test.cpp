@@ -1,4 +1,5 @@
 // N°63's calendar and N°34's hats, played in the window.
+#include "anneau.h"
 #include "miscwindow.h"
 #include "misc/calendrier63.h"
 #include "support/pixels.h"
@@ -24,14 +25,7 @@ protected:
     }
     int anneau(QPoint centre, int rayon, const QColor& couleur) const
     {
-        const QImage montre = vue();
-        int n = 0;
-        for (int k = 0; k < 36; ++k) {
-            const double a = k * 3.14159265358979 / 18;
-            n += QColor(montre.pixel(centre.x() + int(std::lround(rayon * std::cos(a))),
-                                     centre.y() + int(std::lround(rayon * std::sin(a))))) == couleur;
-        }
-        return n;
+        return misctests::pointsDeLAnneau(vue(), centre, rayon, couleur);
     }
 };
 

@@ -1,5 +1,6 @@
 // The number-grid tricks played in the window: what each start shows, cell by cell, and
 // what the clicks leave on the page.
+#include "anneau.h"
 #include "miscwindow.h"
 #include "misc/grillesnombres.h"
 #include "support/pixels.h"
@@ -74,17 +75,9 @@ protected:
         for (int v : valeurs)
             services.random.push({testsupport::rndFor(v + 1, n)});
     }
-    // Pixels of a ring of this radius about the centre, in the colour.
     int anneau(QPoint centre, int rayon, const QColor& couleur) const
     {
-        const QImage montre = vue();
-        int n = 0;
-        for (int k = 0; k < 36; ++k) {
-            const double a = k * 3.14159265358979 / 18;
-            n += QColor(montre.pixel(centre.x() + int(std::lround(rayon * std::cos(a))),
-                                     centre.y() + int(std::lround(rayon * std::sin(a))))) == couleur;
-        }
-        return n;
+        return misctests::pointsDeLAnneau(vue(), centre, rayon, couleur);
     }
     // Every total of one cell per row and column of the grid read.
     static std::set<int> totaux(const std::array<std::array<int, 4>, 4>& g)
