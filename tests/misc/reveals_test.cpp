@@ -45,6 +45,20 @@ TEST_F(TimedReveal, ThePointerVanishesSevenSecondsAfterTheStartAndComesBackSeven
     EXPECT_EQ(fenetre->compteurtimer1, QStringLiteral("3"));
 }
 
+TEST_F(TimedReveal, MovingTheMouseOverThePageBringsThePointerBackAtOnce)
+{
+    demarrer(120);
+    tic();
+    ASSERT_TRUE(pointeurInvisible());
+    // Two moves, so that a pointer already resting on the first point still moves.
+    survolerPage(211, 187);
+    survolerPage(212, 188);
+    EXPECT_TRUE(fleche());
+    tic();
+    EXPECT_TRUE(fleche());
+    EXPECT_EQ(fenetre->Timer1->interval(), 999);
+}
+
 TEST_F(TimedReveal, ThePointerNeverStaysInvisibleAfterItsTrick)
 {
     demarrer(120);
