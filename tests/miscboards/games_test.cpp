@@ -47,10 +47,10 @@ protected:
                     ++r[rangee - 1];
         return r;
     }
-    // Takes the last discs of a row until 'reste' stay.
-    void prendre(int rangee, int reste)
+    // Takes the last discs of a row of 'avant' discs until 'reste' stay.
+    void prendre(int rangee, int avant, int reste)
     {
-        for (int i = lire()[rangee - 1]; i > reste; --i)
+        for (int i = avant; i > reste; --i)
             clic(centre(rangee, i) + QPoint(17, -17));
     }
 };
@@ -73,7 +73,7 @@ TEST_F(Nim54, ClicksTakeDiscsAndPutThemBackAndEdgesDoNothing)
     droit(centre(7, 3));
     EXPECT_EQ(lire(), (Rangees{1, 2, 3, 4, 5, 6, 7}));
     for (int i = 1; i <= 7; ++i)
-        prendre(i, 0);
+        prendre(i, i, 0);
     EXPECT_EQ(lire(), Rangees{});
 }
 
@@ -119,22 +119,26 @@ TEST_F(Nim54, PlayedOnTheBoardTheMagicianTakesTheLastDisc)
     for (int premiere = 1; premiere <= 7; ++premiere)
         for (int reste : {0, premiere - 1}) {
             demarrer(54);
-            prendre(premiere, reste);
+            Rangees r = {1, 2, 3, 4, 5, 6, 7};
+            prendre(premiere, premiere, reste);
+            r[premiere - 1] = reste;
             bool magicienDernier = false;
-            for (int tour = 0; tour < 40; ++tour) {
-                const auto [rangee, laisse] = reponse(lire());
+            for (int tour = 0; tour < 40 && !magicienDernier; ++tour) {
+                ASSERT_EQ(lire(), r) << "the board shows every disc taken";
+                const auto [rangee, laisse] = reponse(r);
                 ASSERT_GE(rangee, 0) << "the spectator left a kernel position";
-                prendre(rangee + 1, laisse);
-                if (lire() == Rangees{}) {
-                    magicienDernier = true;
+                prendre(rangee + 1, r[rangee], laisse);
+                r[rangee] = laisse;
+                magicienDernier = r == Rangees{};
+                if (magicienDernier)
                     break;
-                }
-                const Rangees r = lire();
                 const int longue = int(std::max_element(r.begin(), r.end()) - r.begin());
-                prendre(longue + 1, r[longue] - 1);
-                ASSERT_NE(lire(), Rangees{}) << "the spectator took the last disc";
+                prendre(longue + 1, r[longue], r[longue] - 1);
+                --r[longue];
+                ASSERT_NE(r, Rangees{}) << "the spectator took the last disc";
             }
             EXPECT_TRUE(magicienDernier) << premiere << " " << reste;
+            EXPECT_EQ(lire(), Rangees{});
         }
 }
 
@@ -143,19 +147,21 @@ TEST_F(Nim54, PlayedOnTheBoardTheMagicianTakesTheLastDisc)
 class Allumettes95 : public BoardOf<95> {
 protected:
     static constexpr std::array<int, 4> hauts = {15, 115, 215, 315};
-    bool allumette(int rangee, int k) const
+    static bool allumette(const QImage& vue, int rangee, int k)
     {
         const int x = 20 + 20 * k;
         const int t = hauts[rangee - 1];
-        return pixel({x, t + 5}) == rouge && pixel({x, t + 50}) == jaune;
+        return vue.pixelColor(x, t + 5) == rouge && vue.pixelColor(x, t + 50) == jaune;
     }
+    bool allumette(int rangee, int k) const { return allumette(pageVue(), rangee, k); }
     // Matches on the top, bottom, left and right sides; corners count for two sides.
     std::array<int, 4> cotes() const
     {
+        const QImage vue = pageVue();
         std::array<int, 4> n{};
         for (int rangee = 1; rangee <= 4; ++rangee)
             for (int k = 0; k < 30; ++k)
-                if (allumette(rangee, k)) {
+                if (allumette(vue, rangee, k)) {
                     n[0] += rangee == 1;
                     n[1] += rangee == 4;
                     n[2] += k <= 5;
@@ -165,10 +171,11 @@ protected:
     }
     int total() const
     {
+        const QImage vue = pageVue();
         int n = 0;
         for (int rangee = 1; rangee <= 4; ++rangee)
             for (int k = 0; k < 30; ++k)
-                n += allumette(rangee, k);
+                n += allumette(vue, rangee, k);
         return n;
     }
     void ajouter(int rangee, int k) { clic({20 + 20 * k, hauts[rangee - 1] + 40}); }

@@ -121,6 +121,8 @@ protected:
     // Bottles on each side: top, bottom, left, right; a corner counts for two sides.
     std::array<int, 4> cotes() const
     {
+        const QImage vue = pageVue();
+        auto bouteille = [&vue](QPoint place) { return vue.pixelColor(place) == vin; };
         std::array<int, 4> n{};
         for (int y = 50; y < 330; y += 40)
             for (int x : {40, 80, 120, 440, 480, 520})
