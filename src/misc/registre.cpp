@@ -1,4 +1,5 @@
 #include "misc/form2.h"
+#include "misc/imagessecretes.h"
 #include "misc/tours.h"
 #include "misc/tricktable.h"
 
@@ -100,6 +101,8 @@ void installerTours(Form2& fenetre)
         if (inscription.installer)
             inscription.installer(fenetre);
     }
+    // After the tricks' own, so that they add to what the installers gave.
+    installerImagesSecretes(fenetre);
 }
 
 } // namespace misc
