@@ -5,7 +5,6 @@
 #include "app/reglages.h"
 #include "app/survol.h"
 #include "app/verrou.h"
-#include "platform/rtf.h"
 #include <QAction>
 #include <QMenu>
 
@@ -240,11 +239,9 @@ void remettreSon(FenetreTour& fenetre)
 
 void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
 {
-    QTextEdit* boite = fenetre.RichTextBox1;
-    if (!platform::loadProgramDocument(relativePath, *boite->document())) {
-        platform::reportUnreadableFile(relativePath);
+    platform::DocumentViewer* boite = fenetre.RichTextBox1;
+    if (!boite->loadFile(relativePath))
         return;
-    }
     fenetre.imagepage->hide();
     boite->setGeometry(0, 0, 626, 430);
     boite->moveCursor(QTextCursor::Start);

@@ -531,7 +531,9 @@ void FenetreTour::closeEvent(QCloseEvent* event)
 {
     WindowStack& stack = WindowStack::instance();
     if (stack.window(id()) == this) {
-        event->accept();
+        // The stack hides the window itself, at once or once the boxes of its running
+        // trick have closed.
+        event->ignore();
         stack.unload(this);
         return;
     }

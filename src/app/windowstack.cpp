@@ -1,4 +1,5 @@
 #include "app/windowstack.h"
+#include "platform/modalscope.h"
 
 namespace app {
 
@@ -19,8 +20,26 @@ bool WindowStack::hasFactory(WindowId id) const
     return found != factories_.end() && found->second;
 }
 
+bool WindowStack::deferWhileBoxOpen(std::function<void()> request)
+{
+    if (platform::ModalScope::depth() == 0)
+        return false;
+    if (switchWaiting_)
+        return true;
+    switchWaiting_ = true;
+    platform::whenNoBoxOpen([this, request = std::move(request), generation = generation_] {
+        if (generation != generation_)
+            return;
+        switchWaiting_ = false;
+        request();
+    });
+    return true;
+}
+
 void WindowStack::replaceTop(WindowId target)
 {
+    if (deferWhileBoxOpen([this, target] { replaceTop(target); }))
+        return;
     if (!entries_.empty())
         unloadAt(entries_.size() - 1);
     open(target);
@@ -28,11 +47,15 @@ void WindowStack::replaceTop(WindowId target)
 
 void WindowStack::push(WindowId target)
 {
+    if (deferWhileBoxOpen([this, target] { push(target); }))
+        return;
     open(target);
 }
 
 void WindowStack::pop()
 {
+    if (deferWhileBoxOpen([this] { pop(); }))
+        return;
     if (entries_.empty())
         return;
     unloadAt(entries_.size() - 1);
@@ -41,6 +64,11 @@ void WindowStack::pop()
 
 void WindowStack::unload(QWidget* window)
 {
+    if (deferWhileBoxOpen([this, guarded = QPointer<QWidget>(window)] {
+            if (guarded)
+                unload(guarded);
+        }))
+        return;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].widget == window) {
             removeAbove(i);
@@ -53,6 +81,8 @@ void WindowStack::unload(QWidget* window)
 
 void WindowStack::clear()
 {
+    ++generation_;
+    switchWaiting_ = false;
     while (!entries_.empty())
         unloadAt(entries_.size() - 1);
 }

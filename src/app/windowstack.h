@@ -23,6 +23,9 @@ public:
     void setFactory(WindowId id, Factory factory);
     bool hasFactory(WindowId id) const;
 
+    // A switch asked for while a box is open waits until the handler under the box has
+    // returned: that handler still uses its window after the box. Only the first switch
+    // asked for meanwhile is kept; the window that asked for it is on its way out.
     // Unload-first switch: the current top window is unloaded, then the target shown.
     void replaceTop(WindowId target);
     // Keep-current switch: the target is shown above the current window.
@@ -31,8 +34,10 @@ public:
     void pop();
     // Unloads this window wherever it stands (its close box, Alt+F4); those above it go too.
     void unload(QWidget* window);
-    // Unloads every window (tests, and the end of the program).
+    // Unloads every window at once (tests, and the end of the program).
     void clear();
+    // A switch is waiting for the box under which it was asked to close.
+    bool switchWaiting() const { return switchWaiting_; }
 
     QWidget* top() const;
     QWidget* window(WindowId id) const;   // nullptr when not loaded
@@ -44,6 +49,9 @@ public:
     std::function<void()> onEmpty;
 
 private:
+    // True when the request must wait for the boxes (it is then kept, or dropped when
+    // another already waits).
+    bool deferWhileBoxOpen(std::function<void()> request);
     // Shows the target: built and loaded when absent; when it is already open beneath,
     // the windows above it are unloaded so that it becomes active again.
     void open(WindowId target);
@@ -57,6 +65,8 @@ private:
     };
     std::vector<Entry> entries_;
     std::map<WindowId, Factory> factories_;
+    bool switchWaiting_ = false;
+    unsigned generation_ = 0;   // clear() drops a waiting switch
 };
 
 } // namespace app

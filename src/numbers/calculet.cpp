@@ -111,7 +111,8 @@ void Calculet::closeEvent(QCloseEvent* event)
 {
     app::WindowStack& stack = app::WindowStack::instance();
     if (stack.window(app::WindowId::Calculet) == this) {
-        event->accept();
+        // The stack hides the window itself, at once or once the boxes beneath have closed.
+        event->ignore();
         stack.unload(this);
         return;
     }

@@ -9,6 +9,10 @@ DocumentViewer::DocumentViewer(QWidget* parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    // Lines break between words only. Breaking a word wider than the box anywhere costs
+    // time in the square of its length (a megabyte without a blank froze the window); such
+    // a word runs past the edge instead, under a horizontal scroll bar.
+    setWordWrapMode(QTextOption::WordWrap);
 }
 
 bool DocumentViewer::loadFile(const QString& relativePath)

@@ -75,7 +75,7 @@ QString askText(const QString& prompt, const QString& title, const QString& defa
 
 } // namespace
 
-int QtDialogs::msgBox(const QString& prompt, int style, const QString& title)
+int QtDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
 {
     ClosableMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
@@ -98,12 +98,12 @@ int QtDialogs::msgBox(const QString& prompt, int style, const QString& title)
     return AnswerCancel;
 }
 
-QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString QtDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return askText(prompt, title, defaultText, false);
 }
 
-QString QtDialogs::secretInputBox(const QString& prompt, const QString& title)
+QString QtDialogs::showSecretInputBox(const QString& prompt, const QString& title)
 {
     return askText(prompt, title, {}, true);
 }

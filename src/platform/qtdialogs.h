@@ -7,10 +7,12 @@ namespace platform {
 
 class QtDialogs : public Dialogs {
 public:
-    int msgBox(const QString& prompt, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
-    QString secretInputBox(const QString& prompt, const QString& title) override;
     void beep() override;
+
+protected:
+    int showMsgBox(const QString& prompt, int style, const QString& title) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showSecretInputBox(const QString& prompt, const QString& title) override;
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/rtf.h"
 #include "platform/services.h"
 #include <QColor>
-#include <QFile>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -81,6 +80,9 @@ public:
 
     void read()
     {
+        // One edit for the whole document: a document shown in a box is laid out once at
+        // the end, not again at every run of characters inserted into its paragraph.
+        cursor_.beginEditBlock();
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
             switch (c) {
@@ -109,6 +111,7 @@ public:
         }
         flush();
         applyAlignment();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -315,17 +318,6 @@ bool looksLikeRtf(const QByteArray& bytes)
     return bytes.startsWith("{\\rtf");
 }
 
-std::optional<QByteArray> readProgramBytes(const QString& relativePath)
-{
-    const QString path = resolveProgramFile(relativePath);
-    if (path.isEmpty())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 } // namespace
 
 void readRtf(const QByteArray& rtf, QTextDocument& document)
@@ -366,13 +358,13 @@ bool fillDocument(const QByteArray& bytes, QTextDocument& document)
 
 bool loadProgramDocument(const QString& relativePath, QTextDocument& document)
 {
-    const std::optional<QByteArray> bytes = readProgramBytes(relativePath);
+    const std::optional<QByteArray> bytes = readProgramFile(relativePath);
     return bytes && fillDocument(*bytes, document);
 }
 
 std::optional<QString> readProgramDocumentText(const QString& relativePath)
 {
-    const std::optional<QByteArray> bytes = readProgramBytes(relativePath);
+    const std::optional<QByteArray> bytes = readProgramFile(relativePath);
     if (!bytes)
         return std::nullopt;
     if (!looksLikeRtf(*bytes))

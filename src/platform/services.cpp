@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/modalscope.h"
 #include "platform/qtdialogs.h"
 #include "platform/randomclock.h"
 #include "platform/sound.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +27,7 @@ public:
     {
         QPrinter printer;
         printer.setDocName(jobName);
+        ModalScope open;
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(QStringLiteral("Imprimer"));
         if (dialog.exec() != QDialog::Accepted)
@@ -49,6 +52,24 @@ QString matchingEntry(const QDir& folder, const QString& name)
 }
 
 } // namespace
+
+int Dialogs::msgBox(const QString& prompt, int style, const QString& title)
+{
+    ModalScope open;
+    return showMsgBox(prompt, style, title);
+}
+
+QString Dialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    ModalScope open;
+    return showInputBox(prompt, title, defaultText);
+}
+
+QString Dialogs::secretInputBox(const QString& prompt, const QString& title)
+{
+    ModalScope open;
+    return showSecretInputBox(prompt, title);
+}
 
 Services& services()
 {
@@ -97,7 +118,25 @@ QString resolveProgramFile(const QString& relativePath)
             return {};
         path = QDir(path).filePath(entry);
     }
+    // Links are followed: a link to a document is the document.
+    if (!QFileInfo(path).isFile())
+        return {};
     return path;
+}
+
+std::optional<QByteArray> readProgramFile(const QString& relativePath)
+{
+    const QString path = resolveProgramFile(relativePath);
+    if (path.isEmpty() || QFileInfo(path).size() > largestProgramFile)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The file may have grown since it was measured.
+    QByteArray bytes = file.read(largestProgramFile + 1);
+    if (bytes.size() > largestProgramFile || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 int randomWhole(int count, int lowest)

@@ -1,11 +1,13 @@
 #pragma once
 // Every service that tests must control is an interface here, with a Qt implementation
 // in the platform layer and a test double in tests/support.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QTextDocument;
@@ -20,12 +22,18 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Closing the box answers Cancel (2).
-    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    int msgBox(const QString& prompt, int style, const QString& title);
     // The typed text; "" on Cancel.
-    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) = 0;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
     // Same, with the typed characters masked (code words).
-    virtual QString secretInputBox(const QString& prompt, const QString& title) = 0;
+    QString secretInputBox(const QString& prompt, const QString& title);
     virtual void beep() = 0;
+
+protected:
+    // The box itself; the calls above count it as open while it is shown (ModalScope).
+    virtual int showMsgBox(const QString& prompt, int style, const QString& title) = 0;
+    virtual QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual QString showSecretInputBox(const QString& prompt, const QString& title) = 0;
 };
 
 // One player per window. play("sound\\click.wav"): backslashes become slashes and the
@@ -80,8 +88,18 @@ Services& services();
 void installQtServices(const QString& programFolder);
 
 // Resolves a relative Windows-style name ("doc\\intro01.rtf") under the program folder:
-// backslashes become slashes, each part matched case-insensitively. Empty if absent.
+// backslashes become slashes, each part matched case-insensitively. Empty if absent, and
+// when the name leads to anything but a regular file (a folder, a pipe, a device), which
+// could never be read to its end.
 QString resolveProgramFile(const QString& relativePath);
+
+// The largest file the program reads whole: its documents and prediction files are a few
+// kilobytes, and anything beyond this is not one of them.
+constexpr qint64 largestProgramFile = 1024 * 1024;
+
+// The bytes of a program file; nothing when it is missing, not a regular file, larger
+// than largestProgramFile or unreadable. Reports nothing.
+std::optional<QByteArray> readProgramFile(const QString& relativePath);
 
 // The random draw of the tricks, from the random service: the whole part of count times
 // rnd(), plus lowest (1 to count by default).

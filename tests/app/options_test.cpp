@@ -233,6 +233,19 @@ TEST(DocumentsMissing, NameTheFileAndKeepTheScreen)
     EXPECT_TRUE(w->imagepage->isVisible());
 }
 
+TEST(DocumentsMissing, APipeInPlaceOfTheIntroductionIsNamedAndTheWindowGoesOn)
+{
+    testsupport::WindowHarness harness;
+    harness.services.makeSpecialProgramFile("doc/intro01.rtf", testsupport::TestServices::SpecialFile::NamedPipe);
+    FenetreTour* w = harness.open(WindowId::Deajouer);
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    w->item("OPTIONINTRODUCTION")->trigger();
+    EXPECT_EQ(harness.services.dialogs.prompts(),
+              QStringList{"Le fichier \"doc\\intro01.rtf\" est absent ou illisible."});
+    EXPECT_FALSE(w->RichTextBox1->isVisible());
+    EXPECT_TRUE(w->imagepage->isVisible());
+}
+
 // --- Calculator command -----------------------------------------------------------------
 
 struct CalculatorCase {

@@ -7,6 +7,8 @@
 #include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QAction>
+#include <QPointer>
+#include <functional>
 #include <QScreen>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -284,6 +286,77 @@ TEST(Switch, CalculatorWindowOpensAboveAndCloses)
     harness.settle();
     EXPECT_EQ(harness.chain(), Chain{WindowId::Form2});
     EXPECT_TRUE(form2->isEnabled());
+}
+
+// --- A switch asked for while a trick's box is open -----------------------------------
+
+// What a person (or an accessibility client) does on the card window while one of its
+// trick's boxes is open.
+struct SwitchUnderBox {
+    const char* name;
+    std::function<void(app::FenetreTour&)> ask;
+    Chain after;        // the windows once the trick's sequence has ended
+    int programEnds;
+};
+void PrintTo(const SwitchUnderBox& c, std::ostream* out) { *out << c.name; }
+
+const SwitchUnderBox kSwitchesUnderBox[] = {
+    {"MenuSwitch", [](app::FenetreTour& w) { w.item("TOURSAVECLESCHIFFRES")->trigger(); }, Chain{WindowId::Chiffres}, 0},
+    {"QuitItem", [](app::FenetreTour& w) { w.item("QUITTER")->trigger(); }, Chain{}, 1},
+    {"TopButtonQuit", [](app::FenetreTour& w) { testsupport::clickCentre(w.Command3DTOP[5]); }, Chain{}, 1},
+    {"CloseBox", [](app::FenetreTour& w) { w.close(); }, Chain{}, 1},
+};
+
+class SwitchWhileBoxOpen : public ::testing::TestWithParam<SwitchUnderBox> {};
+
+// N°81 keeps its window across eleven boxes and draws on its page after the eighth. The
+// switch asked for at the fourth box, with the deleted windows let go at the fifth as the
+// next box's event loop does, must leave the trick its window to the end.
+TEST_P(SwitchWhileBoxOpen, TakesEffectWhenTheTrickSequenceEnds)
+{
+    const SwitchUnderBox& c = GetParam();
+    testsupport::WindowHarness harness;
+    app::FenetreTour* cartes = harness.open(WindowId::Cartes);
+    QPointer<app::FenetreTour> alive(cartes);
+    auto& dialogs = harness.services.dialogs;
+    for (int box = 1; box <= 3; ++box)
+        dialogs.answerMsgBox(platform::AnswerOk);
+    dialogs.answerMsgBox(platform::AnswerOk, [&] { c.ask(*cartes); });
+    dialogs.answerMsgBox(platform::AnswerOk, [&] {
+        harness.settle();
+        ASSERT_FALSE(alive.isNull()) << "the window went while its trick was running";
+        EXPECT_EQ(harness.chain(), Chain{WindowId::Cartes});
+        EXPECT_TRUE(app::WindowStack::instance().switchWaiting());
+    });
+    for (int box = 6; box <= 12; ++box)
+        dialogs.answerMsgBox(platform::AnswerOk);
+    testsupport::startTrick(*cartes, 81);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_EQ(dialogs.calls().size(), 12u) << "the trick went on to its last box";
+    EXPECT_EQ(harness.programEnds(), 0);
+
+    harness.settle();
+    harness.settle();
+    EXPECT_EQ(harness.chain(), c.after);
+    EXPECT_TRUE(alive.isNull()) << "the window is unloaded once its trick has returned";
+    EXPECT_FALSE(app::WindowStack::instance().switchWaiting());
+    EXPECT_EQ(harness.programEnds(), c.programEnds);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardTrick81, SwitchWhileBoxOpen, ::testing::ValuesIn(kSwitchesUnderBox),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SwitchWhileBoxOpen, OnlyTheFirstSwitchAskedForIsKept)
+{
+    testsupport::WindowHarness harness;
+    app::FenetreTour* chiffres = harness.open(WindowId::Chiffres);
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk, [&] {
+        chiffres->item("DESAJOUER")->trigger();
+        chiffres->item("TOURSDECARTES")->trigger();
+    });
+    platform::services().dialogs->msgBox("?", 64, "Information!");
+    harness.settle();
+    EXPECT_EQ(harness.chain(), (Chain{WindowId::Chiffres, WindowId::Deajouer}));
 }
 
 // --- Tricks attached to a window ------------------------------------------------------

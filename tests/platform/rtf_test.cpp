@@ -179,4 +179,39 @@ TEST(Documents, FillDocumentTellsRtfFromTextAndLeavesTheDocumentOnFailure)
     EXPECT_EQ(document.toPlainText(), u"simple texte"_s);
 }
 
+// What a box showing the document lays out again as the reader fills it: each change
+// lays out anew every paragraph it touches. The reading is linear when that stays within
+// a few times the document's length, however many runs of formatting a paragraph holds.
+qint64 charactersLaidOut(const QByteArray& rtf)
+{
+    QTextDocument document;
+    document.documentLayout();   // as in a box on screen
+    qint64 total = 0;
+    QObject::connect(&document, &QTextDocument::contentsChange, [&](int from, int, int added) {
+        for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            total += block.length();
+    });
+    readRtf(rtf, document);
+    return total;
+}
+
+QByteArray paragraphOfRuns(int runs)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (int k = 0; k < runs; ++k)
+        rtf += k % 2 ? "{\\b gras }" : "{\\i italique }";
+    return rtf + "}";
+}
+
+TEST(Documents, ReadingLaysEachParagraphOutOnceHoweverManyRunsItHolds)
+{
+    for (int runs : {100, 2000}) {
+        const QByteArray rtf = paragraphOfRuns(runs);
+        QTextDocument plain;
+        readRtf(rtf, plain);
+        EXPECT_LE(charactersLaidOut(rtf), 2 * plain.characterCount()) << runs << " runs";
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/doubles.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QAudioDevice>
@@ -541,6 +542,57 @@ TEST(ProgramDocumentText, ReadsPredictionFilesAsTheyAre)
     EXPECT_EQ(platform::readProgramDocumentText(u"parametres\\absent.txt"_s), std::nullopt);
     EXPECT_EQ(platform::readProgramDocumentText(u"parametres"_s), std::nullopt);   // a folder
     EXPECT_TRUE(env.dialogs.calls().empty());
+}
+
+// Whatever a name points to, the program reads only a regular file of sane size, and
+// anything else is a file it cannot read: the information box, and no wait.
+struct SpecialFileCase {
+    const char* name;
+    TestServices::SpecialFile kind;
+    bool regular;   // a sound may be that large; it is played as it streams
+};
+void PrintTo(const SpecialFileCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialProgramFile : public ::testing::TestWithParam<SpecialFileCase> {};
+
+TEST_P(SpecialProgramFile, IsRefusedWithTheInformationBox)
+{
+    TestServices env;
+    env.makeSpecialProgramFile(u"doc/intro01.rtf"_s, GetParam().kind);
+    env.makeSpecialProgramFile(u"parametres/tour077.txt"_s, GetParam().kind);
+    env.makeSpecialProgramFile(u"sound/click.wav"_s, GetParam().kind);
+
+    EXPECT_EQ(platform::readProgramDocumentText(u"parametres\\tour077.txt"_s), std::nullopt);
+    if (!GetParam().regular) {
+        EXPECT_EQ(platform::resolveProgramFile(u"sound\\click.wav"_s), QString()) << "a sound that is silence";
+    }
+
+    platform::DocumentViewer viewer;
+    viewer.setPlainText(u"avant"_s);
+    env.dialogs.answerMsgBox(platform::AnswerOk);
+    EXPECT_FALSE(viewer.loadFile(u"doc\\intro01.rtf"_s));
+    EXPECT_EQ(env.dialogs.prompts(), QStringList{u"Le fichier \"doc\\intro01.rtf\" est absent ou illisible."_s});
+    EXPECT_EQ(viewer.toPlainText(), u"avant"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialProgramFile, ::testing::Values(
+    SpecialFileCase{"NamedPipe", TestServices::SpecialFile::NamedPipe, false},
+    SpecialFileCase{"EndlessDevice", TestServices::SpecialFile::EndlessDevice, false},
+    SpecialFileCase{"Folder", TestServices::SpecialFile::Folder, false},
+    SpecialFileCase{"Huge", TestServices::SpecialFile::Huge, true},
+    SpecialFileCase{"JustTooLarge", TestServices::SpecialFile::JustTooLarge, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramFile, ReadsAFileOfTheLargestSizeAndALinkToADocument)
+{
+    TestServices env;
+    const QString path = env.writeProgramFile(u"doc/grand.txt"_s, QByteArray(platform::largestProgramFile, 'a'));
+    ASSERT_TRUE(QFile::link(path, QDir(env.programFolder()).filePath(u"doc/lien.txt"_s)));
+    for (const QString& name : {u"doc\\grand.txt"_s, u"doc\\lien.txt"_s}) {
+        const std::optional<QByteArray> bytes = platform::readProgramFile(name);
+        ASSERT_TRUE(bytes.has_value()) << name.toStdString();
+        EXPECT_EQ(bytes->size(), platform::largestProgramFile);
+    }
 }
 
 // ---- Calendar -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -101,19 +102,19 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
     return answer;
 }
 
-int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title)
+int ScriptedDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
 {
     const std::optional<Answer> answer = next({DialogKind::MsgBox, prompt, style, title, {}});
     return answer ? answer->button : platform::AnswerCancel;
 }
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString ScriptedDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     const std::optional<Answer> answer = next({DialogKind::InputBox, prompt, 0, title, defaultText});
     return answer ? answer->text : QString();
 }
 
-QString ScriptedDialogs::secretInputBox(const QString& prompt, const QString& title)
+QString ScriptedDialogs::showSecretInputBox(const QString& prompt, const QString& title)
 {
     const std::optional<Answer> answer = next({DialogKind::SecretInputBox, prompt, 0, title, {}});
     return answer ? answer->text : QString();
@@ -207,6 +208,34 @@ QString TestServices::writeProgramFile(const QString& relativePath, const QByteA
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+QString TestServices::makeSpecialProgramFile(const QString& relativePath, SpecialFile kind)
+{
+    const QString path = QDir(folder_.path()).filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    bool made = false;
+    switch (kind) {
+    case SpecialFile::NamedPipe:
+        made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        break;
+    case SpecialFile::EndlessDevice:
+        made = QFile::link(QStringLiteral("/dev/zero"), path);
+        break;
+    case SpecialFile::Folder:
+        made = QDir().mkpath(path);
+        break;
+    case SpecialFile::Huge:
+    case SpecialFile::JustTooLarge: {
+        QFile file(path);
+        const qint64 size = kind == SpecialFile::Huge ? (qint64(8) << 30) : platform::largestProgramFile + 1;
+        made = file.open(QIODevice::WriteOnly) && file.resize(size);
+        break;
+    }
+    }
+    if (!made)
+        ADD_FAILURE() << "cannot make " << path.toStdString();
     return path;
 }
 

@@ -58,10 +58,12 @@ public:
     // failed: for checks about what every start does, whatever its scene asks.
     void cancelUnscripted() { cancelUnscripted_ = true; }
 
-    int msgBox(const QString& prompt, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
-    QString secretInputBox(const QString& prompt, const QString& title) override;
     void beep() override { ++beeps_; }
+
+protected:
+    int showMsgBox(const QString& prompt, int style, const QString& title) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showSecretInputBox(const QString& prompt, const QString& title) override;
 
 private:
     struct Answer {
@@ -170,6 +172,16 @@ public:
     // Writes a file under the program folder ("sound/click.wav"; folders are made);
     // returns its absolute path.
     QString writeProgramFile(const QString& relativePath, const QByteArray& contents);
+
+    // Puts something that is no document where a program file is looked for.
+    enum class SpecialFile {
+        NamedPipe,       // nobody writes to it: a read would wait for ever
+        EndlessDevice,   // a link to /dev/zero: a read would never end
+        Folder,
+        Huge,            // a regular file of 8 GB (sparse, it costs no disk)
+        JustTooLarge,    // one byte over the largest file the program reads
+    };
+    QString makeSpecialProgramFile(const QString& relativePath, SpecialFile kind);
 
 private:
     QTemporaryDir folder_;
