@@ -98,6 +98,23 @@ TEST(PageParser, ReadsEveryKindOfItemInOrder)
     EXPECT_EQ(std::get<Figure>(page->items[20]).name, QStringLiteral("cadran"));
 }
 
+TEST(PageParser, ReadsAnEllipseByItsAspect)
+{
+    const ParseOutcome outcome = parse(QStringLiteral(
+        "page secret 1\n"
+        "circle 283 108 35 255,255,0 aspect=0.4\n"
+        "circle 288 113 40 aspect=0.5\n"
+        "circle 10 10 5\n"));
+    ASSERT_TRUE(outcome.errors.isEmpty()) << outcome.errors.join('\n').toStdString();
+    const Page& page = *outcome.pages->find(PageKind::Secret, 1);
+    const auto& medallion = std::get<DrawCircle>(page.items[0]);
+    EXPECT_EQ(medallion.colour, QColor(255, 255, 0));
+    EXPECT_DOUBLE_EQ(medallion.aspect, 0.4);
+    EXPECT_FALSE(std::get<DrawCircle>(page.items[1]).colour.has_value());
+    EXPECT_DOUBLE_EQ(std::get<DrawCircle>(page.items[1]).aspect, 0.5);
+    EXPECT_DOUBLE_EQ(std::get<DrawCircle>(page.items[2]).aspect, 1.0);
+}
+
 TEST(PageParser, RefusesMalformedFilesWithTheLine)
 {
     struct Case { const char* body; int line; const char* message; };
@@ -114,6 +131,8 @@ TEST(PageParser, RefusesMalformedFilesWithTheLine)
         {"page secret 1\ncard cardqh 10 20 retournee\n", 5, "unknown card option"},
         {"page secret 1\nbox 1 2 3\n", 5, "'box' expects"},
         {"page secret 1\ncercle 1 2 3\n", 5, "unknown directive 'cercle'"},
+        {"page secret 1\ncircle 283 108 35 aspect=plat\n", 5, "not an aspect"},
+        {"page secret 1\ncircle 283 108 aspect=0.4\n", 5, "'circle' expects"},
         {"page secret 1\nline \"a\"\nheading \"X\"\n", 6, "before the page's items"},
         {"page secret 3\n", 4, "page 3 of a trick that has 2"},
         {"page effect 2\n", 4, "page 2 of a trick that has 1"},

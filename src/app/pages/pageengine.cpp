@@ -132,7 +132,8 @@ void SurfacePageTarget::drawBox(const DrawBox& box)
 
 void SurfacePageTarget::drawCircle(const DrawCircle& circle)
 {
-    page_.circle(circle.cx, circle.cy, circle.radius, circle.colour.value_or(page_.foreColor()));
+    page_.circle(circle.cx, circle.cy, circle.radius, circle.colour.value_or(page_.foreColor()), 0, 0,
+                 circle.aspect);
 }
 
 void SurfacePageTarget::changeDrawing(const DrawSetting& setting)

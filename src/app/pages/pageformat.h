@@ -75,9 +75,11 @@ struct DrawBox {
     bool filled = false;
 };
 
+// An ellipse when the aspect (height / width) is not 1: the radius is the horizontal one.
 struct DrawCircle {
     int cx = 0, cy = 0, radius = 0;
     std::optional<QColor> colour;
+    double aspect = 1.0;
 };
 
 // Drawing state that later drawings use: line width, line style, fill style, fill colour.

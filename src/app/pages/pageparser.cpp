@@ -332,11 +332,21 @@ private:
         } else if (name == QLatin1String("circle")) {
             int c[3];
             DrawCircle circle;
-            if (argumentCount() < 3 || argumentCount() > 4) {
-                fail(QStringLiteral("'circle' expects cx cy radius [colour]"));
+            int count = argumentCount();
+            if (count >= 1 && argument(count - 1).text.startsWith(QLatin1String("aspect="))) {
+                bool ok = false;
+                circle.aspect = argument(count - 1).text.mid(7).toDouble(&ok);
+                if (!ok || circle.aspect <= 0 || circle.aspect > 10) {
+                    fail(QStringLiteral("'%1' is not an aspect").arg(argument(count - 1).text));
+                    return;
+                }
+                --count;
+            }
+            if (count < 3 || count > 4) {
+                fail(QStringLiteral("'circle' expects cx cy radius [colour] [aspect=a]"));
                 return;
             }
-            if (integers(0, 3, c) && optionalColour(3, circle.colour)) {
+            if (integers(0, 3, c) && (count == 3 || optionalColour(3, circle.colour))) {
                 circle.cx = c[0], circle.cy = c[1], circle.radius = c[2];
                 add(circle);
             }
