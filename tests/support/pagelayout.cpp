@@ -29,6 +29,24 @@ QRect inkBox(const platform::Surface& surface, int x, int y, const QString& text
                                                      y + metrics.ascent());
 }
 
+// The ink of each blank-separated word of a text whose line starts at (x, y).
+std::vector<QRect> wordBoxes(const platform::Surface& surface, int x, int y, const QString& text)
+{
+    std::vector<QRect> words;
+    int start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+        int end = start;
+        while (end < text.size() && text[end] != QLatin1Char(' '))
+            ++end;
+        if (end > start)
+            words.push_back(inkBox(surface, x + surface.textWidth(text.left(start)), y, text.mid(start, end - start)));
+        start = end;
+    }
+    return words;
+}
+
 QSize sizeOfBitmap(int bitmap)
 {
     return platform::bitmapSize(bitmap);
@@ -57,7 +75,8 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
             surface.tab(column);
             const QRect box = inkBox(surface, surface.currentX(), surface.currentY(), line->text);
             if (!box.isNull())
-                layout.texts.push_back({line->text, box});
+                layout.texts.push_back({line->text, box,
+                                        wordBoxes(surface, surface.currentX(), surface.currentY(), line->text)});
             surface.print(line->text);
         } else if (const auto* change = std::get_if<ColumnChange>(&item)) {
             column = change->column;
@@ -69,7 +88,7 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
         } else if (const auto* text = std::get_if<PositionedText>(&item)) {
             const QRect box = inkBox(surface, text->x, text->y, text->text);
             if (!box.isNull())
-                layout.texts.push_back({text->text, box});
+                layout.texts.push_back({text->text, box, wordBoxes(surface, text->x, text->y, text->text)});
             surface.printAt(text->x, text->y, text->text);
         } else if (const auto* picture = std::get_if<Picture>(&item)) {
             layout.obstacles.push_back(QRect(QPoint(picture->dx, picture->dy),
@@ -82,12 +101,14 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
             if (setting->which == DrawSetting::Which::Width)
                 lineWidth = setting->value;
         } else if (const auto* box = std::get_if<DrawBox>(&item)) {
-            layout.obstacles.push_back(QRect(QPoint(box->x1, box->y1), QPoint(box->x2, box->y2))
-                                           .normalized().adjusted(-lineWidth / 2, -lineWidth / 2,
-                                                                  lineWidth / 2, lineWidth / 2));
+            layout.frames.push_back(QRect(QPoint(box->x1, box->y1), QPoint(box->x2, box->y2))
+                                        .normalized().adjusted(-lineWidth / 2, -lineWidth / 2,
+                                                               lineWidth / 2, lineWidth / 2));
         } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
+            // The radius given is the horizontal one; an ellipse is aspect times as high.
             const int r = circle->radius + lineWidth / 2;
-            layout.obstacles.push_back(QRect(circle->cx - r, circle->cy - r, 2 * r + 1, 2 * r + 1));
+            const int v = int(circle->radius * circle->aspect) + lineWidth / 2;
+            layout.frames.push_back(QRect(circle->cx - r, circle->cy - v, 2 * r + 1, 2 * v + 1));
         }
     }
     return layout;
@@ -108,6 +129,11 @@ QStringList layoutFaults(const PageLayout& layout)
             if (text.box.intersects(obstacle))
                 faults << QStringLiteral("\"%1\" at %2 runs into %3")
                               .arg(text.text, describe(text.box), describe(obstacle));
+        for (const QRect& frame : layout.frames)
+            for (const QRect& word : text.words)
+                if (word.intersects(frame) && !frame.contains(word))
+                    faults << QStringLiteral("\"%1\" at %2 crosses the edge of %3")
+                                  .arg(text.text, describe(word), describe(frame));
     }
     return faults;
 }

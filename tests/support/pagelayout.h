@@ -12,19 +12,24 @@ namespace testsupport {
 
 struct PlacedText {
     QString text;
-    QRect box;          // the pixels its glyphs cover
+    QRect box;                  // the pixels its glyphs cover
+    std::vector<QRect> words;   // the same, word by word
 };
 
 struct PageLayout {
     std::vector<PlacedText> texts;
-    std::vector<QRect> obstacles;   // pictures, images laid on the page, drawn shapes
+    std::vector<QRect> obstacles;   // pictures and images laid on the page: no text on them
+    // Drawn shapes: no text may cross their edge, but a word may stand wholly inside one,
+    // as a table in its frame, a digit in its ring or a letter on its disc.
+    std::vector<QRect> frames;
 };
 
 // heading: the heading the page reset prints ("" moves one line down); column: the page's
 // usual column. Pictures take the size the page gives them or their bitmap's size.
 PageLayout layoutOf(const app::pages::Page& page, const QString& heading, int column);
 
-// One message per line that leaves the page or touches an obstacle; empty when the page fits.
+// One message per line that leaves the page, touches a picture or crosses the edge of a
+// drawn shape; empty when the page fits.
 QStringList layoutFaults(const PageLayout& layout);
 
 } // namespace testsupport
