@@ -2,6 +2,12 @@
 // through: every number, table and example they print is held against the trick's data
 // (as the trick's screens show it) or against a brute-force play of the game.
 #include "secretpages.h"
+#include "misc/carremagique.h"
+#include "misc/reincarnation.h"
+#include "misc/tour20.h"
+#include "misc/tour21.h"
+#include "misc/tour48.h"
+#include "misc/tour73.h"
 #include "support/pageshape.h"
 #include <QDate>
 #include <QRegularExpression>
@@ -133,16 +139,16 @@ TEST(MiscSecretMethods, Tricks15And16TablesValueEachLetterByTheCountDown)
 // the page's examples and rule hold.
 TEST(MiscSecretMethods, Trick20KeyNumbersAddUpToTheNumberThought)
 {
-    // The numbers around each disc, as the trick's screen prints them (disc k has key k).
-    const std::vector<std::vector<int>> around = {
-        {6, 8, 11, 7, 13, 12}, {7, 9, 14, 10, 12, 11}, {9, 10, 8, 14, 11, 13},
-        {7, 13, 12, 14, 8, 9}, {6, 11, 13, 14, 10, 12}};
+    // The discs as the trick draws them: the key in the middle, six numbers around.
+    const auto& discs = misc::disques20();
     for (int n = 1; n <= 14; ++n) {
         int sum = 0;
-        for (int disc = 1; disc <= 5; ++disc) {
-            const auto& numbers = around[size_t(disc - 1)];
-            if (n == disc || std::count(numbers.begin(), numbers.end(), n))
-                sum += disc;
+        for (const misc::Disque20& disc : discs) {
+            bool shown = disc.cle.nombre == n;
+            for (const misc::NombreDisque20& around : disc.autour)
+                shown = shown || around.nombre == n;
+            if (shown)
+                sum += disc.cle.nombre;
         }
         EXPECT_EQ(sum, n);
     }
@@ -153,10 +159,11 @@ TEST(MiscSecretMethods, Trick20KeyNumbersAddUpToTheNumberThought)
 // N°21 and N°22: a number stands on the cards whose first numbers add up to it.
 TEST(MiscSecretMethods, Tricks21And22CardsAddUpTheirFirstNumbers)
 {
-    // N°21's cards as the screen shows them.
-    const std::map<QChar, std::vector<int>> cards = {
-        {'A', {5, 11, 9, 3, 13, 1, 15, 7}}, {'B', {6, 3, 14, 10, 7, 2, 11, 15}},
-        {'C', {4, 15, 13, 12, 6, 5, 14, 7}}, {'D', {14, 13, 9, 15, 12, 8, 10, 11}}};
+    // N°21's cards as the trick draws them, A to D; each one's key is its smallest number.
+    const QString letters = QStringLiteral("ABCD");
+    std::map<QChar, std::vector<int>> cards;
+    for (size_t c = 0; c < 4; ++c)
+        cards[letters[int(c)]] = std::vector<int>(misc::cartes21()[c].nombres.begin(), misc::cartes21()[c].nombres.end());
     const std::map<QChar, int> key = {{'A', 1}, {'B', 2}, {'C', 4}, {'D', 8}};
     for (int n = 1; n <= 15; ++n) {
         int sum = 0;
@@ -173,11 +180,7 @@ TEST(MiscSecretMethods, Tricks21And22CardsAddUpTheirFirstNumbers)
     EXPECT_TRUE(lineWith(21, 1, QStringLiteral("1 + 2 + 8 = 11")).size() > 0);
     // N°22: card n holds the numbers whose base-2 digit of weight 2^n is 1, first number 2^n.
     EXPECT_EQ(numbersIn(lineWith(22, 1, QStringLiteral(" - 64"))), (std::vector<int>{1, 2, 4, 8, 16, 32, 64}));
-    int cardsOf30 = 0;
-    for (int card = 0; card < 7; ++card)
-        if (30 & (1 << card))
-            cardsOf30 += 1 << card;
-    EXPECT_EQ(cardsOf30, 30);
+    EXPECT_TRUE(lineWith(22, 1, QStringLiteral("cartes B, C, D et E")).size() > 0);
     EXPECT_EQ(numbersIn(lineWith(22, 1, QStringLiteral("2 + 4 + 8 + 16"))), (std::vector<int>{2, 4, 8, 16, 30, 30}));
 }
 
@@ -317,9 +320,18 @@ TEST(MiscSecretMethods, Trick40CountOfNineEndsOnThePrediction)
             EXPECT_TRUE(sum % 9 == 0 && sum >= 9 && sum <= 36) << n;
         }
     }
-    // The first placement, the page 1 example: ROME at the top, PARIS at the upper left.
+    // The page 1 example is the trick's first placement, clockwise from the top; every
+    // placement puts a different city in the ninth, black-rimmed medallion.
+    const misc::Placement& first = misc::villesDuPlacement(1);
+    QStringList example(first.begin(), first.end() - 1);
     const QString page1 = linesOf(40, 1).join(' ');
-    EXPECT_TRUE(page1.contains(QStringLiteral("ROME, LONDRES, MILAN, TOKYO, BERLIN, NEW-YORK, PEKIN, DELHI et PARIS")));
+    EXPECT_TRUE(page1.contains(example.join(QStringLiteral(", ")) + QStringLiteral(" et ") + first[8])) << page1.toStdString();
+    EXPECT_TRUE(page1.contains(QStringLiteral("il porte ") + first[8]));
+    EXPECT_TRUE(page1.contains(QStringLiteral("porte ") + first[0]));
+    std::set<QString> predictions;
+    for (int k = 1; k <= 9; ++k)
+        predictions.insert(misc::villesDuPlacement(k)[8]);
+    EXPECT_EQ(predictions.size(), 9u);
 }
 
 // N°44: the nine numbers, each digit the one before less 2 (from ten below zero), and
@@ -354,12 +366,14 @@ TEST(MiscSecretMethods, Trick44FirstDigitsAddUpTo45AndDropByTwo)
 // 9 letters in the order of their lengths.
 TEST(MiscSecretMethods, Trick48ListsAreTheTricksWordsByLength)
 {
-    // The words of each list, as the trick's screen shows them (stars 1 to 7).
-    const std::vector<QStringList> screen = {
-        {"SAC", "DISQUETTE", "BILLET", "PIECE", "COLOMBE", "ELEPHANT", "CLEF"},
-        {"CARTE", "BAGUETTE", "BOUTEILLE", "CHAPEAU", "LIME", "CIGARE", "BOL"},
-        {"SEL", "TUBE", "GUERIDON", "TAPIS", "TELEPHONE", "ANNEAU", "CISEAUX"},
-        {"FIL", "BALLE", "CUBE", "SALIERE", "CAISSE", "MOUCHOIR", "PARTITION"}};
+    // The words of each list as the trick prints them, star by star.
+    std::vector<QStringList> screen;
+    for (int s = 1; s <= 4; ++s) {
+        QStringList words;
+        for (const char* word : misc::liste48(s))
+            words << QString::fromLatin1(word).trimmed();
+        screen.push_back(words);
+    }
     const QStringList lines = linesOf(48, 2);
     for (int list = 1; list <= 4; ++list) {
         int at = 0;
@@ -802,6 +816,10 @@ TEST(MiscSecretMethods, Trick127OutlineIsMagicForEveryNumber)
                 values.insert(cell[r][c]);
             }
         EXPECT_EQ(values.size(), 16u);
+        const auto square = misc::carreMagique(x);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(cell[r][c], int(square[size_t(r)][size_t(c)])) << "row " << r << ", column " << c;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(cell[i][0] + cell[i][1] + cell[i][2] + cell[i][3], x + 21);
             EXPECT_EQ(cell[0][i] + cell[1][i] + cell[2][i] + cell[3][i], x + 21);
@@ -962,4 +980,18 @@ TEST(MiscSecretMethods, Trick18CountToTheHandPlusTwelveStopsOnTheSecretHour)
             EXPECT_EQ(at, s) << s << " on " << h;
         }
     EXPECT_TRUE(linesOf(18, 2).join(' ').contains(QStringLiteral("16 sur 9 et 17 sur 8")));
+}
+
+// N°73: the code's value and the rule ADSM give the number the trick prints for it.
+TEST(MiscSecretMethods, Trick73ExampleFollowsTheTricksCode)
+{
+    static const QRegularExpression value(QStringLiteral("A = (\\d+), B = (\\d+) et C = (\\d+)"));
+    const auto match = value.match(lineWith(73, 1, QStringLiteral("A = 30")));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_EQ(misc::nombre73(match.captured(2).toInt() + 3), QStringLiteral("786112"));   // B3
+    EXPECT_TRUE(lineWith(73, 1, QStringLiteral("786112")).contains(QStringLiteral("B3")));
+    EXPECT_TRUE(lineWith(73, 2, QStringLiteral("Le nombre est")).contains(misc::nombre73(43)));
+    EXPECT_EQ(numbersIn(lineWith(73, 2, QStringLiteral("A : "))), (std::vector<int>{4, 3, 7}));
+    EXPECT_EQ(numbersIn(lineWith(73, 2, QStringLiteral("D : "))), (std::vector<int>{43, 2, 86}));
+    EXPECT_EQ(numbersIn(lineWith(73, 2, QStringLiteral("M : "))), (std::vector<int>{4, 3, 12}));
 }
