@@ -103,8 +103,6 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
         else
             qWarning() << "page names an unknown image:" << card.card;
     };
-    // A page that runs the trick timer (N°40's medallion of cities) names it.
-    pages->cible().figures.insert(QStringLiteral("minuterie"), [&fenetre] { fenetre.Timer1->setEnabled(true); });
     pages->installerCommandes();
 
     app::installerNavigationTours(fenetre);
