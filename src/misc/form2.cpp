@@ -128,6 +128,7 @@ void Form2::preparerpageFenetre()
 {
     calendrier1->hide();
     RichTextBox1->hide();
+    page->setBorderStyle(0);
     for (auto& [name, image] : cards_) {
         image->setPicture(QImage());
         image->hide();

@@ -86,6 +86,7 @@ struct Surface::State {
     int drawStyle = 0;
     int fillStyle = 1;
     bool autoSize = false;
+    int borderStyle = 0;
     QString fontName = QStringLiteral("MS Sans Serif");
     double fontPoints = 8.25;
     bool bold = false;
@@ -485,8 +486,21 @@ QImage Surface::snapshot() const
         p.drawImage(0, 0, d_->picture);
     if (!d_->drawing.isNull())
         p.drawImage(0, 0, d_->drawing);
+    if (d_->borderStyle == 1) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(seen.rect().adjusted(0, 0, -1, -1));
+    }
     return seen;
 }
+
+void Surface::setBorderStyle(int style)
+{
+    d_->borderStyle = style == 1 ? 1 : 0;
+    update();
+}
+
+int Surface::borderStyle() const { return d_->borderStyle; }
 
 void Surface::setPointer(const QCursor& cursor) { setCursor(cursor); }
 void Surface::setDefaultPointer() { unsetCursor(); }

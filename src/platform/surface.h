@@ -97,8 +97,12 @@ public:
     enum FloodMode { FloodBorder = 0, FloodSurface = 1 };
     void floodFill(int x, int y, const QColor& colour, FloodMode mode = FloodBorder);
 
-    // What the person sees: back colour, picture, drawing.
+    // What the person sees: back colour, picture, drawing, and the border if it has one.
     QImage snapshot() const;
+
+    // 0 none, 1 a single black line around the surface, over its edge pixels.
+    void setBorderStyle(int style);
+    int borderStyle() const;
 
     void setPointer(const QCursor& cursor);
     void setDefaultPointer();

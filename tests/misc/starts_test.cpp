@@ -2,6 +2,7 @@
 // caption, page style, page items, tick, click sounds, trick timer, forcing strip),
 // whatever the trick shown before left behind.
 #include "miscwindow.h"
+#include "platform/bitmaps.h"
 #include <QMenu>
 
 namespace misctests {
@@ -137,6 +138,17 @@ TEST_F(MiscWindowTest, WithSoundOffAStartPlaysNothing)
     demarrer(5);
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), 0);
     fenetre->compteurson = QStringLiteral("0");
+}
+
+TEST_F(MiscWindowTest, AStartTakesAwayTheBorderAndTheInvisiblePointerAnEarlierScreenLeft)
+{
+    demarrer(120);
+    fenetre->page->setBorderStyle(1);
+    fenetre->page->setPointer(platform::pointer(115));
+    EXPECT_EQ(fenetre->page->snapshot().pixelColor(0, 200), QColor(0, 0, 0));
+    demarrer(129);
+    EXPECT_EQ(fenetre->page->snapshot().pixelColor(0, 200), QColor(255, 255, 255));
+    EXPECT_EQ(fenetre->page->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(MiscWindowTest, EveryTrickItemStandsInItsMenuWithItsCaptionInAscendingOrder)
