@@ -2,7 +2,6 @@
 #include "app/navigationtours.h"
 #include "misc/form2.h"
 #include "platform/events.h"
-#include <QAction>
 
 namespace misc {
 
@@ -27,12 +26,7 @@ const LigneForcage* ligneForcage(const Form2& fenetre)
 // The trick screen comes back as its start leaves it, before the forced outcome is drawn.
 void ecranDeDepart(Form2& fenetre, const app::TrickInfo& row)
 {
-    fenetre.setTitrefenetre(row.startCaption);
-    fenetre.stylepage = QStringLiteral("BC");
-    fenetre.titrepage.clear();
-    fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(row.number)))
-        item->setChecked(true);
+    ecranDuTourSous(fenetre, row.number, row.startCaption);
     fenetre.imagepage->hide();
     fenetre.jouerSon(fenetre.profile().clickSound);
 }

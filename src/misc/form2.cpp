@@ -105,6 +105,16 @@ void Form2::procedure(Procedure quelle)
     action();
 }
 
+void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende, const QString& style)
+{
+    fenetre.setTitrefenetre(legende);
+    fenetre.stylepage = style;
+    fenetre.titrepage.clear();
+    fenetre.preparerpage();
+    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(numero)))
+        item->setChecked(true);
+}
+
 bool surEcran(const Form2& fenetre, int numero, const QString& legende)
 {
     const app::TrickInfo* row = fenetre.trickInfo(numero);

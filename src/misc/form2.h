@@ -92,6 +92,11 @@ private:
     std::map<int, BlocsTour> blocs_;
 };
 
+// Shows another screen of the running trick: its caption, the style, no heading, the page
+// reset and the trick's item checked again (parts, forced screens).
+void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende,
+                     const QString& style = QStringLiteral("BC"));
+
 // The trick runs, its trick screen is shown (its start caption, exactly) and no text page
 // is over it (the bibliography page keeps the screen's caption).
 bool ecranDuTour(const Form2& fenetre, int numero);

@@ -2,7 +2,6 @@
 #include "app/impression.h"
 #include "app/navigationtours.h"
 #include "misc/form2.h"
-#include <QAction>
 #include <QDebug>
 
 namespace misc {
@@ -19,12 +18,7 @@ const QString kPartie2Tour94 = QStringLiteral("Tour N° 94 : Le crime presque pa
 // Part 2 of N°7: a trick screen of its own, whose lines the trick prints.
 void partie2Tour7(Form2& fenetre)
 {
-    fenetre.setTitrefenetre(kPartie2Tour7);
-    fenetre.stylepage = QStringLiteral("BC");
-    fenetre.titrepage.clear();
-    fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR7")))
-        item->setChecked(true);
+    ecranDuTourSous(fenetre, 7, kPartie2Tour7);
     if (const BlocsTour* blocs = fenetre.blocsDe(7); blocs && blocs->partie2)
         blocs->partie2();
 }
