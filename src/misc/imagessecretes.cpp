@@ -27,16 +27,6 @@ bool surLaPage(const Form2& fenetre, const QString& legende)
     return fenetre.titrefenetre() == legende;
 }
 
-// A single line around the page's edge. It is part of the page's drawing, so the next page
-// reset takes it away with the rest.
-void bordure(platform::Surface& page)
-{
-    const int remplissage = page.fillStyle();
-    page.setFillStyle(1);
-    page.box(0, 0, page.width() - 1, page.height() - 1, Qt::black);
-    page.setFillStyle(remplissage);
-}
-
 } // namespace
 
 void installerImagesSecretes(Form2& fenetre)
@@ -54,7 +44,7 @@ void installerImagesSecretes(Form2& fenetre)
     }
     platform::chainAfter(fenetre.trick(120).imagepage, [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Click && surLaPage(fenetre, QString::fromUtf8(pageBordure120)))
-            bordure(*fenetre.page);
+            fenetre.page->setBorderStyle(1); // the next page reset takes it away
     });
 }
 

@@ -80,7 +80,7 @@ TEST_F(ImagesSecretes, N120APointerClickDrawsThePageBorderUntilTheNextPage)
         for (QPoint coin : coins)
             if (vue.pixelColor(coin) != QColor(Qt::black))
                 return false;
-        return vue.pixelColor(1, 1) != QColor(Qt::black);
+        return vue.pixelColor(1, 1) != QColor(Qt::black) && fenetre->page->borderStyle() == 1;
     };
     demarrer(120);
     menu(QStringLiteral("SECRETPAGE1"));
