@@ -150,6 +150,9 @@ QColor Surface::foreColor() const { return d_->fore; }
 
 void Surface::setPicture(const QImage& picture)
 {
+    // A new picture replaces everything the box showed: what was drawn or printed over
+    // the last one would otherwise turn up over a picture it has nothing to do with.
+    layerOf(d_->drawing, size()).fill(Qt::transparent);
     d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
     if (d_->autoSize && !d_->picture.isNull())
         resize(d_->picture.size());
