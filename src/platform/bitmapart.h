@@ -54,7 +54,9 @@ enum class Prop { none, cardWithClock, calculator, calendar, cardWithPi, dice, w
 void drawMagician(QPainter& p, const QRectF& box, Prop prop);
 void drawTopHat(QPainter& p, const QRectF& box, bool upsideDown, QColor lining = QColor(190, 20, 30));
 void drawRabbit(QPainter& p, const QRectF& box);
-void drawDieFace(QPainter& p, const QRectF& box, int points, QColor body, QColor pip = Qt::white);
+// ring: the outline of each point, none when transparent.
+void drawDieFace(QPainter& p, const QRectF& box, int points, QColor body, QColor pip = Qt::white,
+                 QColor ring = Qt::transparent);
 void drawToken(QPainter& p, const QPointF& centre, qreal radius, QColor colour, const QString& label,
                QColor labelColour = Qt::black);
 void drawSuitPip(QPainter& p, const QRectF& box, int suitIndex, QColor colour);

@@ -280,14 +280,14 @@ void drawMagician(QPainter& p, const QRectF& box, Prop prop)
     p.restore();
 }
 
-void drawDieFace(QPainter& p, const QRectF& box, int points, QColor body, QColor pip)
+void drawDieFace(QPainter& p, const QRectF& box, int points, QColor body, QColor pip, QColor ring)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(body.darker(160), 1));
     p.setBrush(body);
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), box.width() * 0.15, box.height() * 0.15);
-    p.setPen(Qt::NoPen);
+    p.setPen(ring.alpha() ? QPen(ring, 1) : QPen(Qt::NoPen));
     p.setBrush(pip);
     const qreal r = std::min(box.width(), box.height()) * 0.09;
     auto at = [&](qreal fx, qreal fy) { p.drawEllipse(QPointF(box.x() + box.width() * fx, box.y() + box.height() * fy), r, r); };

@@ -326,7 +326,21 @@ QImage clockDial(const Recipe& r)
     return image;
 }
 
-// Dice in a row: "colour letter + points" for each, e.g. "b3,g6".
+// The points colour of the dice window's die 1, 2 or 3 (B, Y, G).
+QColor screenPipColour(QChar letter)
+{
+    return letter == u'B' ? QColor(0, 0, 255) : letter == u'Y' ? QColor(255, 255, 0) : QColor(0, 255, 0);
+}
+
+// A die as the dice window draws it: black, its points filled in colour and ringed in red.
+void drawScreenDie(QPainter& p, const QRectF& box, int points, const QColor& pips)
+{
+    p.fillRect(box, Qt::black);
+    drawDieFace(p, box, points, Qt::black, pips, QColor(255, 0, 0));
+}
+
+// Dice in a row: "colour letter + points" for each, e.g. "b3,g6": b, r, w, g a die of that
+// colour; B, Y, G a black die with blue, yellow or green points, as the dice window shows.
 QImage diceRow(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -339,10 +353,14 @@ QImage diceRow(const Recipe& r)
         const qreal gap = (r.width - dice.size() * side) / (dice.size() + 1);
         for (int k = 0; k < dice.size(); ++k) {
             const QChar colour = dice[k][0];
+            const QRectF face(gap + k * (side + gap), (r.height - rows.size() * side * 1.15) / 2 + row * side * 1.15, side, side);
+            if (colour.isUpper()) {
+                drawScreenDie(p, face, dice[k].mid(1).toInt(), screenPipColour(colour));
+                continue;
+            }
             const QColor body = colour == u'b' ? QColor(40, 80, 210) : colour == u'r' ? QColor(210, 30, 30)
                               : colour == u'w' ? QColor(245, 245, 245) : QColor(30, 160, 70);
-            drawDieFace(p, QRectF(gap + k * (side + gap), (r.height - rows.size() * side * 1.15) / 2 + row * side * 1.15, side, side),
-                        dice[k].mid(1).toInt(), body, colour == u'w' ? QColor(Qt::black) : QColor(Qt::white));
+            drawDieFace(p, face, dice[k].mid(1).toInt(), body, colour == u'w' ? QColor(Qt::black) : QColor(Qt::white));
         }
     }
     return image;
@@ -352,10 +370,12 @@ QImage diceStack(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const qreal side = r.width - 20.0;
+    // Three dice and their gaps within the height.
+    const qreal side = std::min(r.width - 20.0, (r.height - 4.0) / 3 - 2);
     const int points[] = {6, 3, 5};
     for (int i = 0; i < 3; ++i)
-        drawDieFace(p, QRectF(10, r.height - (i + 1) * (side + 2) - 2, side, side), points[i], QColor(30, 160, 70));
+        drawDieFace(p, QRectF((r.width - side) / 2, r.height - (i + 1) * (side + 2) - 2, side, side), points[i],
+                    QColor(30, 160, 70));
     return image;
 }
 
@@ -422,8 +442,8 @@ QImage diceScreen(const Recipe& r)
     const int points[] = {5, 6, 3};
     for (int i = 0; i < 3; ++i) {
         const qreal x = 40 + i * 145;
-        p.fillRect(QRectF(x, 20, 104, 104), Qt::black);
-        drawDieFace(p, QRectF(x + 12, 32, 80, 80), points[i], Qt::white, Qt::black);
+        // The dice as the window shows them: black, with blue, yellow and green points.
+        drawScreenDie(p, QRectF(x, 20, 104, 104), points[i], screenPipColour(QLatin1Char("BYG"[i])));
         drawDieFace(p, QRectF(x + 26, 140, 50, 50), 5, QColor(30, 160, 70));
     }
     return image;
@@ -610,11 +630,13 @@ QImage zodiacLegend(const Recipe& r)
 // 2 input box with its typed value, 3 a single key.
 QImage dialogBox(const Recipe& r)
 {
-    QImage image = canvas(r.width, r.height, QColor(212, 208, 200));
+    // The trick key of the number window is pale green, as on the page.
+    const QColor face = r.param == 3 ? QColor(192, 254, 203) : QColor(212, 208, 200);
+    QImage image = canvas(r.width, r.height, face);
     QPainter p(&image);
     const QStringList spec = parts(r.text, '|');
     if (r.param == 3) {
-        bevel(p, image.rect(), QColor(212, 208, 200));
+        bevel(p, image.rect(), face);
         centredText(p, QRectF(0, 0, r.width, r.height), spec[0], sansFont(13, true), Qt::black);
         return image;
     }
@@ -773,7 +795,9 @@ QImage pyramid(const Recipe& r)
     QImage image = canvas(r);
     QPainter p(&image);
     const QStringList rows = parts(r.text, ';');
-    const qreal bw = 42, bh = (r.height - 4.0) / rows.size();
+    const qreal widest = rows.back().split(QLatin1Char(',')).size();
+    const qreal bw = std::min(42.0, (r.width - 4.0) / widest), bh = (r.height - 4.0) / rows.size();
+    const QFont font = sansFont(int(std::min(14.0, bh * 0.75)), true);
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList cells = rows[row].split(QLatin1Char(','));
         const qreal left = (r.width - cells.size() * bw) / 2;
@@ -782,7 +806,7 @@ QImage pyramid(const Recipe& r)
             p.setPen(Qt::black);
             p.setBrush(row == 0 ? QColor(255, 220, 120) : QColor(220, 235, 255));
             p.drawRect(box);
-            centredText(p, box, cells[k], sansFont(14, true), Qt::black);
+            centredText(p, box, cells[k], font, Qt::black);
         }
     }
     return image;
@@ -1154,10 +1178,12 @@ const Recipe recipes[] = {
     {445, 181, 183, numberGrid, "4|7*,5,8,6,12,10,13,11*,3,1,4*,2,11,9*,12,10"},
     {497, 133, 131, numberGrid, "4|16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1"},
     {498, 145, 149, numberGrid, "4|30,1,12,7,11,8,29,2,5,10,3,32,4,31,6,9|Le Magicien", 0xff000000, 0xffffffff, 24},
-    {401, 80, 202, numberColumn, "427,381,265,913,148,752|2886", 0xff000000},
+    // Three numbers, each with the magician's complement to 999 under it.
+    {401, 80, 202, numberColumn, "345,654,521,478,893,106|2997", 0xff000000},
     {433, 80, 229, numberColumn, "524,317,846,293,675", 0xff000000},
     {485, 63, 328, numberColumn, "2,10,12,22,34,56,90,146,236,382|990", 0xff000000},
-    {509, 215, 101, pyramid, "37;17,20;8,9,11;5,3,6,5"},
+    // The effect page's example, each sum brought down to one digit.
+    {509, 215, 101, pyramid, "7;9,7;9,9,7;1,8,1,6;1,9,8,2,4;8,2,7,10,1,12"},
     {305, 414, 287, ageCards, "", 0, 0xffffffff},
     {306, 410, 232, oddNumbersCard},
     {463, 400, 250, piDigits, "", 0, 0xffffffff, 117},
@@ -1185,7 +1211,8 @@ const Recipe recipes[] = {
     {309, 319, 95, diceRow, "b3,g6"},
     {477, 319, 95, diceRow, "w3,w6,w1"},
     {494, 319, 95, diceRow, "b5,g2"},
-    {424, 156, 272, diceRow, "w2,w5,w3;w6,w1,w4;w3,w3,w5;w1,w6,w2;w4,w4,w6;w5,w2,w1"},
+    // The secret page's six rounds, 626 to 314, on the screen's dice.
+    {424, 156, 272, diceRow, "B6,Y2,G6;B1,Y4,G3;B5,Y6,G2;B2,Y3,G5;B4,Y5,G1;B3,Y1,G4"},
     {461, 83, 153, diceStack},
     {313, 463, 205, diceScreen},
     {434, 60, 60, counter, "80"},

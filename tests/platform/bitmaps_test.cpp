@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using platform::bitmap;
@@ -315,6 +316,81 @@ TEST(DerivedBitmaps, LaunchersTurnTheDieAndTheLetterTilesBlur)
         SCOPED_TRACE(tile);
         EXPECT_GT(differences(bitmap(tile), bitmap(tile + 1)).size(), size_t(71 * 96 / 4));
     }
+}
+
+// Where a column of the picture enters a run of the colour, top to bottom.
+std::vector<int> runsDown(const QImage& image, int x, const std::function<bool(QColor)>& inRun)
+{
+    std::vector<int> starts;
+    bool in = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool now = inRun(image.pixelColor(x, y));
+        if (now && !in)
+            starts.push_back(y);
+        in = now;
+    }
+    return starts;
+}
+
+TEST(DrawnBitmaps, TheDiceStackOfTrick106ShowsThreeWholeDice)
+{
+    const QImage stack = platform::bitmap(461);
+    ASSERT_EQ(stack.size(), QSize(83, 153));
+    const auto green = [](QColor c) { return c.green() > 120 && c.red() < 100 && c.blue() < 120; };
+    // Down the left edge of the dice (clear of their points): three dice, the top one whole.
+    const std::vector<int> dice = runsDown(stack, stack.width() / 2 - 20, green);
+    ASSERT_EQ(dice.size(), 3u);
+    EXPECT_GT(dice.front(), 0) << "the top die starts inside the picture";
+}
+
+TEST(DrawnBitmaps, ThePyramidOfTrick133IsWideEnoughForTheSixCardsOfItsExample)
+{
+    const QImage pyramid = platform::bitmap(509);
+    // The bottom row of six boxes spans the picture from edge to edge.
+    int edge = 0;
+    for (int y = 0; y < pyramid.height(); ++y)
+        for (int x = 0; x < 8; ++x)
+            edge += pyramid.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(edge, 10);
+    const auto box = [](QColor c) { return c == QColor(220, 235, 255) || c == QColor(255, 220, 120); };
+    EXPECT_EQ(runsDown(pyramid, 3 + 6, box).size(), 1u) << "only the bottom row reaches the left edge";
+}
+
+TEST(DrawnBitmaps, TheDiceOfTheDiceWindowArePicturedBlackWithColouredPoints)
+{
+    const auto count = [](const QImage& image, const QRect& area, const std::function<bool(QColor)>& is) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += is(image.pixelColor(x, y));
+        return n;
+    };
+    const auto black = [](QColor c) { return c == QColor(Qt::black); };
+    const auto white = [](QColor c) { return c.red() > 230 && c.green() > 230 && c.blue() > 230; };
+    const auto blue = [](QColor c) { return c == QColor(0, 0, 255); };
+    const auto yellow = [](QColor c) { return c == QColor(255, 255, 0); };
+
+    // N°28's screen: the three dice above their launchers.
+    const QImage screen = platform::bitmap(313);
+    for (int i = 0; i < 3; ++i) {
+        const QRect die(40 + 145 * i, 20, 104, 104);
+        EXPECT_GT(count(screen, die, black), die.width() * die.height() / 2) << "die " << i + 1;
+        EXPECT_EQ(count(screen, die, white), 0) << "die " << i + 1;
+    }
+    EXPECT_GT(count(screen, screen.rect(), blue), 20);
+    EXPECT_GT(count(screen, screen.rect(), yellow), 20);
+
+    // N°79's six rounds, one die of each colour in each.
+    const QImage rounds = platform::bitmap(424);
+    EXPECT_GT(count(rounds, rounds.rect(), black), rounds.width() * rounds.height() / 5);
+    EXPECT_GT(count(rounds, rounds.rect(), blue), 20);
+    EXPECT_GT(count(rounds, rounds.rect(), yellow), 20);
+}
+
+TEST(DrawnBitmaps, TheTrickKeyOfTrick31IsPaleGreenAsOnThePage)
+{
+    const QImage key = platform::bitmap(315);
+    EXPECT_EQ(key.pixelColor(4, key.height() / 2), QColor(192, 254, 203));
 }
 
 TEST(FrameBitmaps, LitButtonsDifferFromTheirNormalFaces)
