@@ -112,8 +112,10 @@ FenetreTour::FenetreTour(const WindowProfile& profile, QWidget* parent)
       profile_(profile)
 {
     setObjectName(profile_.name);
+    // The window without a title bar, FORM2, stays out of the task bar too: the task bar
+    // leaves tool windows out.
     if (!profile_.titleBar)
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

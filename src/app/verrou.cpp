@@ -47,6 +47,9 @@ void montrerVerrou(FenetreTour& fenetre)
 {
     const bool locked = verrou();
     fenetre.SECRET->menuAction()->setEnabled(!locked);
+    // Its items too: a screen reader reads them, and one could run them.
+    for (QAction* item : fenetre.SECRET->actions())
+        item->setEnabled(!locked);
     fenetre.Command3DLEFT[1]->setEnabled(!locked);
     fenetre.Imagebottom[8]->setBitmap(locked ? kCadenasFerme : kCadenasOuvert);
 }

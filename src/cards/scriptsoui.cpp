@@ -6,7 +6,7 @@
 #include "cards/pointeurcartes.h"
 #include "cards/scenes.h"
 #include "platform/services.h"
-#include <QLocale>
+#include "platform/programlocale.h"
 #include <vector>
 
 namespace cards {
@@ -335,7 +335,7 @@ QString dateDuJour()
 {
     const platform::Services& services = platform::services();
     const QDate today = services.clock ? services.clock->today() : QDate::currentDate();
-    return QLocale::system().toString(today, QLocale::ShortFormat);
+    return platform::shortDate(today);
 }
 
 void afficherEtape(Cartes& fenetre, const Etape& etape)

@@ -1,5 +1,6 @@
 #include "numbers/chiffres.h"
 #include "numbers/pageschiffres.h"
+#include "numbers/pavecalcul.h"
 #include "numbers/navigation.h"
 #include "numbers/tours.h"
 #include "numbers/tricktable.h"
@@ -153,7 +154,7 @@ void Chiffres::placeCalculator()
     struct Line { platform::Label** label; const char* name; QString text; int y; };
     const Line lines[] = {
         {&LabnombreA, "LabnombreA", QStringLiteral("Votre nombre est :"), 290},
-        {&Labdivisible, "Labdivisible", QString(), 310},
+        {&Labdivisible, "Labdivisible", enteteLigneResultat(1), 310},
         {&LabnombreB, "LabnombreB", QStringLiteral("Votre nombre inversé :"), 330},
         {&Labsoustraire, "Labsoustraire", QStringLiteral("Soustraire le plus petit au plus grand :"), 350},
         {&Labajoutchiffres, "Labajoutchiffres", QStringLiteral("Addition des chiffres du nombre :"), 370}};

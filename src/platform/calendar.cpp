@@ -1,4 +1,5 @@
 #include "platform/calendar.h"
+#include "platform/programlocale.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -6,7 +7,7 @@ namespace platform {
 MonthCalendar::MonthCalendar(QWidget* parent)
     : QCalendarWidget(parent)
 {
-    setLocale(QLocale(QLocale::French, QLocale::France));
+    setLocale(programLocale());
     setFirstDayOfWeek(Qt::Monday);
     setDateRange(QDate(1900, 1, 1), QDate(2059, 12, 31));
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -23,6 +23,9 @@ void expectLocked(FenetreTour* w, bool locked)
 {
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_EQ(w->SECRET->menuAction()->isEnabled(), !locked);
+    for (QAction* item : w->SECRET->actions()) {
+        EXPECT_EQ(item->isEnabled(), !locked) << item->objectName().toStdString();
+    }
     // Enabled as far as the window goes: a window under another one takes no input at all.
     EXPECT_EQ(w->Command3DLEFT[1]->isEnabledTo(w), !locked);
     EXPECT_EQ(cadre::image(w->Imagebottom[8]), locked ? 162 : 161);

@@ -47,6 +47,8 @@ TEST_P(Load, FrameAsTheWindowOpens)
     app::FenetreTour* w = harness.open(c.window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->titrefenetre(), c.caption);
+    // The task bar leaves tool windows out: the miscellaneous window is not in it.
+    EXPECT_EQ(w->windowType(), c.window == WindowId::Form2 ? Qt::Tool : Qt::Window);
     EXPECT_EQ(w->LABELPANEL3DBOTTOM->text(), c.status);
     EXPECT_EQ(w->Labimagedates->text(), "14-07-2006");
     EXPECT_EQ(w->codetour, "0");

@@ -140,9 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, OuiScreens, ::testing::ValuesIn(ecrans),
 TEST_F(OuiPlay, N91TellsTodaysDateInTheShortFormat)
 {
     services.clock.date = QDate(2007, 3, 9);
+    // An English machine: the program still speaks French.
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     demarrer(91);
     appuyer(4);
-    const QString date = QLocale::system().toString(QDate(2007, 3, 9), QLocale::ShortFormat);
+    QLocale::setDefault(avant);
+    const QString date = QStringLiteral("09/03/2007");
     const Police police{QStringLiteral("Courier New"), 12, gris};
     const std::vector<Texte> textes = {
         {10, 100, QStringLiteral("INSTRUCTION POUR LA PERSONNE        "), police},

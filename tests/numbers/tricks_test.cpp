@@ -113,6 +113,14 @@ TEST_F(Starts, WithSoundOnTheClickIsAskedTwiceAndWithSoundOffNever)
     }
 }
 
+TEST_F(Starts, TheDivisibilityLineReadsItsHeadingUntilANumberIsAnalysed)
+{
+    EXPECT_EQ(fenetre->Labdivisible->text(), QStringLiteral("Votre nombre est divisible ?"));
+    demarrer(10);
+    EXPECT_TRUE(fenetre->Labdivisible->isVisible());
+    EXPECT_EQ(fenetre->Labdivisible->text(), QStringLiteral("Votre nombre est divisible ?"));
+}
+
 TEST_F(Starts, ACalculationBegunOnOneTrickCarriesOverToTheNext)
 {
     demarrer(10);
