@@ -152,7 +152,9 @@ void Surface::setPicture(const QImage& picture)
 {
     // A new picture replaces everything the box showed: what was drawn or printed over
     // the last one would otherwise turn up over a picture it has nothing to do with.
-    layerOf(d_->drawing, size()).fill(Qt::transparent);
+    // Taking the picture away leaves the drawing (a screen that keeps its text).
+    if (!picture.isNull())
+        layerOf(d_->drawing, size()).fill(Qt::transparent);
     d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
     if (d_->autoSize && !d_->picture.isNull())
         resize(d_->picture.size());

@@ -162,10 +162,10 @@ const int firstTricks[] = {2, 12, 41, 43, 47, 52, 53, 57, 59, 60, 66};
 // but its lines and its picture, except N°52's value code, which changes the font.
 std::vector<ExpectedExtras> expectedExtras()
 {
-    // Restart-button figure with its top at 300: the lit button stretched to the card, the band
+    // Restart-button figure with its top at 300: the lit button at its own size, the band
     // of the hidden strip between the first two lines, and the two green labels.
     const QStringList restartFigure43{
-        QStringLiteral("card card7s 100 300 bitmap 158"), QStringLiteral("drawwidth 1"),
+        QStringLiteral("card card7s 100 300 bitmap 158 natural"), QStringLiteral("drawwidth 1"),
         QStringLiteral("drawline 70 300 192 300 0,0,0"), QStringLiteral("drawline 70 314 192 314 0,0,0"),
         QStringLiteral("drawline 70 369 192 369 0,0,0"),
         QStringLiteral("font name=Times New Roman size=12 colour=0,255,0"),
