@@ -34,7 +34,7 @@ const std::vector<Inscription>& registre()
         {19, installerTour19},
         {20, installerTour20},
         {21, installerTour21},
-        {22, nullptr},
+        {22, installerTour22},
         {32, installerTour32},
         {33, installerTour33},
         {34, installerTour34},
