@@ -63,7 +63,7 @@ const std::vector<Inscription>& registre()
         {105, nullptr},
         {107, installerTour107},
         {108, installerTour108},
-        {110, nullptr},
+        {110, installerTour110},
         {112, installerTour112},
         {114, installerTour114},
         {120, installerTour120},
