@@ -5,7 +5,6 @@
 #include "misc/tour94.h"
 #include "misc/tours.h"
 #include "misc/zones.h"
-#include <QAction>
 
 namespace misc {
 
@@ -78,21 +77,11 @@ void suspects(Form2& fenetre)
         page.printAt(k % 2 == 1 ? 100 : 350, 20 * k, nom(k));
 }
 
-void nouvellePartie(Form2& fenetre, const QString& legende)
-{
-    fenetre.setTitrefenetre(legende);
-    fenetre.stylepage = QStringLiteral("NO");
-    fenetre.titrepage.clear();
-    fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR94")))
-        item->setChecked(true);
-}
-
 void partie1(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie2)
         return;
-    nouvellePartie(fenetre, kPartie1);
+    ecranDuTourSous(fenetre, 94, kPartie1, QStringLiteral("NO"));
     fenetre.imagepage->hide();
     fenetre.page->setFocus();
     suspects(fenetre);
@@ -130,7 +119,7 @@ void partie2(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie1)
         return;
-    nouvellePartie(fenetre, kPartie2);
+    ecranDuTourSous(fenetre, 94, kPartie2, QStringLiteral("NO"));
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(12);
