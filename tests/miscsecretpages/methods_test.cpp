@@ -6,8 +6,12 @@
 #include "misc/reincarnation.h"
 #include "misc/tour20.h"
 #include "misc/tour21.h"
+#include "misc/tour110.h"
+#include "misc/tour22.h"
 #include "misc/tour48.h"
+#include "misc/tour7.h"
 #include "misc/tour73.h"
+#include "misc/tour94.h"
 #include "support/pageshape.h"
 #include <QDate>
 #include <QRegularExpression>
@@ -178,8 +182,18 @@ TEST(MiscSecretMethods, Tricks21And22CardsAddUpTheirFirstNumbers)
     EXPECT_TRUE(lineWith(21, 1, QStringLiteral("1 + 2 + 4 = 7")).size() > 0);
     EXPECT_TRUE(lineWith(21, 1, QStringLiteral("Exemple 2")).contains(QStringLiteral("A, B et D")));
     EXPECT_TRUE(lineWith(21, 1, QStringLiteral("1 + 2 + 8 = 11")).size() > 0);
-    // N°22: card n holds the numbers whose base-2 digit of weight 2^n is 1, first number 2^n.
-    EXPECT_EQ(numbersIn(lineWith(22, 1, QStringLiteral(" - 64"))), (std::vector<int>{1, 2, 4, 8, 16, 32, 64}));
+    // N°22: the first numbers the page gives are those of the trick's cards A to G, and the
+    // example's age stands on exactly the cards the page names.
+    std::vector<int> firsts;
+    QString cardsOf30;
+    for (const misc::CarteAge& card : misc::cartesAge()) {
+        const std::vector<int> numbers = numbersIn(QStringList(card.lignes.begin(), card.lignes.end()).join(' '));
+        firsts.push_back(*std::min_element(numbers.begin(), numbers.end()));
+        if (std::count(numbers.begin(), numbers.end(), 30))
+            cardsOf30 += card.titre.back();
+    }
+    EXPECT_EQ(numbersIn(lineWith(22, 1, QStringLiteral(" - 64"))), firsts);
+    EXPECT_EQ(cardsOf30, QStringLiteral("BCDE"));
     EXPECT_TRUE(lineWith(22, 1, QStringLiteral("cartes B, C, D et E")).size() > 0);
     EXPECT_EQ(numbersIn(lineWith(22, 1, QStringLiteral("2 + 4 + 8 + 16"))), (std::vector<int>{2, 4, 8, 16, 30, 30}));
 }
@@ -772,9 +786,30 @@ TEST(MiscSecretMethods, Trick110CodesDecodeTheBlueHourglass)
         {"d", 8}, {"e", 2}, {"f", 1}, {"etoile", 1}, {"carré", 2}, {"grille", 3}, {"ondes", 4},
         {"cercle", 7}, {"croix", 8}, {"sablier", 9}, {"triangle", 0}};
     EXPECT_EQ(code, expected);
-    // The blue hourglass stands in lists B, C and F of the trick and in no other.
-    const int weights = code["b"] + code["c"] + code["f"];
-    EXPECT_EQ(weights, 10 * code["bleu"] + code["sablier"]);
+    // The page's codes are the trick's: colours, lists behind tabs 2 to 7, symbols.
+    using C = misc::CouleurSymbole;
+    const std::map<QString, C> colours = {{"noir", C::noir}, {"rouge", C::rouge}, {"vert", C::vert}, {"bleu", C::bleu}};
+    for (const auto& [name, colour] : colours)
+        EXPECT_EQ(misc::chiffreCouleur(colour), code[name]) << name.toStdString();
+    const QString lists = QStringLiteral("abcdef");
+    for (int tab = 2; tab <= 7; ++tab)
+        EXPECT_EQ(misc::poidsListe(tab), code[QString(lists[tab - 2])]) << tab;
+    for (int s = 0; s < 8; ++s) {
+        const auto symbol = misc::Symbole(s);
+        QString name = misc::nomSymbole(symbol);
+        name.replace(QStringLiteral("étoile"), QStringLiteral("etoile"));
+        EXPECT_EQ(misc::chiffreSymbole(symbol), code[name]) << name.toStdString();
+    }
+    // The blue hourglass of the example stands in lists B, C and F of the trick and in no
+    // other (not in A, where the page says it is missing), and they add up to its number.
+    QString found;
+    for (int tab = 2; tab <= 7; ++tab)
+        for (const misc::CelluleSymbole& cell : misc::listesSymboles()[std::size_t(tab - 1)])
+            if (cell.symbole == misc::Symbole::sablier && cell.couleur == C::bleu)
+                found += QChar('A' + tab - 2);
+    EXPECT_EQ(found, QStringLiteral("BCF"));
+    EXPECT_EQ(code["b"] + code["c"] + code["f"], 10 * code["bleu"] + code["sablier"]);
+    EXPECT_TRUE(lineWith(110, 2, QStringLiteral("tableau A ; le sablier bleu n'y")).size() > 0);
 }
 
 // N°114: spelling a colour, one token a letter from the next token clockwise, leads from
@@ -915,7 +950,8 @@ TEST(MiscSecretMethods, Trick6CountOfFiveLeavesTheFourthCard)
         EXPECT_TRUE(page.contains(QString::fromUtf8(card))) << card;
 }
 
-// N°7: the rule rebuilds the list's numbers, (41) 943707 among them.
+// N°7: the rule the pages teach, worked by hand, rebuilds all ninety numbers the trick
+// shows, (1) from 90 and (41) 943707 among them.
 TEST(MiscSecretMethods, Trick7RuleRebuildsEveryNumber)
 {
     auto number = [](int k) {
@@ -925,12 +961,29 @@ TEST(MiscSecretMethods, Trick7RuleRebuildsEveryNumber)
             digits += QString::number((digits[digits.size() - 2].digitValue() + digits.back().digitValue()) % 10);
         return digits;
     };
+    for (int k = 1; k <= 90; ++k)
+        EXPECT_EQ(number(k), misc::nombrePsychique(k)) << k;
     EXPECT_EQ(number(1), QStringLiteral("998752"));
-    EXPECT_EQ(number(16), QStringLiteral("426842"));
-    EXPECT_EQ(number(40), QStringLiteral("842684"));
     EXPECT_EQ(number(41), QStringLiteral("943707"));
-    EXPECT_TRUE(linesOf(7, 1).join(' ').contains(QStringLiteral("943707")));
-    EXPECT_TRUE(linesOf(7, 2).join(' ').contains(QStringLiteral("9 4 3 7 0 7")));
+    EXPECT_TRUE(lineWith(7, 1, QStringLiteral("(41)")).contains(misc::nombrePsychique(41)));
+    EXPECT_TRUE(lineWith(7, 2, QStringLiteral("9 4 3 7 0 7")).size() > 0);
+    EXPECT_TRUE(lineWith(7, 2, QStringLiteral("(de 90 pour le numéro 1)")).size() > 0);
+}
+
+// N°94: the example's suspect is the fourteenth of the trick's list, and the lists the page
+// names are exactly those that hold his name.
+TEST(MiscSecretMethods, Trick94ExampleSuspectStandsInTheListsThePageNames)
+{
+    const QString page = linesOf(94, 1).join(' ');
+    const QString suspect = misc::personnages94()[13];
+    EXPECT_TRUE(page.contains(suspect + QStringLiteral(", le quatorzième nom"))) << suspect.toStdString();
+    QStringList lists;
+    for (const misc::QuartierCrime& quarter : misc::quartiersCrime())
+        if (std::count(quarter.liste.begin(), quarter.liste.end(), 14))
+            lists << quarter.titre;
+    std::sort(lists.begin(), lists.end());
+    EXPECT_EQ(lists, (QStringList{"ATTAQUE DE BANQUE", "KIDNAPPING", "MEURTRE"}));
+    EXPECT_TRUE(page.contains(QStringLiteral("MEURTRE, ATTAQUE DE BANQUE et KIDNAPPING")));
 }
 
 // N°13: counted from the number after the one thought of up to 25, the count of n ends on

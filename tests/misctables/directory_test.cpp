@@ -27,10 +27,11 @@ TEST(Annuaire, EveryLetterHasNineteenSortedSubscribersAndItsRuleNumberEleventh)
     for (int rang = 1; rang <= 26; ++rang)
         regles.insert(misc::numeroDeLaLettre(rang));
     EXPECT_EQ(regles.size(), 26u);
+    // No two subscribers of the whole directory share a number, as the secret pages say.
+    std::set<QString> numeros;
     for (int k = 0; k < 26; ++k) {
         const misc::ListeAnnuaire& liste = misc::annuaire()[std::size_t(k)];
         const QChar lettre('A' + k);
-        std::set<QString> numeros;
         QString precedent;
         for (std::size_t i = 0; i < liste.size(); ++i) {
             const QString nom = QString::fromLatin1(liste[i].nom);
@@ -40,7 +41,7 @@ TEST(Annuaire, EveryLetterHasNineteenSortedSubscribersAndItsRuleNumberEleventh)
             EXPECT_LT(precedent, nom) << "out of order in " << char('A' + k);
             precedent = nom;
             EXPECT_TRUE(numeroValide.match(numero).hasMatch()) << qPrintable(numero);
-            EXPECT_TRUE(numeros.insert(numero).second) << qPrintable(numero) << " twice in " << char('A' + k);
+            EXPECT_TRUE(numeros.insert(numero).second) << qPrintable(numero) << " twice, again in " << char('A' + k);
             // Only the 11th carries a rule number, and it is its own letter's.
             if (i == 10)
                 EXPECT_EQ(numero, misc::numeroDeLaLettre(k + 1)) << char('A' + k);
