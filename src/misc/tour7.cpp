@@ -1,5 +1,5 @@
 // N°7 "Les nombres psychiques": the spectators call an index and the magician recites its
-// number. Part 1 shows numbers 01 to 45, part 2 numbers 46 to 90; the page buttons switch.
+// number. Screen (1/2) shows numbers 01 to 45, screen (2/2) 46 to 90; the page buttons switch.
 #include "misc/tour7.h"
 #include "misc/form2.h"
 #include "misc/tours.h"

@@ -1,6 +1,6 @@
 // N°94 "Le crime presque parfait": the spectator plays one of fifteen suspects and says in
 // which crime lists his name stands; the magician, playing the prosecutor, adds the lists'
-// weights. Part 1 shows the suspects; part 2 the four lists, whose headings ask their
+// weights. Screen (1/2) shows the suspects; screen (2/2) the four lists, whose headings ask their
 // question when clicked.
 #include "misc/tour94.h"
 #include "misc/tours.h"
