@@ -1,0 +1,281 @@
+// The methods that the third secret pages of the miscellaneous tricks teach, worked
+// through: every reply, count and example they print is played out against the trick's
+// rules (as its screen applies them) or against a brute-force play of the game.
+#include "secretpages.h"
+#include "misc/reincarnation.h"
+#include "support/pageshape.h"
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace app::pages;
+using testsupport::textLinesOf;
+
+namespace {
+
+QString pageText(int trick) { return textLinesOf(secretPage(trick, 3)).join(QLatin1Char(' ')); }
+
+std::vector<int> numbersIn(const QString& text)
+{
+    std::vector<int> numbers;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured().toInt());
+    return numbers;
+}
+
+} // namespace
+
+// N°6: the keys the page names are the keys whose symbols the trick draws.
+TEST(MiscSecretPage3Methods, Trick6NamesTheKeyOfEachCard)
+{
+    const QString text = pageText(6);
+    for (const char* key : {"C pour le carré", "E pour l'étoile", "P pour la", "R pour le", "O pour les ondes"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    EXPECT_TRUE(text.contains(QStringLiteral("quatrième (N4)")));
+}
+
+// N°7: every number the page builds follows the rule of the earlier pages, from the
+// number before it (the first from the last, 90).
+TEST(MiscSecretPage3Methods, Trick7FirstAndLastNumbersFollowTheRule)
+{
+    auto number = [](int k) {
+        const int p = (k == 1 ? 90 : k - 1) + 9;
+        QString digits = QString::number(p % 10) + QString::number(p / 10);
+        while (digits.size() < 6)
+            digits += QString::number((digits[digits.size() - 2].digitValue() + digits.back().digitValue()) % 10);
+        return digits;
+    };
+    const QString text = pageText(7);
+    for (int k : {1, 41, 90})
+        EXPECT_TRUE(text.contains(QStringLiteral("(%1), %2").arg(k).arg(number(k))) || text.contains(QStringLiteral("(%1) est %2").arg(k).arg(number(k))))
+            << k << " " << number(k).toStdString();
+    // The bracketed digits are the units of the sums, in order, and make up the number.
+    static const QRegularExpression kept(QStringLiteral("(\\d) \\+ (\\d) = (\\d+), \\[(\\d)\\]"));
+    QString built = QStringLiteral("99");
+    for (auto it = kept.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt(), m.captured(3).toInt());
+        EXPECT_EQ(m.captured(3).toInt() % 10, m.captured(4).toInt());
+        built += m.captured(4);
+    }
+    EXPECT_EQ(built, number(1));
+}
+
+// N°9: with the magician's cross in the centre, each reply the page gives goes next to the
+// opponent's circle, turning the way it says, and lines up with the centre on a free cell,
+// which forces the opponent's next move.
+TEST(MiscSecretPage3Methods, Trick9RepliesThreatenALineThroughTheCentre)
+{
+    const std::array<int, 8> clockwise = {1, 2, 3, 6, 9, 8, 7, 4};
+    static const QRegularExpression reply(QStringLiteral("rond en (\\d), croix en (\\d)"));
+    int corners = 0, sides = 0;
+    for (auto it = reply.globalMatch(pageText(9)); it.hasNext();) {
+        const auto m = it.next();
+        const int circle = m.captured(1).toInt();
+        const int cross = m.captured(2).toInt();
+        const auto at = std::find(clockwise.begin(), clockwise.end(), circle) - clockwise.begin();
+        const bool corner = circle % 2 == 1;
+        // Corners turn clockwise onto a side; sides turn back onto a corner.
+        EXPECT_EQ(cross, clockwise[std::size_t((at + (corner ? 1 : 7)) % 8)]) << circle;
+        const int third = 10 - cross;   // in line with the centre, 5
+        EXPECT_NE(third, circle);
+        (corner ? corners : sides)++;
+    }
+    EXPECT_EQ(corners, 4);
+    EXPECT_EQ(sides, 2);
+}
+
+// N°13: the end of the path puts number n at move 25 - n.
+TEST(MiscSecretPage3Methods, Trick13PathEndsOnFiveThreeAndOne)
+{
+    static const QRegularExpression move(QStringLiteral("^(\\d+)e fois : (.*)\\.$"));
+    int moves = 0;
+    for (const QString& line : textLinesOf(secretPage(13, 3))) {
+        const auto m = move.match(line);
+        if (!m.hasMatch())
+            continue;
+        const int k = m.captured(1).toInt();
+        EXPECT_EQ(k, 19 + moves++);
+        if (k % 2 == 1)
+            EXPECT_EQ(m.captured(2), QStringLiteral("n'importe quel nombre"));
+        else
+            EXPECT_EQ(m.captured(2), QStringLiteral("le nombre %1").arg(25 - k));
+    }
+    EXPECT_EQ(moves, 6);
+}
+
+// N°19: the answers are the numbers that follow those of the series.
+TEST(MiscSecretPage3Methods, Trick19AnswersFollowTheSeries)
+{
+    const QStringList lines = textLinesOf(secretPage(19, 3));
+    const int at = int(lines.indexOf(QStringLiteral("7, 123, 315, 212, 66, 1196, 78, 149, 4099, 12, 2090")));
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, lines.size());
+    const std::vector<int> series = numbersIn(lines[at]);
+    std::vector<int> next;
+    for (int n : series)
+        next.push_back(n + 1);
+    EXPECT_EQ(numbersIn(lines[at + 1]), next);
+}
+
+// N°37: on the trick's rules (the ball goes to a neighbouring glass still standing, the
+// ball's glass cannot be taken away) the page's orders always leave the ball's glass last.
+TEST(MiscSecretPage3Methods, Trick37OrdersLeaveTheBallsGlassStanding)
+{
+    struct Plan { std::vector<int> starts; int first; int second; int third; int last; };
+    const Plan plans[] = {{{1, 3}, 4, 3, 1, 2}, {{2, 4}, 1, 4, 2, 3}};
+    const QString text = pageText(37);
+    for (const Plan& plan : plans) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Balle sous le verre %1 ou le verre %2 : faites enlever le verre %3")
+                                      .arg(plan.starts[0]).arg(plan.starts[1]).arg(plan.first)));
+        EXPECT_TRUE(text.contains(QStringLiteral("passe forcément sous le verre %1. Faites enlever le verre %2, puis le verre %3")
+                                      .arg(plan.last).arg(plan.second).arg(plan.third)));
+        for (int ball : plan.starts) {
+            std::set<int> standing = {1, 2, 3, 4};
+            ASSERT_NE(ball, plan.first);
+            standing.erase(plan.first);
+            // One more move: the only neighbour still standing.
+            std::vector<int> moves;
+            for (int to : {ball - 1, ball + 1})
+                if (standing.count(to))
+                    moves.push_back(to);
+            ASSERT_EQ(moves.size(), 1u) << ball;
+            ball = moves.front();
+            EXPECT_EQ(ball, plan.last);
+            EXPECT_NE(plan.second, ball);
+            EXPECT_NE(plan.third, ball);
+        }
+    }
+}
+
+// N°39: fourteen cabins, the groups alternating, every tenth cabin counted over the
+// emptied ones: started on one of the captain's cabins, the seven counts empty the seven
+// cabins of the other group.
+TEST(MiscSecretPage3Methods, Trick39CountOfTenSparesTheCaptainsGroup)
+{
+    const QString text = pageText(39);
+    EXPECT_TRUE(text.contains(QStringLiteral("Quatorze cabines")));
+    EXPECT_TRUE(text.contains(QStringLiteral("les cabines vidées comptant toujours")));
+    for (int start = 1; start <= 14; ++start) {
+        std::set<int> out;
+        int at = start;
+        for (int count = 0; count < 7; ++count) {
+            const int tenth = (at - 1 + 9) % 14 + 1;
+            out.insert(tenth);
+            at = tenth % 14 + 1;
+        }
+        ASSERT_EQ(out.size(), 7u) << start;
+        for (int cabin : out)
+            EXPECT_NE(cabin % 2, start % 2) << "start " << start << ", cabin " << cabin;
+    }
+}
+
+// N°40: the count of the example, from the red-rimmed medallion of the first placement,
+// ends on the city of the black-rimmed one, whatever multiple of 9 the sum is.
+TEST(MiscSecretPage3Methods, Trick40ExampleCountEndsOnThePrediction)
+{
+    const misc::Placement& cities = misc::villesDuPlacement(1);
+    const QString text = pageText(40);
+    EXPECT_TRUE(text.contains(QStringLiteral("2 + 0 + 9 + 7 = 18")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1 sur %1, 2 sur %2, 3 sur %3, 4 sur %4")
+                                  .arg(cities[0], cities[1], cities[2], cities[3])));
+    for (int sum : {9, 18, 27, 36}) {
+        EXPECT_EQ(cities[std::size_t((sum - 1) % 9)], cities[8]);
+        EXPECT_TRUE(text.contains(QString::number(sum)));
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("annonce %1").arg(cities[8])));
+}
+
+// N°42: every arrangement counts nine on each side; the totals fall by four.
+TEST(MiscSecretPage3Methods, Trick42ArrangementsKeepNinePerSide)
+{
+    const QStringList lines = textLinesOf(secretPage(42, 3));
+    std::vector<std::vector<int>> grids;
+    std::vector<int> rows;
+    for (const QString& line : lines) {
+        const std::vector<int> numbers = numbersIn(line);
+        if (numbers.empty())
+            continue;
+        rows.insert(rows.end(), numbers.begin(), numbers.end());
+        if (rows.size() == 8) {
+            grids.push_back(rows);
+            rows.clear();
+        }
+    }
+    ASSERT_EQ(grids.size(), 3u);
+    int total = 28;
+    for (const std::vector<int>& g : grids) {
+        // Row 1: g0 g1 g2; row 2: g3 . g4; row 3: g5 g6 g7.
+        EXPECT_EQ(g[0] + g[1] + g[2], 9);
+        EXPECT_EQ(g[5] + g[6] + g[7], 9);
+        EXPECT_EQ(g[0] + g[3] + g[5], 9);
+        EXPECT_EQ(g[2] + g[4] + g[7], 9);
+        int sum = 0;
+        for (int n : g)
+            sum += n;
+        EXPECT_EQ(sum, total);
+        total -= 4;
+    }
+}
+
+// N°54: in the reverse game (whoever takes the last marble loses), the positions that lose
+// for the player to move are those the page tells the magician to leave: an odd number of
+// one-marble rows when no row holds more, and otherwise the kernel of the normal game.
+TEST(MiscSecretPage3Methods, Trick54ReverseGameLeavesAnOddNumberOfSingleRows)
+{
+    const QString text = pageText(54);
+    EXPECT_TRUE(text.contains(QStringLiteral("un nombre impair de lignes d'une bille")));
+    // Rows of at most 1, 2, ... 7 marbles (the trick's rows), brute force.
+    std::map<std::vector<int>, bool> losing;   // for the player to move
+    std::function<bool(std::vector<int>)> loses = [&](std::vector<int> rows) {
+        std::sort(rows.begin(), rows.end());
+        if (auto it = losing.find(rows); it != losing.end())
+            return it->second;
+        bool anyMarble = false, lose = true;
+        for (std::size_t r = 0; r < rows.size() && lose; ++r)
+            for (int take = 1; take <= rows[r]; ++take) {
+                anyMarble = true;
+                std::vector<int> after = rows;
+                after[r] -= take;
+                bool empty = true;
+                for (int n : after)
+                    empty = empty && n == 0;
+                // Taking the last marble loses; leaving a losing position wins.
+                if (!empty && loses(after)) {
+                    lose = false;
+                    break;
+                }
+            }
+        if (!anyMarble)
+            lose = false;   // nothing left: the one who took the last has lost already
+        losing[rows] = lose;
+        return lose;
+    };
+    std::vector<int> rows(7);
+    std::function<void(std::size_t)> every = [&](std::size_t r) {
+        if (r == rows.size()) {
+            int singles = 0, big = 0, kernel = 0, marbles = 0;
+            for (int n : rows) {
+                singles += n == 1;
+                big += n > 1;
+                kernel ^= n;
+                marbles += n;
+            }
+            if (marbles == 0)
+                return;
+            const bool rule = big == 0 ? singles % 2 == 1 : kernel == 0;
+            EXPECT_EQ(loses(rows), rule) << rows[0] << rows[1] << rows[2] << rows[3] << rows[4] << rows[5] << rows[6];
+            return;
+        }
+        for (int n = 0; n <= int(r) + 1; ++n) {
+            rows[r] = n;
+            every(r + 1);
+        }
+    };
+    every(0);
+    EXPECT_TRUE(loses({1, 2, 3, 4, 5, 6, 7})) << "the starting rows lose for whoever plays first";
+}

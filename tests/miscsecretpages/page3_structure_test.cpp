@@ -1,0 +1,149 @@
+// The third secret page of every miscellaneous trick that has one, as the trick
+// descriptions give it: caption, heading, style, the shape of the body, the pictures, and
+// the data lines that must stand exactly as they are.
+#include "secretpages.h"
+#include "app/pages/pageplace.h"
+#include "support/pageshape.h"
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace app::pages;
+using testsupport::picturesOf;
+using testsupport::shapeOf;
+using testsupport::textLinesOf;
+
+namespace {
+
+// shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
+struct ExpectedPage3 {
+    int trick;
+    const char* caption;
+    const char* heading;
+    const char* style;      // "" keeps the style of the screen shown before
+    const char* shape;
+    QList<QList<int>> pictures;   // {bitmap, dx, dy}
+};
+
+const ExpectedPage3 kPages[] = {
+    {6, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 3 B 5", {}},
+    {7, "Tour N° 7 : Les nombres psychiques (secret, page 3/3)", "SECRET (fin) :", "ST", "7 B 1 B 2", {}},
+    {8, "Tour N° 8 : De 1 à 12 (secret, page 3/4)", "SECRET (suite) :", "ST", "8 B 1 B 3", {}},
+    {9, "Tour N° 9 : Tic tac toe (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
+    {13, "Tour N° 13 : Coïncidence fatale (secret, page 3/3)", "SECRET (fin) :", "ST", "6 B 1 B 2", {}},
+    {14, "Tour N° 14 : Les couleurs divinatoires (secret, page 3/4)", "SECRET (suite) :", "ST",
+     "3 B B B 6 B 2 F F F F F F F F F F F F", {}},
+    {17, "Tour N° 17 : Le tour de Jojo (secret, page 3/3)", "SECRET (fin) :", "ST", "F F F F", {}},
+    {19, "Tour N° 19 : Voulez-vous jouer avec les additions ? (secret, page 3/3)", "VARIANTE 2 :", "", "6 B 2 B", {}},
+    {32, "Tour N° 32 : Les 15 jetons (secret, page 3/3)", "SECRET (fin) :", "ST", "B F F", {}},
+    {37, "Tour N° 37 : Le millionnaire (secret, page 3/4)", "SECRET (suite) :", "ST", "1 B 5 B 5", {}},
+    {39, "Tour N° 39 : Le repas des magiciens (secret, page 3/3)", "SECRET (fin) :", "ST", "12 B B", {}},
+    {40, "Tour N° 40 : Réincarnation psychique (secret, page 3/5)", "SECRET (suite) :", "ST", "11", {}},
+    {42, "Tour N° 42 : Le voleur de bouteilles (secret, page 3/4)", "SECRET (suite) :", "ST", "F B 3 B 4 B 4 B", {}},
+    {49, "Tour N° 49 : Le savant calculateur (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 1 B F F B B B 3", {{103, 144, 170}}},
+    {54, "Tour N° 54 : Le jeu de Nim (secret, page 3/4)", "SECRET (suite) :", "ST", "7", {}},
+};
+
+// Lines that must stand on the page as they are, together and in this order.
+struct QuotedData {
+    int trick;
+    QStringList lines;
+};
+
+const QuotedData kQuoted[] = {
+    {19, {"7, 123, 315, 212, 66, 1196, 78, 149, 4099, 12, 2090"}},
+    {42, {" 2   5   2", " 5       5", " 2   5   2", "        puis", "              3   3   3",
+          "              3       3", "              3   3   3", "                     puis",
+          "                           4   1   4", "                           1       1",
+          "                           4   1   4"}},
+    {49, {"      Explications :"}},
+};
+
+} // namespace
+
+TEST(MiscSecretPage3Structure, EveryTrickWithAThirdSecretPageHasIt)
+{
+    std::set<int> expected;
+    for (const ExpectedPage3& page : kPages)
+        expected.insert(page.trick);
+    std::set<int> withThree;
+    for (const TrickPages* trick : miscTricks())
+        if (trick->secretPages >= 3 && trick->trick <= 54)
+            withThree.insert(trick->trick);
+    EXPECT_EQ(withThree, expected);
+    for (int trick : expected)
+        EXPECT_NO_THROW(secretPage(trick, 3)) << "N°" << trick;
+}
+
+TEST(MiscSecretPage3Structure, PagesHaveTheirCaptionHeadingShapeAndPictures)
+{
+    for (const ExpectedPage3& expected : kPages) {
+        SCOPED_TRACE(expected.caption);
+        const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
+        ASSERT_NE(trick, nullptr);
+        const PagePlace place = placeOf(*trick, PageKind::Secret, 3);
+        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
+        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
+        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
+        const Page& page = secretPage(expected.trick, 3);
+        EXPECT_EQ(shapeOf(page), QString::fromUtf8(expected.shape));
+        EXPECT_EQ(picturesOf(page), expected.pictures);
+    }
+}
+
+TEST(MiscSecretPage3Structure, DataLinesStandAsTheTrickPrintsThem)
+{
+    for (const QuotedData& quoted : kQuoted) {
+        SCOPED_TRACE(quoted.trick);
+        const QStringList lines = textLinesOf(secretPage(quoted.trick, 3));
+        const int at = int(lines.indexOf(quoted.lines.first()));
+        ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
+        EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
+    }
+}
+
+// Pages printed at another column than the secret pages' usual 3.
+TEST(MiscSecretPage3Structure, PagesPrintedAtTheirOwnColumn)
+{
+    const Page& page = secretPage(42, 3);
+    int last = 0;
+    for (const PageItem& item : page.items)
+        if (const auto* column = std::get_if<ColumnChange>(&item))
+            last = column->column;
+    EXPECT_EQ(last, 5);
+}
+
+// The drawings of the pages that explain a trick screen by a picture of it: each shape
+// with its place, size and colour.
+TEST(MiscSecretPage3Structure, DrawnPagesHaveTheirShapesAndLabels)
+{
+    auto circles = [](int trick) {
+        QStringList out;
+        for (const PageItem& item : secretPage(trick, 3).items)
+            if (const auto* c = std::get_if<DrawCircle>(&item))
+                out << QStringLiteral("%1 %2 %3 %4 %5").arg(c->cx).arg(c->cy).arg(c->radius)
+                           .arg(testsupport::colourText(c->colour.value_or(QColor()))).arg(c->aspect);
+        return out;
+    };
+    auto texts = [](int trick) {
+        QStringList out;
+        for (const PageItem& item : secretPage(trick, 3).items)
+            if (const auto* t = std::get_if<PositionedText>(&item))
+                out << QStringLiteral("%1 %2 %3").arg(t->x).arg(t->y).arg(t->text);
+        return out;
+    };
+    EXPECT_EQ(circles(17), (QStringList{"479 221 30 255,0,0 1", "159 221 30 0,0,0 1", "473 215 30 255,0,0 1",
+                                        "153 215 30 255,0,0 1", "153 215 8 255,0,0 1", "473 215 30 255,0,0 1",
+                                        "473 215 8 255,0,0 1"}));
+    EXPECT_EQ(texts(17).mid(2), (QStringList{"180 115 En cliquant dans la zone noire d'un jeton vert",
+                                             "180 130 celui-ci devient bleu",
+                                             "270 290 En cliquant dans la zone bleue d'un jeton bleu",
+                                             "270 305 le jeton devient vert", "108 360 Fonctionnement du tour"}));
+    EXPECT_EQ(circles(32), (QStringList{"290 220 40 0,0,0 1", "290 220 34 128,128,128 1"}));
+    EXPECT_EQ(texts(32), (QStringList{"70 93 Cliquer sur le jeton le fait disparaître",
+                                      "70 300 Cliquer avec le bouton droit sur le jeton le fait réapparaître",
+                                      "108 360 Fonctionnement du tour"}));
+    EXPECT_EQ(circles(40), (QStringList{"288 313 40 192,192,192 0.4", "283 308 40 255,0,0 0.4",
+                                        "283 308 35 255,255,0 0.4"}));
+    EXPECT_EQ(texts(49), (QStringList{"240 175 Zone A de clic : nombres forcés",
+                                      "240 220 Zone B de clic : nombres aléatoires"}));
+}
