@@ -3,13 +3,18 @@
 // worked through against the tricks' data or a real calendar.
 #include "secretpages.h"
 #include "app/pages/pageplace.h"
+#include "misc/annuaire.h"
+#include "misc/barreonglets.h"
+#include "misc/tour110.h"
 #include "misc/tour49.h"
+#include "misc/tour94.h"
 #include "support/pagelayout.h"
 #include "support/pageshape.h"
 #include <QDate>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -401,7 +406,9 @@ TEST(MiscLateSecretPages, Trick107VerseCarriesThirtyDecimalsOfPi)
 }
 
 // N°105: the eleventh number of a letter as pages 4 and 5 build it: 06, the rank, 26 less
-// the rank, their first digits, their last digits; the examples printed follow the rule.
+// the rank, their first digits, their last digits; worked by hand, the rule gives the
+// eleventh number of every letter of the trick's directory, and the examples printed are
+// those numbers.
 TEST(MiscLateSecretPages, Trick105RuleBuildsTheExamplesNumbers)
 {
     const auto rule = [](int rank) {
@@ -409,6 +416,8 @@ TEST(MiscLateSecretPages, Trick105RuleBuildsTheExamplesNumbers)
         const QString b = QStringLiteral("%1").arg(26 - rank, 2, 10, QLatin1Char('0'));
         return QStringLiteral("06 %1 %2 %3%4 %5%6").arg(a, b).arg(a[0]).arg(b[0]).arg(a[1]).arg(b[1]);
     };
+    for (int rank = 1; rank <= 26; ++rank)
+        EXPECT_EQ(rule(rank), QString::fromLatin1(misc::annuaire()[std::size_t(rank - 1)][10].numero)) << rank;
     const QString pages = textOf(105, 4) + QLatin1Char(' ') + textOf(105, 5);
     EXPECT_TRUE(pages.contains(rule(4) + QLatin1Char('.'))) << rule(4).toStdString();
     EXPECT_TRUE(pages.contains(QStringLiteral("J donne ") + rule(10)));
@@ -465,4 +474,42 @@ TEST(MiscLateSecretPages, Trick94RightAnswersAddUpToTheSuspect)
     EXPECT_EQ(found, 14);
     EXPECT_TRUE(textOf(94, 6).contains(QStringLiteral("2 + 4 + 8 = %1").arg(found)));
     EXPECT_TRUE(textOf(94, 6).contains(QStringLiteral("suspect N° %1").arg(found)));
+    // The values are the trick's list weights, and the name printed is its suspect N° 14.
+    for (const misc::QuartierCrime& quarter : misc::quartiersCrime())
+        EXPECT_EQ(value[quarter.titre], quarter.poids) << quarter.titre.toStdString();
+    EXPECT_TRUE(linesOf(94, 6).contains(QStringLiteral("      ") + misc::personnages94()[std::size_t(found - 1)]));
+}
+
+// N°110: on page 5 each code stands to the right of the symbol that the trick's first card
+// shows at that place, and it is that symbol's code; on page 4 the letters A to F stand on
+// the tabs that show lists A to F.
+TEST(MiscLateSecretPages, Trick110ChartsMatchTheTricksCardAndTabs)
+{
+    const testsupport::PageLayout chart = testsupport::layoutOf(secretPage(110, 5), QStringLiteral("SECRET (fin) :"), 3);
+    static const QRegularExpression code(QStringLiteral("^= (\\d)$"));
+    int codes = 0;
+    for (const testsupport::PlacedText& text : chart.texts) {
+        const auto match = code.match(text.text);
+        if (!match.hasMatch())
+            continue;
+        ++codes;
+        const misc::CelluleSymbole* left = nullptr;
+        for (const misc::CelluleSymbole& cell : misc::listesSymboles()[0])
+            if (std::abs(cell.centre.y() - text.box.center().y()) < 30 && cell.centre.x() < text.box.left()
+                && (!left || cell.centre.x() > left->centre.x()))
+                left = &cell;
+        ASSERT_NE(left, nullptr) << text.text.toStdString();
+        EXPECT_EQ(misc::chiffreSymbole(left->symbole), match.captured(1).toInt()) << misc::nomSymbole(left->symbole).toStdString();
+    }
+    EXPECT_EQ(codes, 8);
+    const testsupport::PageLayout tabs = testsupport::layoutOf(secretPage(110, 4), QStringLiteral("SECRET (suite) :"), 3);
+    int letters = 0;
+    for (const testsupport::PlacedText& text : tabs.texts) {
+        if (text.text.size() != 1)
+            continue;
+        ++letters;
+        const int tab = text.text[0].unicode() - 'A' + 2;
+        EXPECT_EQ(misc::ongletSous(QPointF(text.box.center().x(), 395)), tab) << text.text.toStdString();
+    }
+    EXPECT_EQ(letters, 6);
 }

@@ -2,6 +2,7 @@
 // menu where the trick's start shows its item, and by the page buttons from the page before
 // and after it (N°105's last two by the buttons alone); what the pages show beside the text.
 #include "misc/miscwindow.h"
+#include "misc/tour110.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"
 
@@ -138,6 +139,28 @@ TEST_F(LateSecretPagesWindowTest, Trick110ChartDrawsTheSymbolsInBlack)
     EXPECT_EQ(chart.pixelColor(78, 207), QColor(255, 255, 255)) << "the square is hollow";
     EXPECT_EQ(chart.pixelColor(57, 357), QColor(0, 0, 0)) << "the black swatch";
     EXPECT_EQ(chart.pixelColor(107, 357), QColor(255, 0, 0)) << "the red swatch";
+}
+
+// N°110's chart draws the eight symbols as the trick's first card shows them, pixel for pixel.
+TEST_F(LateSecretPagesWindowTest, Trick110ChartShowsTheTricksFirstCard)
+{
+    menu(QStringLiteral("TOURSTOUR110"));
+    const QImage card = fenetre->page->snapshot();
+    menu(QStringLiteral("SECRETPAGE5"));
+    const QImage chart = fenetre->page->snapshot();
+    for (const misc::CelluleSymbole& cell : misc::listesSymboles()[0]) {
+        const QPoint c(int(cell.centre.x()), int(cell.centre.y()));
+        int differ = 0;
+        int black = 0;
+        for (int y = c.y() - 31; y <= c.y() + 31; ++y)
+            for (int x = c.x() - 31; x <= c.x() + 31; ++x) {
+                const bool onCard = card.pixelColor(x, y) == Qt::black;
+                black += onCard;
+                differ += onCard != (chart.pixelColor(x, y) == Qt::black);
+            }
+        EXPECT_GT(black, 100) << misc::nomSymbole(cell.symbole).toStdString();
+        EXPECT_EQ(differ, 0) << misc::nomSymbole(cell.symbole).toStdString();
+    }
 }
 
 } // namespace
