@@ -3,6 +3,7 @@
 // rules (as its screen applies them) or against a brute-force play of the game.
 #include "secretpages.h"
 #include "misc/reincarnation.h"
+#include "misc/tour7.h"
 #include "support/pageshape.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ TEST(MiscSecretPage3Methods, Trick7FirstAndLastNumbersFollowTheRule)
         return digits;
     };
     const QString text = pageText(7);
+    for (int k : {1, 41, 90})
+        EXPECT_EQ(number(k), misc::nombrePsychique(k)) << "the trick shows (" << k << ") otherwise";
     for (int k : {1, 41, 90})
         EXPECT_TRUE(text.contains(QStringLiteral("(%1), %2").arg(k).arg(number(k))) || text.contains(QStringLiteral("(%1) est %2").arg(k).arg(number(k))))
             << k << " " << number(k).toStdString();
