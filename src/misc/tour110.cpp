@@ -4,6 +4,7 @@
 #include "misc/tour110.h"
 #include "app/imagepage.h"
 #include "misc/barreonglets.h"
+#include "misc/pagesform2.h"
 #include "misc/tours.h"
 #include "misc/zones.h"
 
@@ -147,6 +148,9 @@ void installerTour110(Form2& fenetre)
         barreonglets(*fenetre.page, 1);
     });
     fenetre.blocs(110).procedures[Procedure::dessinsymboles] = [&fenetre] { dessinsymboles(fenetre); };
+    // The chart of the codes on the last secret page is the first card, drawn by the trick.
+    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
+                                                        [&fenetre] { dessinerListe(*fenetre.page, 1); });
 }
 
 } // namespace misc
