@@ -1,8 +1,11 @@
 // N°95 "Le mystère des allumettes": 26 matches laid as a square whose four sides count ten
 // each, corners counting for two sides. A click on a match's red head takes it away; a
 // click on the body part of an empty slot lays a match there. The right button does nothing.
+#include "misc/form2.h"
+#include "misc/pagesform2.h"
 #include "misc/tours.h"
 #include "misc/zones.h"
+#include <QAction>
 #include <array>
 #include <vector>
 
@@ -72,6 +75,12 @@ void installerTour95(Form2& fenetre)
         scene(fenetre);
     });
     fenetre.blocs(95).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };
+    // The third secret page has no heading, and the page reset unticks every trick for an
+    // empty heading: the page ticks N°95 again, so the menu still names the running trick.
+    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
+        if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
+            item->setChecked(true);
+    });
 }
 
 } // namespace misc

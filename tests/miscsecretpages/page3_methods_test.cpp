@@ -2,13 +2,23 @@
 // through: every reply, count and example they print is played out against the trick's
 // rules (as its screen applies them) or against a brute-force play of the game.
 #include "secretpages.h"
+#include "misc/calendrier63.h"
+#include "misc/carremagique.h"
 #include "misc/reincarnation.h"
+#include "misc/tour107.h"
+#include "misc/tour110.h"
 #include "misc/tour7.h"
+#include "misc/tour73.h"
+#include "misc/tour94.h"
 #include "support/pageshape.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QDate>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -281,4 +291,213 @@ TEST(MiscSecretPage3Methods, Trick54ReverseGameLeavesAnOddNumberOfSingleRows)
     };
     every(0);
     EXPECT_TRUE(loses({1, 2, 3, 4, 5, 6, 7})) << "the starting rows lose for whoever plays first";
+}
+
+// N°56: the sheet ends with the two instructions the recorded voice gives last, and the
+// PAIR sheet is the same list without its first move.
+TEST(MiscSecretPage3Methods, Trick56SheetEndsAsTheRecordedInstructions)
+{
+    static const QRegularExpression step(QStringLiteral("^Déplacez-vous (\\d) fois - Eliminez la carte N° (\\d)$"));
+    std::vector<std::pair<int, int>> last;
+    for (const QString& line : textLinesOf(secretPage(56, 3)))
+        if (const auto m = step.match(line); m.hasMatch())
+            last.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
+    EXPECT_EQ(last, (std::vector<std::pair<int, int>>{{5, 8}, {2, 3}}));
+    const QString text = pageText(56);
+    EXPECT_TRUE(text.contains(QStringLiteral("« Eliminez la carte N° 9 »")));
+    EXPECT_TRUE(textLinesOf(secretPage(56, 2)).contains(QStringLiteral("Déplacez-vous 1 fois - Eliminez la carte N° 9  ")));
+}
+
+// N°62: a ten-digit number less its reversal leaves digits adding up to a multiple of 9,
+// at most 90, whose own digits add up to 9.
+TEST(MiscSecretPage3Methods, Trick62DigitsOfTheDigitSumForceNine)
+{
+    auto digitSum = [](long long n) {
+        int sum = 0;
+        for (; n > 0; n /= 10)
+            sum += int(n % 10);
+        return sum;
+    };
+    std::mt19937_64 draw(483726159);
+    for (int i = 0; i < 20000; ++i) {
+        const long long number = (long long)(draw() % 10000000000ULL);
+        QString reversed = QStringLiteral("%1").arg(number, 10, 10, QLatin1Char('0'));
+        std::reverse(reversed.begin(), reversed.end());
+        const long long difference = std::llabs(reversed.toLongLong() - number);
+        if (difference == 0)
+            continue;
+        const int sum = digitSum(difference);
+        ASSERT_EQ(sum % 9, 0) << number;
+        ASSERT_LE(sum, 90);
+        EXPECT_EQ(sum < 10 ? sum : digitSum(sum), 9) << number;
+    }
+    EXPECT_TRUE(pageText(62).contains(QStringLiteral("4 + 5 = 9")));
+}
+
+// N°63: in every month the trick shows, any five dates, one a week, add up to the sum of
+// the Wednesdays corrected by the page's table for each date's weekday.
+TEST(MiscSecretPage3Methods, Trick63TableCorrectsTheWednesdaySum)
+{
+    const QStringList days = {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+    std::map<int, int> correction;
+    static const QRegularExpression row(QStringLiteral("^(\\w+) : (retirez|ajoutez) (\\d)\\.$"));
+    for (const QString& line : textLinesOf(secretPage(63, 3))) {
+        if (line == QStringLiteral("Mercredi : ne changez rien."))
+            correction[3] = 0;
+        if (const auto m = row.match(line); m.hasMatch())
+            correction[int(days.indexOf(m.captured(1)))] = (m.captured(2) == QStringLiteral("retirez") ? -1 : 1) * m.captured(3).toInt();
+    }
+    ASSERT_EQ(correction.size(), 7u);
+    for (const misc::Mois63& mois : misc::mois63()) {
+        std::array<std::vector<int>, 5> weeks;
+        int wednesdays = 0;
+        for (int date = 1; date <= mois.jours; ++date) {
+            const int cell = mois.premierJour + date - 1;
+            ASSERT_LT(cell / 7, 5);
+            weeks[std::size_t(cell / 7)].push_back(date);
+            if (cell % 7 == 3)
+                wednesdays += date;
+        }
+        // Every choice of one date a week.
+        std::function<void(std::size_t, int, int)> choose = [&](std::size_t week, int sum, int n) {
+            if (week == weeks.size()) {
+                EXPECT_EQ(n, sum);
+                return;
+            }
+            for (int date : weeks[week])
+                choose(week + 1, sum + date, n + correction[(mois.premierJour + date - 1) % 7]);
+        };
+        choose(0, 0, wednesdays);
+    }
+    // The example: December 1998, the dates called on page 2.
+    int n = 80;
+    for (int date : {13, 31, 7, 5, 22})
+        n += correction[QDate(1998, 12, date).dayOfWeek() % 7];
+    EXPECT_EQ(n, 78);
+    EXPECT_TRUE(pageText(63).contains(QStringLiteral("font donc 78")));
+}
+
+// N°73: the worked example is the trick's own number for C9.
+TEST(MiscSecretPage3Methods, Trick73ExampleIsTheTricksNumber)
+{
+    EXPECT_EQ(misc::nombre73(59), QStringLiteral("14118645"));
+    const QString text = pageText(73);
+    EXPECT_TRUE(text.contains(QStringLiteral("Le nombre est 14118645, celui que le tableau montre sous C9")));
+    EXPECT_TRUE(text.contains(QStringLiteral("14, 118, 6, 45")));
+}
+
+// N°94: the example's suspect, the fourteenth, stands in the lists whose envelopes go to
+// the witnesses and not in the one left on the table; their weights add up to 14.
+TEST(MiscSecretPage3Methods, Trick94EnvelopesFollowTheSuspectsLists)
+{
+    const QString text = pageText(94);
+    int weights = 0;
+    for (const misc::QuartierCrime& crime : misc::quartiersCrime()) {
+        const bool listed = std::find(crime.liste.begin(), crime.liste.end(), 14) != crime.liste.end();
+        weights += listed ? crime.poids : 0;
+        if (listed)
+            EXPECT_TRUE(text.contains(QStringLiteral("l'enveloppe ") + crime.titre)) << crime.titre.toStdString();
+        else
+            EXPECT_TRUE(text.contains(QStringLiteral("Celle du ") + crime.titre + QStringLiteral(" reste")))
+                << crime.titre.toStdString();
+    }
+    EXPECT_EQ(weights, 14);
+}
+
+// N°107: the red rows are pi's digits 120 to 239, each above a letter of its sound.
+TEST(MiscSecretPage3Methods, Trick107RowsCarryTheLastDigitsOfPi)
+{
+    const QString pi = QString(misc::pi107()).remove(QLatin1Char(','));
+    ASSERT_EQ(pi.size(), 240);
+    const std::map<int, QString> letters = {{0, "sczç"}, {1, "td"}, {2, "n"}, {3, "m"}, {4, "r"},
+                                            {5, "l"}, {6, "cjg"}, {7, "cqkg"}, {8, "fv"}, {9, "pb"}};
+    const QStringList lines = textLinesOf(secretPage(107, 3));
+    int rows = 0;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const auto match = QRegularExpression(QStringLiteral("^(\\d{3}) -")).match(lines[i]);
+        if (!match.hasMatch())
+            continue;
+        const int from = match.captured(1).toInt();
+        EXPECT_EQ(from, 120 + 20 * rows);
+        ++rows;
+        EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("       ")) && lines[i + 1][7] != QLatin1Char(' '));
+        QString digits;
+        for (int c = 6; c < lines[i].size(); ++c) {
+            const QChar digit = lines[i][c];
+            if (digit == QLatin1Char(' '))
+                continue;
+            digits += digit;
+            ASSERT_LT(c, lines[i + 1].size());
+            EXPECT_TRUE(letters.at(digit.digitValue()).contains(lines[i + 1][c].toLower()))
+                << "row " << from << ": " << QString(digit).toStdString() << " over " << QString(lines[i + 1][c]).toStdString();
+        }
+        EXPECT_EQ(digits, pi.mid(from, 20)) << "row " << from;
+    }
+    EXPECT_EQ(rows, 6);
+}
+
+// N°108: the page's examples: 5 per red token in the ordinary layouts, 4 and 6 by rank
+// in the one the hidden strip lays.
+TEST(MiscSecretPage3Methods, Trick108ExamplesCountFromFourHundred)
+{
+    const QString text = pageText(108);
+    EXPECT_TRUE(text.contains(QStringLiteral("six jetons sont restés rouges : 6 x 5 = 30")));
+    EXPECT_EQ(400 - 6 * 5, 370);
+    EXPECT_TRUE(text.contains(QStringLiteral("deux et trois jetons rouges : 400 - 2 x 4 - 3 x 6 = 374")));
+}
+
+// N°110: every symbol in every colour stands in the lists whose values add up to its
+// colour's code in tens and its symbol's code in units, so the reading of the page works
+// for any choice; the example's answers are the trick's.
+TEST(MiscSecretPage3Methods, Trick110EveryChoiceReadsBackFromItsTotal)
+{
+    using C = misc::CouleurSymbole;
+    for (C colour : {C::noir, C::rouge, C::vert, C::bleu})
+        for (int s = 0; s < 8; ++s) {
+            const auto symbol = misc::Symbole(s);
+            int total = 0;
+            for (int tab = 2; tab <= 7; ++tab) {
+                const auto& list = misc::listesSymboles()[std::size_t(tab - 1)];
+                if (std::any_of(list.begin(), list.end(), [&](const misc::CelluleSymbole& cell) {
+                        return cell.symbole == symbol && cell.couleur == colour;
+                    }))
+                    total += misc::poidsListe(tab);
+            }
+            EXPECT_EQ(total, 10 * misc::chiffreCouleur(colour) + misc::chiffreSymbole(symbol))
+                << misc::nomSymbole(symbol).toStdString() << " " << int(colour);
+        }
+    const QString text = pageText(110);
+    for (const char* answer : {"tableau C : le sablier bleu y est", "Tableau D : il n'y est pas", "Tableau E : il n'y est pas",
+                               "Tableau F : il y est"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(answer))) << answer;
+}
+
+// N°127: the square the page finishes is the trick's for 40.
+TEST(MiscSecretPage3Methods, Trick127SquareIsTheTricksForForty)
+{
+    const auto square = misc::carreMagique(40);
+    QStringList lines;
+    for (const QString& line : textLinesOf(secretPage(127, 3)))
+        if (QRegularExpression(QStringLiteral("^[ \\d]+$")).match(line).hasMatch())
+            lines << line;
+    ASSERT_EQ(lines.size(), 4);
+    for (int r = 0; r < 4; ++r) {
+        std::vector<int> expected;
+        for (int c = 0; c < 4; ++c)
+            expected.push_back(int(square[std::size_t(r)][std::size_t(c)]));
+        EXPECT_EQ(numbersIn(lines[r]), expected) << r;
+    }
+}
+
+// N°130: the remainders of the two examples name the true weekdays.
+TEST(MiscSecretPage3Methods, Trick130ExamplesEndOnTheTrueWeekdays)
+{
+    const QString text = pageText(130);
+    EXPECT_TRUE(text.contains(QStringLiteral("il reste 0. Dans le code des jours, 0 est SAMEDI")));
+    EXPECT_EQ(105 % 7, 0);
+    EXPECT_EQ(QDate(1956, 3, 31).dayOfWeek(), Qt::Saturday);
+    EXPECT_TRUE(text.contains(QStringLiteral("103 - 98 = 5, il reste 5")));
+    EXPECT_EQ(103 % 7, 5);
+    EXPECT_EQ(55 + 52 / 4, 68);
+    EXPECT_EQ(QDate(1955, 3, 31).dayOfWeek(), Qt::Thursday) << "code 5, read on the next page";
 }

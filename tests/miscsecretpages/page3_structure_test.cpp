@@ -4,6 +4,7 @@
 #include "secretpages.h"
 #include "app/pages/pageplace.h"
 #include "support/pageshape.h"
+#include <QPoint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -41,6 +42,23 @@ const ExpectedPage3 kPages[] = {
     {42, "Tour N° 42 : Le voleur de bouteilles (secret, page 3/4)", "SECRET (suite) :", "ST", "F B 3 B 4 B 4 B", {}},
     {49, "Tour N° 49 : Le savant calculateur (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 1 B F F B B B 3", {{103, 144, 170}}},
     {54, "Tour N° 54 : Le jeu de Nim (secret, page 3/4)", "SECRET (suite) :", "ST", "7", {}},
+    {56, "Tour N° 56 : Loterie (secret, page 3/7)", "SECRET (suite) :", "ST", "2 B 10 B 2", {}},
+    {62, "Tour N° 62 : Astro-coïncidence (secret, page 3/4)", "SECRET (suite) :", "ST", "7 B 4", {}},
+    {63, "Tour N° 63 : Les dates du calendrier (secret, page 3/4)", "SECRET (suite) :", "ST", "16", {}},
+    {64, "Tour N° 64 : Preditest (secret, page 3/4)", "SECRET (suite) :", "ST", "2 B 11 B 1", {}},
+    {73, "Tour N° 73 : La mémoire du comptable (secret, page 3/3)", "SECRET (fin) :", "ST", "12", {}},
+    {94, "Tour N° 94 : Le crime presque parfait (secret, page 3/7)", "SECRET (suite) :", "ST", "4 B 9 B 1", {}},
+    {95, "Tour N° 95 : Le mystère des allumettes (secret, page 3/3)", "", "ST", "F", {}},
+    {105, "Tour N° 105 : Magic-tél (secret, page 3/6)", "SECRET (suite) :", "ST", "10 B 3", {}},
+    {107, "Tour N° 107 : Une mémoire extraordinaire (secret, page 3/6)", "SECRET (suite) :", "ST",
+     "F F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F B B 5", {}},
+    {108, "Tour N° 108 : Ordibrivane (secret, page 3/6)", "SECRET (suite) :", "ST", "2 B 4 B 8", {}},
+    {110, "Tour N° 110 : L'esprit des symboles (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
+    {112, "Tour N° 112 : Le test des 3 couleurs (secret, page 3/5)", "SECRET (suite) :", "ST", "4", {{478, 100, 100}}},
+    {114, "Tour N° 114 : Le choix coloré (secret, page 3/4)", "SECRET (suite) :", "ST", "14", {}},
+    {127, "Tour N° 127 : Le carré magique (secret, page 3/4)", "SECRET (suite) :", "ST", "9 B 1 B F 4", {}},
+    {130, "Tour N° 130 : La mémoire du calendrier (secret, page 3/10)", "SECRET (suite) :", "ST", "16", {}},
+    {134, "Tour N° 134 : La photo psychique (secret, page 3/3)", "SECRET (fin) :", "ST", "F F", {}},
 };
 
 // Lines that must stand on the page as they are, together and in this order.
@@ -56,6 +74,11 @@ const QuotedData kQuoted[] = {
           "                           4   1   4", "                           1       1",
           "                           4   1   4"}},
     {49, {"      Explications :"}},
+    {56, {"Déplacez-vous 5 fois - Eliminez la carte N° 8", "Déplacez-vous 2 fois - Eliminez la carte N° 3"}},
+    {56, {"Déroulement du tour."}},
+    {63, {"                TABLEAU DE CORRESPONDANCES"}},
+    {127, {"         8   11  41    1   ", "        40    2   7   12   ", "         3   43   9    6   ",
+           "        10    5   4   42     "}},
 };
 
 } // namespace
@@ -67,7 +90,7 @@ TEST(MiscSecretPage3Structure, EveryTrickWithAThirdSecretPageHasIt)
         expected.insert(page.trick);
     std::set<int> withThree;
     for (const TrickPages* trick : miscTricks())
-        if (trick->secretPages >= 3 && trick->trick <= 54)
+        if (trick->secretPages >= 3)
             withThree.insert(trick->trick);
     EXPECT_EQ(withThree, expected);
     for (int trick : expected)
@@ -104,12 +127,14 @@ TEST(MiscSecretPage3Structure, DataLinesStandAsTheTrickPrintsThem)
 // Pages printed at another column than the secret pages' usual 3.
 TEST(MiscSecretPage3Structure, PagesPrintedAtTheirOwnColumn)
 {
-    const Page& page = secretPage(42, 3);
-    int last = 0;
-    for (const PageItem& item : page.items)
-        if (const auto* column = std::get_if<ColumnChange>(&item))
-            last = column->column;
-    EXPECT_EQ(last, 5);
+    struct Case { int trick; int column; };
+    for (const Case c : {Case{42, 5}, Case{107, 1}, Case{112, 5}, Case{127, 5}}) {
+        int last = 0;
+        for (const PageItem& item : secretPage(c.trick, 3).items)
+            if (const auto* column = std::get_if<ColumnChange>(&item))
+                last = column->column;
+        EXPECT_EQ(last, c.column) << "N°" << c.trick;
+    }
 }
 
 // The drawings of the pages that explain a trick screen by a picture of it: each shape
@@ -146,4 +171,40 @@ TEST(MiscSecretPage3Structure, DrawnPagesHaveTheirShapesAndLabels)
                                         "283 308 35 255,255,0 0.4"}));
     EXPECT_EQ(texts(49), (QStringList{"240 175 Zone A de clic : nombres forcés",
                                       "240 220 Zone B de clic : nombres aléatoires"}));
+    // N°112: each label goes to column 5 of the line under its point.
+    EXPECT_EQ(texts(112), (QStringList{"50 250 ", "50 280 ", "50 320 ", "50 340 "}));
+    EXPECT_EQ(texts(95), (QStringList{"160 248 Ajouter une allumette", "235 108 Allumette déplacée"}));
+}
+
+// N°95: the square of matches after the move, one outlined where a match was taken away,
+// 27 drawn, and every side counting ten, the corners for two sides.
+TEST(MiscSecretPage3Structure, Trick95SquareCountsTenOnEverySide)
+{
+    std::vector<QPoint> matches;
+    int outlined = 0;
+    for (const PageItem& item : secretPage(95, 3).items)
+        if (const auto* box = std::get_if<DrawBox>(&item)) {
+            if (box->colour == QColor(20, 20, 255))
+                ++outlined;
+            else if (box->colour == QColor(255, 255, 0)) {
+                EXPECT_EQ(QPoint(box->x2 - box->x1, box->y2 - box->y1), QPoint(10, 70));
+                matches.push_back({box->x1, box->y1});
+            } else {
+                EXPECT_EQ(box->colour, QColor(255, 0, 0));
+                EXPECT_EQ(QPoint(box->x2 - box->x1, box->y2 - box->y1), QPoint(10, 15));
+            }
+        }
+    EXPECT_EQ(outlined, 2);
+    ASSERT_EQ(matches.size(), 27u);
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (const QPoint& m : matches) {
+        top += m.y() == 15;
+        bottom += m.y() == 315;
+        left += m.x() <= 115;
+        right += m.x() >= 495;
+    }
+    EXPECT_EQ(top, 10);
+    EXPECT_EQ(bottom, 10);
+    EXPECT_EQ(left, 10);
+    EXPECT_EQ(right, 10);
 }

@@ -43,7 +43,7 @@ protected:
 TEST_F(SecretPage3WindowTest, ThirdPageIsReachedByTheMenuAndThePageButtons)
 {
     for (const app::pages::TrickPages* trick : miscTricks()) {
-        if (trick->secretPages < 3 || trick->trick > 54)
+        if (trick->secretPages < 3)
             continue;
         SCOPED_TRACE(trick->trick);
         ouvrir(trick->trick, 3);
@@ -135,6 +135,54 @@ TEST_F(SecretPage3WindowTest, Trick19SecondVariantKeepsThePageColour)
     menu(QStringLiteral("SECRETPAGE3"));
     EXPECT_EQ(fenetre->page->snapshot().pixelColor(600, 420), QColor(255, 255, 250));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("VARIANTE 2 :"));
+}
+
+// N°95: the page without a heading leaves the trick's item ticked.
+TEST_F(SecretPage3WindowTest, Trick95KeepsItsItemTicked)
+{
+    ouvrir(95, 3);
+    EXPECT_TRUE(fenetre->titrepage.isEmpty());
+    EXPECT_EQ(coches(), QStringList{QStringLiteral("95")});
+    const QImage page = fenetre->page->snapshot();
+    EXPECT_EQ(page.pixelColor(80, 60), QColor(255, 255, 0)) << "a match's body";
+    EXPECT_EQ(page.pixelColor(80, 20), QColor(255, 0, 0)) << "its head";
+    EXPECT_EQ(page.pixelColor(55, 50), QColor(20, 20, 255)) << "the match taken away";
+}
+
+// N°134: the cue icon of place k, bitmap 499 + k at its own size, under its label; a click
+// on an icon changes nothing.
+TEST_F(SecretPage3WindowTest, Trick134ShowsTheNineCueIcons)
+{
+    ouvrir(134, 3);
+    const QStringList images = {"cardjd", "cardkc", "cardqd", "cardjh", "cardkh", "cardqh", "cardjs", "cardks", "cardqs"};
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        platform::ImageControl* image = fenetre->carte(images[k - 1]);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isVisible());
+        const int r = (k - 1) / 3, c = (k - 1) % 3;
+        EXPECT_EQ(image->geometry(), QRect(QPoint(100 * c, 140 + 100 * r), QSize(27, 27)));
+        EXPECT_EQ(platform::bitmapSize(499 + k), QSize(27, 27));
+        EXPECT_EQ(image->picture().convertToFormat(QImage::Format_ARGB32),
+                  platform::bitmap(499 + k).convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage avant = fenetre->page->snapshot();
+    testsupport::clickOver(fenetre, fenetre->carte(QStringLiteral("cardkh")));
+    EXPECT_EQ(legende(), legendeDe(134, 3));
+    EXPECT_EQ(fenetre->page->snapshot(), avant);
+    EXPECT_TRUE(fenetre->carte(QStringLiteral("cardkh"))->isVisible());
+    // Any other page takes them away.
+    menu(QStringLiteral("SECRETPAGE2"));
+    EXPECT_FALSE(fenetre->carte(QStringLiteral("cardkh"))->isVisible());
+}
+
+// N°112: the case of envelopes whole, at its own size, above the labels.
+TEST_F(SecretPage3WindowTest, Trick112ShowsTheCaseWhole)
+{
+    ouvrir(112, 3);
+    ASSERT_TRUE(fenetre->imagepage->isVisible());
+    EXPECT_EQ(fenetre->imagepage->geometry().size(), QSize(266, 152));
+    EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(100, 100));
 }
 
 } // namespace
