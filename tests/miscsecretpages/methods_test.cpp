@@ -719,32 +719,9 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
             sounds[match.captured(2).toInt()] = match.captured(1).trimmed().remove(QLatin1Char('-')).trimmed();
         }
     EXPECT_EQ(sounds.size(), 10u);
-    // Letters that open each sound of the table, as they appear in words.
-    const std::map<int, QString> letters = {{0, "sczç"}, {1, "td"}, {2, "n"}, {3, "m"}, {4, "r"},
-                                            {5, "l"}, {6, "cjg"}, {7, "cqkg"}, {8, "fv"}, {9, "pb"}};
-    const QStringList lines = linesOf(107, 2);
-    int rows = 0;
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        const auto match = QRegularExpression(QStringLiteral("^(\\d{3}) - ")).match(lines[i]);
-        if (!match.hasMatch())
-            continue;
-        const int from = match.captured(1).toInt();
-        EXPECT_EQ(from, 20 * rows);
-        ++rows;
-        QString digits;
-        for (int c = 6; c < lines[i].size(); ++c) {
-            const QChar digit = lines[i][c];
-            if (digit == QLatin1Char(' '))
-                continue;
-            digits += digit;
-            ASSERT_LT(c, lines[i + 1].size());
-            const QChar under = lines[i + 1][c].toLower();
-            EXPECT_TRUE(letters.at(digit.digitValue()).contains(under))
-                << "row " << from << ": " << QString(digit).toStdString() << " over " << QString(under).toStdString();
-        }
-        EXPECT_EQ(digits, pi.mid(from, 20)) << "row " << from;
-    }
-    EXPECT_EQ(rows, 6);
+    const PiRows rows = readPiRows(linesOf(107, 2), 0, pi);
+    EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
+    EXPECT_EQ(rows.rows, 6);
 }
 
 // N°108: in the four layouts the start draws, every yellow value is the red one plus 5,

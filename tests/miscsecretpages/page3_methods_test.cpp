@@ -409,31 +409,16 @@ TEST(MiscSecretPage3Methods, Trick107RowsCarryTheLastDigitsOfPi)
 {
     const QString pi = QString(misc::pi107()).remove(QLatin1Char(','));
     ASSERT_EQ(pi.size(), 240);
-    const std::map<int, QString> letters = {{0, "sczç"}, {1, "td"}, {2, "n"}, {3, "m"}, {4, "r"},
-                                            {5, "l"}, {6, "cjg"}, {7, "cqkg"}, {8, "fv"}, {9, "pb"}};
     const QStringList lines = textLinesOf(secretPage(107, 3));
-    int rows = 0;
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        const auto match = QRegularExpression(QStringLiteral("^(\\d{3}) -")).match(lines[i]);
-        if (!match.hasMatch())
-            continue;
-        const int from = match.captured(1).toInt();
-        EXPECT_EQ(from, 120 + 20 * rows);
-        ++rows;
-        EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("       ")) && lines[i + 1][7] != QLatin1Char(' '));
-        QString digits;
-        for (int c = 6; c < lines[i].size(); ++c) {
-            const QChar digit = lines[i][c];
-            if (digit == QLatin1Char(' '))
-                continue;
-            digits += digit;
-            ASSERT_LT(c, lines[i + 1].size());
-            EXPECT_TRUE(letters.at(digit.digitValue()).contains(lines[i + 1][c].toLower()))
-                << "row " << from << ": " << QString(digit).toStdString() << " over " << QString(lines[i + 1][c]).toStdString();
+    const PiRows rows = readPiRows(lines, 120, pi);
+    EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
+    EXPECT_EQ(rows.rows, 6);
+    // The sentences stand seven blanks in.
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1String(" - ")) && line.startsWith(QLatin1Char(' '))) {
+            EXPECT_TRUE(line.startsWith(QStringLiteral("       ")) && line[7] != QLatin1Char(' ')) << line.toStdString();
         }
-        EXPECT_EQ(digits, pi.mid(from, 20)) << "row " << from;
     }
-    EXPECT_EQ(rows, 6);
 }
 
 // N°108: the page's examples: 5 per red token in the ordinary layouts, 4 and 6 by rank

@@ -1,4 +1,6 @@
 #include "secretpages.h"
+#include <QRegularExpression>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -16,4 +18,35 @@ const Page& secretPage(int trick, int k)
     if (!page)
         throw std::runtime_error("N°" + std::to_string(trick) + " has no secret page " + std::to_string(k));
     return *page;
+}
+
+PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi)
+{
+    // Letters that open each sound of the table, as they appear in words.
+    static const std::map<int, QString> letters = {{0, "sczç"}, {1, "td"}, {2, "n"}, {3, "m"}, {4, "r"},
+                                                   {5, "l"}, {6, "cjg"}, {7, "cqkg"}, {8, "fv"}, {9, "pb"}};
+    static const QRegularExpression start(QStringLiteral("^(\\d{3}) - "));
+    PiRows read;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const auto match = start.match(lines[i]);
+        if (!match.hasMatch())
+            continue;
+        const int from = match.captured(1).toInt();
+        if (from != firstRow + 20 * read.rows)
+            read.faults << QStringLiteral("row %1 out of place").arg(from);
+        ++read.rows;
+        QString digits;
+        for (int c = 6; c < lines[i].size(); ++c) {
+            const QChar digit = lines[i][c];
+            if (digit == QLatin1Char(' '))
+                continue;
+            digits += digit;
+            const QChar under = c < lines[i + 1].size() ? lines[i + 1][c].toLower() : QChar();
+            if (!letters.at(digit.digitValue()).contains(under))
+                read.faults << QStringLiteral("row %1: %2 over '%3'").arg(from).arg(digit).arg(under);
+        }
+        if (digits != pi.mid(from, 20))
+            read.faults << QStringLiteral("row %1: %2, not %3").arg(from).arg(digits, pi.mid(from, 20));
+    }
+    return read;
 }

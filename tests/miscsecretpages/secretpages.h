@@ -1,9 +1,18 @@
 #pragma once
 // The page files of the miscellaneous window, as the program holds them.
 #include "app/pages/pagelibrary.h"
+#include <QStringList>
 #include <vector>
 
 // The miscellaneous tricks' page files, in trick order.
 std::vector<const app::pages::TrickPages*> miscTricks();
 // The secret page k of trick N; fails the calling test (by an exception) when it is missing.
 const app::pages::Page& secretPage(int trick, int k);
+
+// The rows of N°107's pages that carry pi twenty digits a row: a line "NNN - " with the
+// digits, each standing above a letter that makes its sound in the sentence line below.
+struct PiRows {
+    int rows = 0;
+    QStringList faults;   // a row out of place, a digit over another sound, digits not pi's
+};
+PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi);
