@@ -556,7 +556,7 @@ QImage symbolCards(const Recipe& r)
     return image;
 }
 
-// Zodiac rings: param is the highlighted sign (0 Bélier .. 11 Poisson), -1 none.
+// Zodiac rings: param is the sign the ring is for (0 Bélier .. 11 Poisson), -1 none.
 const char* const signNames[] = {"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
                                  "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau", "Poisson"};
 
@@ -572,6 +572,8 @@ QFont symbolFont(int pixelSize)
     return font;
 }
 
+// The ring shown for a sign: the sign at noon carries a red dot, and counting nine signs on
+// from it, clockwise, ends on the sign the ring is for. Nothing else singles that sign out.
 QImage zodiacRing(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -583,18 +585,17 @@ QImage zodiacRing(const Recipe& r)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius + 30, radius + 30);
     p.drawEllipse(centre, radius - 30, radius - 30);
-    for (int sign = 0; sign < 12; ++sign) {
-        const qreal angle = -M_PI / 2 + 2 * M_PI * sign / 12;
+    const int atNoon = r.param >= 0 ? (r.param + 3) % 12 : 0;
+    for (int place = 0; place < 12; ++place) {
+        const qreal angle = -M_PI / 2 + 2 * M_PI * place / 12;
         const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
-        const bool chosen = sign == r.param;
         p.setPen(Qt::NoPen);
-        p.setBrush(chosen ? QColor(220, 30, 30) : QColor(40, 60, 140));
-        p.drawEllipse(at, chosen ? 27 : 22, chosen ? 27 : 22);
-        centredText(p, QRectF(at.x() - 22, at.y() - 22, 44, 44), signSymbol(sign), symbolFont(chosen ? 32 : 26), Qt::white);
+        p.setBrush(QColor(40, 60, 140));
+        p.drawEllipse(at, 22, 22);
+        centredText(p, QRectF(at.x() - 22, at.y() - 22, 44, 44), signSymbol((atNoon + place) % 12), symbolFont(26), Qt::white);
     }
-    if (r.param >= 0)
-        centredText(p, QRectF(centre.x() - 80, centre.y() - 20, 160, 40), QString::fromUtf8(signNames[r.param]),
-                    serifFont(24, true), QColor(255, 215, 0));
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(centre + QPointF(0, -radius + 34), 7, 7);
     return image;
 }
 

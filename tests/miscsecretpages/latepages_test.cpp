@@ -8,9 +8,11 @@
 #include "misc/tour110.h"
 #include "misc/tour49.h"
 #include "misc/tour94.h"
+#include "platform/bitmaps.h"
 #include "support/pagelayout.h"
 #include "support/pageshape.h"
 #include <QDate>
+#include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <array>
@@ -512,4 +514,58 @@ TEST(MiscLateSecretPages, Trick110ChartsMatchTheTricksCardAndTabs)
         EXPECT_EQ(misc::ongletSous(QPointF(text.box.center().x(), 395)), tab) << text.text.toStdString();
     }
     EXPECT_EQ(letters, 6);
+}
+
+// N°62: on the ring shown for a sign, counting nine signs clockwise from the one at noon,
+// which the red dot marks, ends on that sign: the ninth disc on shows its symbol.
+TEST(MiscLateSecretPages, Trick62CountOfNineFromTheRedDotEndsOnTheSign)
+{
+    EXPECT_TRUE(textOf(62, 4).contains(QStringLiteral("comptez 9 signes dans le sens des aiguilles d'une montre, 1 sur le suivant")));
+    const QSize size = platform::bitmap(385).size();
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const QPointF ninth = centre + QPointF(-size.width() * 0.38, 0);   // nine twelfths round from noon
+    // The white strokes of a 40-pixel square about the ninth place.
+    const auto strokes = [&](const QImage& image) {
+        std::vector<bool> white;
+        for (int y = -20; y < 20; ++y)
+            for (int x = -20; x < 20; ++x)
+                white.push_back(qGray(image.pixel(int(ninth.x()) + x, int(ninth.y()) + y)) > 160);
+        return white;
+    };
+    // A sign's symbol written at that place, white on a blue disc.
+    const auto symbol = [&](int sign) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 60, 140));
+        p.drawEllipse(ninth, 22, 22);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(26);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(ninth.x() - 22, ninth.y() - 22, 44, 44), Qt::AlignCenter, QString(QChar(char16_t(0x2648 + sign))));
+        return strokes(image);
+    };
+    const auto difference = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    };
+    for (int sign = 0; sign < 12; ++sign) {
+        SCOPED_TRACE(sign);
+        const QImage ring = platform::bitmap(385 + sign).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(ring.size(), size);
+        const QPoint dot(size.width() / 2, int(centre.y() - size.width() * 0.38 + 34));
+        EXPECT_EQ(ring.pixelColor(dot), QColor(255, 0, 0)) << "the red dot under the noon sign";
+        const std::vector<bool> shown = strokes(ring);
+        const int own = difference(shown, symbol(sign));
+        for (int other = 0; other < 12; ++other) {
+            if (other != sign) {
+                EXPECT_LT(own, difference(shown, symbol(other))) << other;
+            }
+        }
+    }
 }
