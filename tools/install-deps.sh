@@ -8,6 +8,7 @@ packages=(
   qt6-qpa-plugins
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-dejavu-core gnome-cards-data
+  espeak-ng sox
 )
 missing=()
 for p in "${packages[@]}"; do

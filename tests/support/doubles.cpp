@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -143,8 +144,30 @@ RecordingSoundPlayer::RecordingSoundPlayer(std::shared_ptr<SoundLog> log)
 {
 }
 
+QString builtProgramFolder()
+{
+    return QStringLiteral(TOURS_PROGRAM_DIR);
+}
+
+bool isBuiltSound(const QString& relativePath)
+{
+    static const QSet<QString> built = [] {
+        QSet<QString> names;
+        const QDir folder(builtProgramFolder() + QStringLiteral("/sound"));
+        for (const QString& name : folder.entryList(QDir::Files))
+            names.insert(QStringLiteral("sound/") + name.toLower());
+        return names;
+    }();
+    QString normalised = relativePath.toLower();
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return built.contains(normalised);
+}
+
 void RecordingSoundPlayer::play(const QString& relativePath)
 {
+    if (!isBuiltSound(relativePath))
+        ADD_FAILURE() << "the program plays " << relativePath.toStdString()
+                      << ", which the build does not make (resources/sounds.txt)";
     log_->played.push_back({number_, relativePath});
 }
 

@@ -93,6 +93,15 @@ struct SoundLog {
     QStringList pathsOf(int player) const;
 };
 
+// The folder the build makes the program in, with the sounds and documents it makes
+// beside it ("sound", "doc").
+QString builtProgramFolder();
+// Whether the build made the sound a trick asks for ("sound\\A12IS00.wav"), matched as
+// the program matches it: backslashes as slashes, names case-insensitively.
+bool isBuiltSound(const QString& relativePath);
+
+// Records every sound asked for; a sound the build does not make fails the test, since the
+// magician would hear nothing.
 class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     explicit RecordingSoundPlayer(std::shared_ptr<SoundLog> log);
