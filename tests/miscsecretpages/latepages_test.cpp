@@ -172,17 +172,7 @@ TEST(MiscLateSecretPages, DataLinesStandAsTheTrickPrintsThem)
 // the 2000s, less the sevens.
 TEST(MiscLateSecretPages, Trick130MethodBGivesTheWeekdayOfEveryDate)
 {
-    const QStringList months = {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
-                                "Août", "Septembre", "Octobre", "Novembre", "Décembre"};
-    std::map<int, int> month;
-    static const QRegularExpression row(QStringLiteral("^([^\\d=]+?) +(\\d)$"));
-    for (const QString& line : linesOf(130, 5) + linesOf(130, 6)) {
-        const auto match = row.match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const QString& name : match.captured(1).split(QStringLiteral(" - ")))
-            month[int(months.indexOf(name.trimmed())) + 1] = match.captured(2).toInt();
-    }
+    std::map<int, int> month = monthCodesIn(linesOf(130, 5) + linesOf(130, 6));
     ASSERT_EQ(month.size(), 12u);
     ASSERT_FALSE(month.count(0));
     const QString leap = textOf(130, 6);
@@ -192,14 +182,7 @@ TEST(MiscLateSecretPages, Trick130MethodBGivesTheWeekdayOfEveryDate)
     const int leapFebruary = leapCodes.captured(2).toInt();
     const auto century = QRegularExpression(QStringLiteral("années 2000, ajoutez encore (\\d)")).match(leap);
     ASSERT_TRUE(century.hasMatch());
-    const QStringList days = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
-    std::map<int, int> dayOfCode;
-    static const QRegularExpression day(QStringLiteral("(\\w+) += (\\d)"));
-    for (auto it = day.globalMatch(leap); it.hasNext();) {
-        const auto match = it.next();
-        if (days.contains(match.captured(1)))
-            dayOfCode[match.captured(2).toInt()] = int(days.indexOf(match.captured(1))) + 1;
-    }
+    std::map<int, int> dayOfCode = dayCodesIn(linesOf(130, 6));
     ASSERT_EQ(dayOfCode.size(), 7u);
 
     for (QDate date(1900, 1, 1); date <= QDate(2059, 12, 31); date = date.addDays(1)) {

@@ -869,27 +869,10 @@ TEST(MiscSecretMethods, Trick128VintagesTotal7954)
 // every date from 1900 to 2059, and of the worked example.
 TEST(MiscSecretMethods, Trick130CodesGiveTheWeekdayOfEveryDate)
 {
-    const QStringList months = {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
-                                "Août", "Septembre", "Octobre", "Novembre", "Décembre"};
-    std::map<int, int> month;
-    for (const QString& line : linesOf(130, 1)) {
-        const auto match = QRegularExpression(QStringLiteral("^([^\\d]+?) +(\\d)$")).match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const QString& name : match.captured(1).split(QStringLiteral(" - ")))
-            month[int(months.indexOf(name.trimmed())) + 1] = match.captured(2).toInt();
-    }
+    std::map<int, int> month = monthCodesIn(linesOf(130, 1));
     ASSERT_EQ(month.size(), 12u);
     ASSERT_FALSE(month.count(0));
-    const QStringList days = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
-    std::map<int, int> dayOfCode;   // code -> Qt day of week
-    static const QRegularExpression day(QStringLiteral("(\\w+) = (\\d)"));
-    for (const QString& line : linesOf(130, 2))
-        for (auto it = day.globalMatch(line); it.hasNext();) {
-            const auto match = it.next();
-            if (days.contains(match.captured(1)))
-                dayOfCode[match.captured(2).toInt()] = int(days.indexOf(match.captured(1))) + 1;
-        }
+    std::map<int, int> dayOfCode = dayCodesIn(linesOf(130, 2));   // code -> Qt day of week
     ASSERT_EQ(dayOfCode.size(), 7u);
     for (QDate date(1900, 1, 1); date <= QDate(2059, 12, 31); date = date.addDays(1)) {
         const int x = date.year() % 100;

@@ -1,6 +1,7 @@
 #include "secretpages.h"
 #include <QRegularExpression>
 #include <map>
+#include <QRegularExpression>
 #include <stdexcept>
 #include <string>
 
@@ -49,4 +50,34 @@ PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi)
             read.faults << QStringLiteral("row %1: %2, not %3").arg(from).arg(digits, pi.mid(from, 20));
     }
     return read;
+}
+
+std::map<int, int> monthCodesIn(const QStringList& lines)
+{
+    static const QStringList months = {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
+                                       "Août", "Septembre", "Octobre", "Novembre", "Décembre"};
+    static const QRegularExpression row(QStringLiteral("^([^\\d=]+?) +(\\d)$"));
+    std::map<int, int> month;
+    for (const QString& line : lines) {
+        const auto match = row.match(line);
+        if (!match.hasMatch())
+            continue;
+        for (const QString& name : match.captured(1).split(QStringLiteral(" - ")))
+            month[int(months.indexOf(name.trimmed())) + 1] = match.captured(2).toInt();
+    }
+    return month;
+}
+
+std::map<int, int> dayCodesIn(const QStringList& lines)
+{
+    static const QStringList days = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
+    static const QRegularExpression day(QStringLiteral("(\\w+) += (\\d)"));
+    std::map<int, int> dayOfCode;
+    for (const QString& line : lines)
+        for (auto it = day.globalMatch(line); it.hasNext();) {
+            const auto match = it.next();
+            if (days.contains(match.captured(1)))
+                dayOfCode[match.captured(2).toInt()] = int(days.indexOf(match.captured(1))) + 1;
+        }
+    return dayOfCode;
 }

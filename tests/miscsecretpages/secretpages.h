@@ -2,6 +2,8 @@
 // The page files of the miscellaneous window, as the program holds them.
 #include "app/pages/pagelibrary.h"
 #include <QStringList>
+#include <QStringList>
+#include <map>
 #include <vector>
 
 // The miscellaneous tricks' page files, in trick order.
@@ -16,3 +18,9 @@ struct PiRows {
     QStringList faults;   // a row out of place, a digit over another sound, digits not pi's
 };
 PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi);
+
+// N°130's tables as its pages print them. The month code: month 1 to 12 -> value, from the
+// rows "Février - Mars - Novembre      4". The day code: value -> Qt day of week, from
+// "Dimanche = 1. Lundi = 2." and the like.
+std::map<int, int> monthCodesIn(const QStringList& lines);
+std::map<int, int> dayCodesIn(const QStringList& lines);
