@@ -4,6 +4,7 @@
 #include "secretpages.h"
 #include "misc/calendrier63.h"
 #include "misc/carremagique.h"
+#include "misc/plateaux.h"
 #include "misc/reincarnation.h"
 #include "misc/tour107.h"
 #include "misc/tour110.h"
@@ -375,6 +376,27 @@ TEST(MiscSecretPage3Methods, Trick63TableCorrectsTheWednesdaySum)
         n += correction[QDate(1998, 12, date).dayOfWeek() % 7];
     EXPECT_EQ(n, 78);
     EXPECT_TRUE(pageText(63).contains(QStringLiteral("font donc 78")));
+}
+
+// N°64: the placements the top of the restart icon lays never total 1665, whatever order
+// of the colours the public picks for the repetition; those of the start always do.
+TEST(MiscSecretPage3Methods, Trick64RepetitionNeverTotals1665)
+{
+    auto totals = [](const misc::Placement64& p) {
+        const std::array<int, 3> rows = {p[0] + p[1] + p[2], p[3] + p[4] + p[5], p[6] + p[7] + p[8]};
+        std::set<int> out;
+        std::array<int, 3> order = {0, 1, 2};
+        do
+            out.insert(100 * rows[std::size_t(order[0])] + 10 * rows[std::size_t(order[1])] + rows[std::size_t(order[2])]);
+        while (std::next_permutation(order.begin(), order.end()));
+        return out;
+    };
+    for (const misc::Placement64& p : misc::placementsForceesTour64())
+        EXPECT_FALSE(totals(p).count(1665));
+    for (const misc::Placement64& p : misc::placementsTour64())
+        EXPECT_EQ(totals(p), std::set<int>{1665});
+    const QString text = pageText(64);
+    EXPECT_TRUE(text.contains(QStringLiteral("le total ne sera pas 1665")));
 }
 
 // N°73: the worked example is the trick's own number for C9.
