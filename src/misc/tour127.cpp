@@ -19,6 +19,9 @@ constexpr int plusGrand = 100;
 constexpr int premiereCase = 200;    // ms from the answer to the spectator's number
 constexpr int casesSuivantes = 3000;
 const QColor encre(255, 40, 10);
+constexpr int tailleDesCases = 24;
+constexpr int tailleMinimale = 6;
+constexpr int largeurDuTexte = 78;     // from 20 pixels in to just short of the cell's right line
 
 // The typed text, read again by every tick; a window variable, it outlives the window.
 QString& nombrecarre()
@@ -71,10 +74,16 @@ void imprimerUneCase(Form2& fenetre)
         return;
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
-    page.setFontSize(24);
     page.setForeColor(encre);
     const CaseDuCarre& c = ordreDuCarre()[static_cast<std::size_t>(etape - 1)];
-    page.printAt(120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1), texteDeLaCase(c, nombrecarre(), *x));
+    const QString texte = texteDeLaCase(c, nombrecarre(), *x);
+    // A decimal number (" 102,75") or a number typed with leading zeros would run over the
+    // next cell at the usual size: the text shrinks until it fits in its own cell.
+    int taille = tailleDesCases;
+    page.setFontSize(taille);
+    while (taille > tailleMinimale && page.textWidth(texte) > largeurDuTexte)
+        page.setFontSize(--taille);
+    page.printAt(120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1), texte);
     if (etape == 1)
         fenetre.Timer1->setInterval(casesSuivantes);
     if (etape == 16)

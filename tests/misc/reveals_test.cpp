@@ -210,6 +210,34 @@ TEST_P(MagicSquareBuilt, SixteenTicksPrintTheWholeSquareThenTheTimerStops)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MagicSquareBuilt, ::testing::Values("34", "50", "99", "100"));
 
+// Every value stays inside its own cell, however long the spectator's number makes it: a
+// decimal answer gives values such as " 102,75" that the grid's usual size would run over
+// the next cell.
+class MagicSquareCells : public MagicSquareTrick, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MagicSquareCells, EachStepDrawsInsideItsOwnCell)
+{
+    services.dialogs.answerInputBox(QString::fromUtf8(GetParam()));
+    demarrer(127);
+    for (const misc::CaseDuCarre& c : misc::ordreDuCarre()) {
+        const QImage avant = vue();
+        tic();
+        const QImage apres = vue();
+        QRect trace;
+        for (int y = 0; y < apres.height(); ++y)
+            for (int x = 0; x < apres.width(); ++x)
+                if (apres.pixel(x, y) != avant.pixel(x, y))
+                    trace |= QRect(x, y, 1, 1);
+        const QRect interieur(101 + 100 * (c.colonne - 1), 11 + 100 * (c.rangee - 1), 99, 99);
+        EXPECT_FALSE(trace.isEmpty());
+        EXPECT_TRUE(interieur.contains(trace)) << "row " << c.rangee << " column " << c.colonne << ": drawn over "
+                                               << trace.left() << "," << trace.top() << " to " << trace.right()
+                                               << "," << trace.bottom();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, MagicSquareCells, ::testing::Values("34", "100", "50,5", "99,75", "0034,125"));
+
 TEST_F(MagicSquareTrick, RestartingAsksAgainOnAnEmptyGrid)
 {
     services.dialogs.answerInputBox(QStringLiteral("50"));
