@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/windowstack.h"
 #include "platform/services.h"
+#include "platform/startupprobe.h"
 #include <QApplication>
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 int runProgram(QApplication& application)
 {
     platform::installQtServices(QCoreApplication::applicationDirPath());
+    platform::quitWhenFirstShownIfAsked(application);
     // The program ends when its last trick window is unloaded, not when a window is
     // hidden for a moment during a switch.
     application.setQuitOnLastWindowClosed(false);

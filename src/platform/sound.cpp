@@ -1,35 +1,74 @@
 #include "platform/sound.h"
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "platform/audio/soundoutput.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace platform {
+namespace {
 
-QtSoundPlayer::QtSoundPlayer() = default;
+struct Module {
+    bool tried = false;
+    NewSoundOutput make = nullptr;
+    // Never unloaded: players may live until the end of the run.
+    QLibrary library;
+};
 
-QtSoundPlayer::~QtSoundPlayer()
+Module& module()
 {
-    // The player refers to its output: let it go first.
-    player_.reset();
-    output_.reset();
+    static Module loaded;
+    return loaded;
 }
 
-bool QtSoundPlayer::ensurePlayer()
+// The module's entry point, loaded once: beside the program, else (tests) in the build
+// folder it was built in. Nothing when absent.
+NewSoundOutput soundModule()
 {
-    if (player_)
+    Module& m = module();
+    if (m.tried)
+        return m.make;
+    m.tried = true;
+    QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef TOURS_SOUND_MODULE_DIR
+    folders << QStringLiteral(TOURS_SOUND_MODULE_DIR);
+#endif
+    for (const QString& folder : folders) {
+        m.library.setFileName(QDir(folder).filePath(QStringLiteral("tours-sound")));
+        if (m.library.load()) {
+            m.make = reinterpret_cast<NewSoundOutput>(m.library.resolve(newSoundOutputSymbol));
+            if (m.make)
+                return m.make;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+bool QtSoundPlayer::audioAvailable()
+{
+    const NewSoundOutput make = soundModule();
+    return make && std::unique_ptr<SoundOutput>(make()) != nullptr;
+}
+
+bool QtSoundPlayer::moduleLoaded()
+{
+    return module().make != nullptr;
+}
+
+bool QtSoundPlayer::ensureOutput()
+{
+    if (output_)
         return true;
     if (noAudioDevice_)
         return false;
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        noAudioDevice_ = true;
-        return false;
-    }
-    output_ = std::make_unique<QAudioOutput>();
-    player_ = std::make_unique<QMediaPlayer>();
-    player_->setAudioOutput(output_.get());
-    return true;
+    const NewSoundOutput make = soundModule();
+    output_.reset(make ? make() : nullptr);
+    noAudioDevice_ = !output_;
+    return output_ != nullptr;
 }
 
 void QtSoundPlayer::play(const QString& relativePath)
@@ -37,18 +76,17 @@ void QtSoundPlayer::play(const QString& relativePath)
     // A new sound cuts the one playing, even when the new one turns out to be silent.
     stop();
     const QString file = resolveProgramFile(relativePath);
-    if (file.isEmpty() || !ensurePlayer())
+    if (file.isEmpty() || !ensureOutput())
         return;
     currentFile_ = file;
-    player_->setSource(QUrl::fromLocalFile(file));
-    player_->play();
+    output_->play(file);
 }
 
 void QtSoundPlayer::stop()
 {
     currentFile_.clear();
-    if (player_)
-        player_->stop();
+    if (output_)
+        output_->stop();
 }
 
 } // namespace platform

@@ -140,7 +140,9 @@ public:
 void Surface::setBackColor(const QColor& c)
 {
     d_->back = opaque(c);
-    layerOf(d_->drawing, size()).fill(Qt::transparent);
+    // Nothing drawn needs no layer: a surface holds one only while something is drawn on
+    // it, so the many that only ever show a colour or a picture cost no memory for it.
+    d_->drawing = QImage();
     update();
 }
 
@@ -175,7 +177,7 @@ bool Surface::autoSize() const { return d_->autoSize; }
 
 void Surface::cls()
 {
-    layerOf(d_->drawing, size()).fill(Qt::transparent);
+    d_->drawing = QImage();
     d_->x = 0;
     d_->y = 0;
     update();
@@ -510,10 +512,16 @@ int Surface::borderStyle() const { return d_->borderStyle; }
 void Surface::setPointer(const QCursor& cursor) { setCursor(cursor); }
 void Surface::setDefaultPointer() { unsetCursor(); }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::paintEvent(QPaintEvent* e)
 {
+    // Straight onto the window, as snapshot() composes it: a surface as large as the
+    // window would otherwise cost a copy of its size at every paint.
     QPainter p(this);
-    p.drawImage(rect(), snapshot());
+    p.fillRect(e->rect(), d_->back);
+    if (!d_->picture.isNull())
+        p.drawImage(0, 0, d_->picture);
+    if (!d_->drawing.isNull())
+        p.drawImage(0, 0, d_->drawing);
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }
@@ -541,7 +549,8 @@ void Surface::keyReleaseEvent(QKeyEvent* e)
 
 void Surface::resizeEvent(QResizeEvent* e)
 {
-    layerOf(d_->drawing, size());
+    if (!d_->drawing.isNull())
+        layerOf(d_->drawing, size());
     QWidget::resizeEvent(e);
 }
 

@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -369,7 +367,7 @@ TEST(QtSoundPlayer, MissingFilesAndMissingDevicesAreSilence)
     TestServices env;
     env.writeProgramFile(u"sound/click.wav"_s, silentWav());
     env.writeProgramFile(u"sound/ring02.wav"_s, silentWav());
-    const bool hasDevice = !QMediaDevices::audioOutputs().isEmpty();
+    const bool hasDevice = platform::QtSoundPlayer::audioAvailable();
     {
         platform::QtSoundPlayer player;
         player.play(u"sound\\absent.wav"_s);

@@ -16,7 +16,7 @@ QString pageItem(PageKind kind, int k)
 // Runs the command after what the handler already did.
 } // namespace
 
-PagesFenetre::PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages, const PageLibrary& library)
+PagesFenetre::PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages, const PageLibrary* library)
     : QObject(&fenetre), fenetre_(fenetre), reglages_(std::move(reglages)), library_(library),
       target_(*fenetre.page)
 {
@@ -45,7 +45,8 @@ void PagesFenetre::installerCommandes()
 
 const TrickPages* PagesFenetre::runningTrick() const
 {
-    return library_.find(reglages_.windowName, trickNumberOfCode(fenetre_.codetour));
+    const PageLibrary& library = library_ ? *library_ : PageLibrary::program();
+    return library.find(reglages_.windowName, trickNumberOfCode(fenetre_.codetour));
 }
 
 void PagesFenetre::effetPage(int k) { showTextPage(*this, runningTrick(), PageKind::Effect, k); }

@@ -27,8 +27,9 @@ struct ReglagesPages {
 
 class PagesFenetre : public QObject, public TextPageWindow {
 public:
-    PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages,
-                 const PageLibrary& library = PageLibrary::program());
+    // Without a library, the program's, read when the first page is asked for: a window
+    // opened only to perform reads none.
+    PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages, const PageLibrary* library = nullptr);
 
     // The commands a window already has, or null (they are installed once per window).
     static PagesFenetre* installees(FenetreTour& fenetre);
@@ -69,7 +70,7 @@ private:
 
     FenetreTour& fenetre_;
     ReglagesPages reglages_;
-    const PageLibrary& library_;
+    const PageLibrary* library_;
     SurfacePageTarget target_;
 };
 
