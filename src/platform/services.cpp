@@ -134,7 +134,8 @@ std::optional<QByteArray> readProgramFile(const QString& relativePath)
         return std::nullopt;
     // The file may have grown since it was measured.
     QByteArray bytes = file.read(largestProgramFile + 1);
-    if (bytes.size() > largestProgramFile || file.error() != QFileDevice::NoError)
+    // An empty file holds no document: the magician has to hear that it is not there.
+    if (bytes.isEmpty() || bytes.size() > largestProgramFile || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }

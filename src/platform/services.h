@@ -97,8 +97,8 @@ QString resolveProgramFile(const QString& relativePath);
 // kilobytes, and anything beyond this is not one of them.
 constexpr qint64 largestProgramFile = 1024 * 1024;
 
-// The bytes of a program file; nothing when it is missing, not a regular file, larger
-// than largestProgramFile or unreadable. Reports nothing.
+// The bytes of a program file; nothing when it is missing, not a regular file, empty,
+// larger than largestProgramFile or unreadable. Reports nothing.
 std::optional<QByteArray> readProgramFile(const QString& relativePath);
 
 // The random draw of the tricks, from the random service: the whole part of count times

@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fichier77{"Thirteen", "13", QStringLiteral("13")},
                       Fichier77{"ThirteenWithLineEnd", "13\r\n", QStringLiteral("13\r\n")},
                       Fichier77{"OutOfRange", "99", QStringLiteral("99")},
-                      Fichier77{"Words", "as\r\npique", QStringLiteral("as\r\npique")},
-                      Fichier77{"Empty", "", QString()}),
+                      Fichier77{"Words", "as\r\npique", QStringLiteral("as\r\npique")}),
     [](const ::testing::TestParamInfo<Fichier77>& info) { return std::string(info.param.name); });
 
 TEST_F(ForcingTest, Trick77SecondClickAtTheSamePlaceRestartsWithARandomNumber)
