@@ -11,3 +11,6 @@ export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 QT_FONT_DPI=96
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 cd build-tests
 ctest --output-on-failure --parallel "$(nproc)" "$@"
+# A short fuzz of the readers of documents and prediction files (fuzz/run.sh runs it longer).
+cd ..
+fuzz/run.sh 10

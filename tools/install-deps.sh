@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-dejavu-core gnome-cards-data
   espeak-ng sox
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
