@@ -677,6 +677,9 @@ TEST_F(ReactionsTest, TheRestartPictureOnTheSecretPagesPressesLikeTheButton)
         if (cas.reagit) {
             ASSERT_TRUE(image->isVisible());
             ASSERT_EQ(image->bitmapNumber(), 158);
+            // The 93 x 93 button stretched to the card's 71 x 96.
+            EXPECT_EQ(image->size(), QSize(71, 96));
+            EXPECT_TRUE(image->stretch());
         } else {
             // The first pages show no picture; one put there by hand still does not react.
             image->setBitmap(158);

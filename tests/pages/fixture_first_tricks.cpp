@@ -162,10 +162,10 @@ const int firstTricks[] = {2, 12, 41, 43, 47, 52, 53, 57, 59, 60, 66};
 // but its lines and its picture, except N°52's value code, which changes the font.
 std::vector<ExpectedExtras> expectedExtras()
 {
-    // Restart-button figure with its top at 300: the lit button at its own size, the band
+    // Restart-button figure with its top at 300: the lit button stretched to the card, the band
     // of the hidden strip between the first two lines, and the two green labels.
     const QStringList restartFigure43{
-        QStringLiteral("card card7s 100 300 bitmap 158 natural"), QStringLiteral("drawwidth 1"),
+        QStringLiteral("card card7s 100 300 bitmap 158 stretch"), QStringLiteral("drawwidth 1"),
         QStringLiteral("drawline 70 300 192 300 0,0,0"), QStringLiteral("drawline 70 314 192 314 0,0,0"),
         QStringLiteral("drawline 70 369 192 369 0,0,0"),
         QStringLiteral("font name=Times New Roman size=12 colour=0,255,0"),
@@ -267,7 +267,8 @@ TEST(CardPageFigures, RestartButtonOfTrick43AndShadowedCardsOfTrick47)
     platform::ImageControl* bouton = fenetre->carte(QStringLiteral("card7s"));
     ASSERT_NE(bouton, nullptr);
     EXPECT_TRUE(bouton->isVisible());
-    EXPECT_EQ(bouton->geometry(), QRect(100, 300, 93, 93)) << "the lit restart button at its own size";
+    EXPECT_EQ(bouton->geometry(), QRect(100, 300, 71, 96)) << "the lit restart button stretched to the card";
+    EXPECT_TRUE(bouton->stretch());
     QImage vue = fenetre->page->snapshot();
     EXPECT_TRUE(testsupport::hasColour(vue, QRect(196, 300, 200, 60), QColor(0, 255, 0))) << "green labels";
     for (int y : {300, 314, 369})

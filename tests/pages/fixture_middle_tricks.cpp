@@ -357,7 +357,7 @@ TEST(MiddleTrickPages, PositionedTextsAndTheRestartButtonFigure)
         EXPECT_TRUE(found);
     }
 
-    // N°77's restart button at its own size at (100, 320), its three black lines and the
+    // N°77's restart button stretched to the card at (100, 320), its three black lines and the
     // green labels in size 12.
     const Page& figure = pageOf(77, PageKind::Secret, 2);
     const auto* button = [&]() -> const CardPlacement* {
@@ -371,7 +371,7 @@ TEST(MiddleTrickPages, PositionedTextsAndTheRestartButtonFigure)
     EXPECT_EQ(QPoint(button->x, button->y), QPoint(100, 320));
     EXPECT_EQ(button->face, Face::Bitmap);
     EXPECT_EQ(button->bitmap, 158);
-    EXPECT_TRUE(button->naturalSize);
+    EXPECT_EQ(button->fit, CardPlacement::Fit::Stretched);
     QList<int> lineHeights;
     for (const PageItem& item : figure.items)
         if (const auto* line = std::get_if<DrawLine>(&item)) {

@@ -41,7 +41,8 @@ QStringList extrasOf(const Page& page)
             QString text = QStringLiteral("card %1 %2 %3").arg(card->card).arg(card->x).arg(card->y);
             if (card->face == CardPlacement::Face::Back) text += QStringLiteral(" back");
             if (card->face == CardPlacement::Face::Bitmap) text += QStringLiteral(" bitmap %1").arg(card->bitmap);
-            if (card->naturalSize) text += QStringLiteral(" natural");
+            if (card->fit == CardPlacement::Fit::Natural) text += QStringLiteral(" natural");
+            if (card->fit == CardPlacement::Fit::Stretched) text += QStringLiteral(" stretch");
             if (card->front) text += QStringLiteral(" front");
             items << text;
         } else if (const auto* line = std::get_if<DrawLine>(&item)) {

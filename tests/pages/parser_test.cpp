@@ -36,6 +36,7 @@ TEST(PageParser, ReadsEveryKindOfItemInOrder)
         "card cardqh 260 200 front\n"
         "card card7s 100 300 bitmap 158 natural\n"
         "card card2h 142 300 back front\n"
+        "card card7h 180 300 bitmap 159 stretch\n"
         "drawwidth 1\ndrawstyle 5\nfillstyle 0\nfillcolour 78,118,112\n"
         "drawline 70 300 192 300 0,0,0\n"
         "box 55 155 123 249 78,118,112 filled\n"
@@ -51,7 +52,7 @@ TEST(PageParser, ReadsEveryKindOfItemInOrder)
     const Page* page = trick.find(PageKind::Secret, 2);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->heading, QStringLiteral("SECRET :"));
-    ASSERT_EQ(page->items.size(), 21u);
+    ASSERT_EQ(page->items.size(), 22u);
 
     const auto& first = std::get<TextLine>(page->items[0]);
     EXPECT_EQ(first.text, QStringLiteral("Première ligne  "));   // trailing blanks kept
@@ -85,17 +86,19 @@ TEST(PageParser, ReadsEveryKindOfItemInOrder)
     const auto& restart = std::get<CardPlacement>(page->items[10]);
     EXPECT_EQ(restart.face, CardPlacement::Face::Bitmap);
     EXPECT_EQ(restart.bitmap, 158);
-    EXPECT_TRUE(restart.naturalSize);
+    EXPECT_EQ(restart.fit, CardPlacement::Fit::Natural);
     EXPECT_FALSE(restart.front);
     EXPECT_EQ(std::get<CardPlacement>(page->items[11]).face, CardPlacement::Face::Back);
+    EXPECT_EQ(std::get<CardPlacement>(page->items[11]).fit, CardPlacement::Fit::AsReset);
+    EXPECT_EQ(std::get<CardPlacement>(page->items[12]).fit, CardPlacement::Fit::Stretched);
 
-    EXPECT_EQ(std::get<DrawSetting>(page->items[15]).colour, QColor(78, 118, 112));
-    EXPECT_EQ(std::get<DrawLine>(page->items[16]).colour, QColor(0, 0, 0));
-    EXPECT_TRUE(std::get<DrawBox>(page->items[17]).filled);
-    EXPECT_FALSE(std::get<DrawBox>(page->items[18]).filled);
-    EXPECT_FALSE(std::get<DrawBox>(page->items[18]).colour.has_value());
-    EXPECT_EQ(std::get<DrawCircle>(page->items[19]).radius, 100);
-    EXPECT_EQ(std::get<Figure>(page->items[20]).name, QStringLiteral("cadran"));
+    EXPECT_EQ(std::get<DrawSetting>(page->items[16]).colour, QColor(78, 118, 112));
+    EXPECT_EQ(std::get<DrawLine>(page->items[17]).colour, QColor(0, 0, 0));
+    EXPECT_TRUE(std::get<DrawBox>(page->items[18]).filled);
+    EXPECT_FALSE(std::get<DrawBox>(page->items[19]).filled);
+    EXPECT_FALSE(std::get<DrawBox>(page->items[19]).colour.has_value());
+    EXPECT_EQ(std::get<DrawCircle>(page->items[20]).radius, 100);
+    EXPECT_EQ(std::get<Figure>(page->items[21]).name, QStringLiteral("cadran"));
 }
 
 TEST(PageParser, ReadsAnEllipseByItsAspect)
@@ -129,6 +132,7 @@ TEST(PageParser, RefusesMalformedFilesWithTheLine)
         {"page secret 1\nfont colour=300,0,0\n", 5, "bad font attribute"},
         {"page secret 1\npicture 347 160\n", 5, "bitmap dx dy"},
         {"page secret 1\ncard cardqh 10 20 retournee\n", 5, "unknown card option"},
+        {"page secret 1\ncard card7s 10 20 bitmap 158 natural stretch\n", 5, "exclude each other"},
         {"page secret 1\nbox 1 2 3\n", 5, "'box' expects"},
         {"page secret 1\ncercle 1 2 3\n", 5, "unknown directive 'cercle'"},
         {"page secret 1\ncircle 283 108 35 aspect=plat\n", 5, "not an aspect"},

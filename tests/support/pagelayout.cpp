@@ -94,7 +94,7 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
             layout.obstacles.push_back(QRect(QPoint(picture->dx, picture->dy),
                                              picture->size.value_or(sizeOfBitmap(picture->bitmap))));
         } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
-            const QSize size = card->face == CardPlacement::Face::Bitmap && card->naturalSize
+            const QSize size = card->face == CardPlacement::Face::Bitmap && card->fit == CardPlacement::Fit::Natural
                                    ? sizeOfBitmap(card->bitmap) : QSize(71, 96);
             layout.obstacles.push_back(QRect(QPoint(card->x, card->y), size));
         } else if (const auto* setting = std::get_if<DrawSetting>(&item)) {

@@ -57,11 +57,13 @@ void placeCardImage(platform::ImageControl& image, const CardPlacement& card, co
     if (card.face == Face::Back) {
         image.setPicture(back);
     } else if (card.face == Face::Bitmap) {
+        using Fit = CardPlacement::Fit;
         // At its own size: the picture is set with stretching off, then stretching on.
-        if (card.naturalSize)
-            image.setStretch(false);
+        // Stretched: the image keeps the box the page reset gave it.
+        if (card.fit != Fit::AsReset)
+            image.setStretch(card.fit == Fit::Stretched);
         image.setBitmap(card.bitmap);
-        if (card.naturalSize)
+        if (card.fit == Fit::Natural)
             image.setStretch(true);
     }
     image.show();

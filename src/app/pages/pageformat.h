@@ -59,7 +59,12 @@ struct CardPlacement {
     int y = 0;
     Face face = Face::Own;
     int bitmap = 0;            // with Face::Bitmap
-    bool naturalSize = false;  // the picture is given at its own size (stretch off while it is set)
+    // How a bitmap face fills the image: as the page reset leaves the image (stretched on
+    // most cards, the image taking the picture's size on the three sevens), at the
+    // bitmap's own size (stretch off while it is set, on again after), or stretched to
+    // the image's box.
+    enum class Fit { AsReset, Natural, Stretched };
+    Fit fit = Fit::AsReset;
     bool front = false;        // brought to the front once placed
 };
 

@@ -443,8 +443,14 @@ private:
                 if (!integers(i + 1, 1, &card.bitmap))
                     return;
                 ++i;
-            } else if (word == QLatin1String("natural")) {
-                card.naturalSize = true;
+            } else if (word == QLatin1String("natural") || word == QLatin1String("stretch")) {
+                const auto fit = word == QLatin1String("natural") ? CardPlacement::Fit::Natural
+                                                                  : CardPlacement::Fit::Stretched;
+                if (card.fit != CardPlacement::Fit::AsReset && card.fit != fit) {
+                    fail(QStringLiteral("'natural' and 'stretch' exclude each other"));
+                    return;
+                }
+                card.fit = fit;
             } else if (word == QLatin1String("front")) {
                 card.front = true;
             } else {

@@ -14,7 +14,10 @@
 //     font name="Courier New" size=16 colour=255,0,0 underline=on italic=off
 //     text 10 250 "text"             a text at a point of the page
 //     picture 350 80 230 [size 300 400]   bitmap, offset from the page's corner
-//     card cardqh 260 200 [back | bitmap 220] [natural] [front]
+//     card cardqh 260 200 [back | bitmap 220] [natural | stretch] [front]
+//                                    a card image; a bitmap face at its own size (natural)
+//                                    or stretched to the image's box (stretch), else as the
+//                                    page reset leaves the image
 //     drawwidth 1 | drawstyle 5 | fillstyle 0 | fillcolour 78,118,112
 //     drawline x1 y1 x2 y2 [r,g,b]   box x1 y1 x2 y2 [r,g,b] [filled]   circle cx cy r [r,g,b]
 //     figure name                    a figure the window computes in code
