@@ -175,6 +175,19 @@ void apres(std::function<void(int, int, int, int)>& handler, std::function<void(
     };
 }
 
+// Hands the address to the desktop; where nothing opens it, the magician reads it in a box
+// (a mail address without its "mailto:").
+void ouvrirAdresse(const QUrl& url, const QString& sinonTexte)
+{
+    if (!url.isValid() || url.isEmpty())
+        return;
+    platform::UrlOpener* urls = platform::services().urls;
+    if (urls && urls->open(url))
+        return;
+    const bool courrier = url.scheme() == QLatin1String("mailto");
+    messageInformation(sinonTexte + (courrier ? url.path() : url.toString()));
+}
+
 } // namespace
 
 QUrl adresseContact()
@@ -282,12 +295,14 @@ void installerCommandes(FenetreTour& fenetre)
     fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { afficherDocument(*f, QStringLiteral("doc\\citation.rtf")); });
     fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { calculatrice(*f); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { verrouiller(); });
-    auto ouvrirAdresse = [](const QUrl& url) {
-        if (url.isValid() && !url.isEmpty() && platform::services().urls)
-            platform::services().urls->open(url);
-    };
-    fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [ouvrirAdresse] { ouvrirAdresse(adresseContact()); });
-    fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [ouvrirAdresse] { ouvrirAdresse(adresseSite()); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {
+        ouvrirAdresse(adresseContact(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
+                                                       "Écrivez à l'auteur à cette adresse :\n"));
+    });
+    fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [] {
+        ouvrirAdresse(adresseSite(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
+                                                    "Le site du magicien est à cette adresse :\n"));
+    });
 
     for (int index : {0, 1, 2, 3, 5, 6})
         apres(fenetre.Command3DLEFT[index]->mouse().mouseUp, [f, index] { relacheGauche(*f, index); });

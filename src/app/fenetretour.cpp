@@ -629,7 +629,7 @@ TrickHooks* FenetreTour::runningHooks()
     return found != tricks_.end() ? &found->second : nullptr;
 }
 
-void FenetreTour::commencerTour(const TrickInfo& row)
+void FenetreTour::commencerTour(const TrickInfo& row, const std::function<void()>& beforeClick)
 {
     compteur = row.code;
     setTitrefenetre(row.startCaption);
@@ -648,6 +648,8 @@ void FenetreTour::commencerTour(const TrickInfo& row)
     imagepage->hide();
     // The forcing strip is offered only by the tricks that force an outcome with it.
     MASQUEAFFICHERTOUR->setVisible(row.forcingStrip);
+    if (beforeClick)
+        beforeClick();
     jouerSon(profile_.clickSound);
 }
 

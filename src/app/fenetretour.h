@@ -187,8 +187,9 @@ public:
     void setTrickStart(int number, std::function<void()> start);
     TrickHooks& trick(int number);
     void demarrerTour(int number);               // TOURSTOURn Click
-    // The start sequence every trick shares, run before it draws its scene.
-    void commencerTour(const TrickInfo& row);
+    // The start sequence every trick shares, run before it draws its scene. beforeClick
+    // runs just before the start's click sound: what a trick shows before it is heard.
+    void commencerTour(const TrickInfo& row, const std::function<void()>& beforeClick = {});
     const TrickInfo* trickInfo(int number) const;
     int runningTrick() const;                    // number from codetour, 0 when none
 

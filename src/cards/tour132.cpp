@@ -40,9 +40,9 @@ void ecranTour132(Cartes& fenetre, const QString& mode)
 void installerTour132(Cartes& fenetre)
 {
     fenetre.setTrickStart(132, [&fenetre] {
-        commencer(fenetre, 132);
-        // The prediction card lies just right of the page's top-right corner.
-        montrerImagepage(fenetre, 279, 630, -30);
+        // The prediction card lies just right of the page's top-right corner, there before
+        // the start's click is heard.
+        commencer(fenetre, 132, [&fenetre] { montrerImagepage(fenetre, 279, 630, -30); });
         ecranTour132(fenetre, QStringLiteral("oui"));
     });
 }

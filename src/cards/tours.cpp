@@ -13,10 +13,10 @@
 
 namespace cards {
 
-void commencer(Cartes& fenetre, int number)
+void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic)
 {
     if (const app::TrickInfo* row = fenetre.trickInfo(number))
-        fenetre.commencerTour(*row);
+        fenetre.commencerTour(*row, avantLeClic);
 }
 
 int tirer(int n, int low)

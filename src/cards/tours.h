@@ -1,14 +1,17 @@
 #pragma once
 // The starts of the card tricks: each trick's file attaches its start to its Tours menu
 // item; installerTours attaches them all.
+#include <functional>
+
 namespace cards {
 
 class Cartes;
 
 void installerTours(Cartes& fenetre);
 
-// The start sequence every card trick shares (its row of the trick table).
-void commencer(Cartes& fenetre, int number);
+// The start sequence every card trick shares (its row of the trick table); avantLeClic
+// shows what the trick shows before the start's click sounds.
+void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic = {});
 // A whole number from low to low + n - 1, the generator reseeded from the clock first.
 int tirerAuHasard(int n, int low);
 // The same without reseeding, for draws that follow one another.

@@ -18,7 +18,7 @@ namespace {
 
 class DesktopUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 class QtPrinter : public Printer {

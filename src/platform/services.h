@@ -63,7 +63,8 @@ public:
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl& url) = 0;
+    // False when the desktop could not hand the address to any program.
+    virtual bool open(const QUrl& url) = 0;
 };
 
 class Printer {

@@ -145,6 +145,37 @@ TEST_P(Options, ContactAndWebSiteOpenTheAddressesOfTheSettings)
     EXPECT_EQ(harness.services.urls.opened[1].toString(), "https://www.example.org");
 }
 
+TEST_P(Options, WithNothingToOpenThemContactAndWebSiteShowTheirAddressesInABox)
+{
+    FenetreTour* w = harness.open(GetParam());
+    auto& dialogs = harness.services.dialogs;
+    auto& urls = harness.services.urls;
+    // An opener that works: no box.
+    w->item("OPTIONSCONTACTQUORVEL")->trigger();
+    w->item("OPTIONSSITINTERNET")->trigger();
+    EXPECT_TRUE(dialogs.calls().empty());
+
+    urls.succeed = false;
+    const std::pair<const char*, QString> cases[] = {
+        {"OPTIONSCONTACTQUORVEL", "Aucun programme de courrier n'a pu s'ouvrir. Écrivez à l'auteur à cette adresse :\n"
+                                  "auteur@example.org"},
+        {"OPTIONSSITINTERNET", "Aucun navigateur n'a pu s'ouvrir. Le site du magicien est à cette adresse :\n"
+                               "https://www.example.org"},
+    };
+    for (const auto& [item, texte] : cases) {
+        SCOPED_TRACE(item);
+        dialogs.clear();
+        dialogs.answerMsgBox(platform::AnswerOk);
+        w->item(item)->trigger();
+        ASSERT_EQ(dialogs.calls().size(), 1u);
+        EXPECT_EQ(dialogs.lastCall().prompt, texte);
+        EXPECT_EQ(dialogs.lastCall().style, 64);
+        EXPECT_EQ(dialogs.lastCall().title, "Information!");
+    }
+    // The address was offered to the desktop each time.
+    EXPECT_EQ(urls.opened.size(), 4u);
+}
+
 TEST_P(Options, TheEffetButtonWithNoTrickSaysSoAndGoesBackToItsPicture)
 {
     FenetreTour* w = harness.open(GetParam());

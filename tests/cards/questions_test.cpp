@@ -493,6 +493,21 @@ QPoint dansBoite(int k, char moitie)
     return QPoint(moitie == 'L' ? gauche + 20 : moitie == 'R' ? gauche + 70 : gauche + 45, 390);
 }
 
+TEST_F(QuestionsTest, N132ShowsTheCardBackBeforeItsStartClicks)
+{
+    fenetre->compteurson = QStringLiteral("0");
+    // What the person sees beside the page as each sound is heard.
+    QStringList vu;
+    services.sounds->onPlay = [&] {
+        const bool carte = fenetre->imagepage->isVisible() && montreBitmap(*fenetre->imagepage, dos);
+        vu << services.sounds->played.back().path + (carte ? QStringLiteral(" + dos") : QString());
+    };
+    demarrer(132);
+    services.sounds->onPlay = nullptr;
+    // The page reset's click on the bare page, then the start's own once the card is there.
+    EXPECT_EQ(vu, (QStringList{QStringLiteral("sound\\click.wav"), QStringLiteral("sound\\click.wav + dos")}));
+}
+
 class Questions132 : public QuestionsTest {
 protected:
     void SetUp() override

@@ -169,6 +169,8 @@ void RecordingSoundPlayer::play(const QString& relativePath)
         ADD_FAILURE() << "the program plays " << relativePath.toStdString()
                       << ", which the build does not make (resources/sounds.txt)";
     log_->played.push_back({number_, relativePath});
+    if (log_->onPlay)
+        log_->onPlay();
 }
 
 void RecordingSoundPlayer::stop()

@@ -87,6 +87,9 @@ struct SoundLog {
         QString path;     // as asked, before resolution
     };
     std::vector<Entry> played;
+    // Runs as each sound is asked for, once it is logged: a test notes there what the
+    // screen shows when the sound is heard.
+    std::function<void()> onPlay;
     int stops = 0;
     int playersMade = 0;
     QStringList paths() const;
@@ -145,8 +148,13 @@ public:
 
 class RecordingUrlOpener : public platform::UrlOpener {
 public:
-    std::vector<QUrl> opened;
-    void open(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;   // every address asked for, opened or not
+    bool succeed = true;        // false: a desktop with nothing to open addresses
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return succeed;
+    }
 };
 
 class RecordingPrinter : public platform::Printer {
