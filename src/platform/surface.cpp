@@ -156,7 +156,7 @@ void Surface::setPicture(const QImage& picture)
     // the last one would otherwise turn up over a picture it has nothing to do with.
     // Taking the picture away leaves the drawing (a screen that keeps its text).
     if (!picture.isNull())
-        layerOf(d_->drawing, size()).fill(Qt::transparent);
+        d_->drawing = QImage();
     d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
     if (d_->autoSize && !d_->picture.isNull())
         resize(d_->picture.size());
