@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
@@ -160,6 +161,14 @@ public:
 
     void run(long actions)
     {
+        // A popup menu (the calendar's month list) waits in a loop of its own until it is
+        // closed: the spectator closes it, as he would pick from it or press Escape.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        closer.start(20);
         const WindowId first[] = {WindowId::Form2, WindowId::Cartes, WindowId::Chiffres, WindowId::Deajouer};
         harness_.open(first[pick(4)]);
         for (long step = 1; step <= actions; ++step) {
