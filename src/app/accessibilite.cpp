@@ -18,7 +18,8 @@ QString nomDansLeCode(const QString& objectName)
 
 void nommer(QWidget* widget)
 {
-    if (widget->objectName().isEmpty())
+    // A window is read by its caption, which names the screen it shows and changes with it.
+    if (widget->objectName().isEmpty() || widget->isWindow())
         return;
     if (!widget->toolTip().isEmpty())
         widget->setAccessibleName(widget->toolTip());

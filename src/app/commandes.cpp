@@ -12,30 +12,6 @@ namespace app {
 
 namespace {
 
-// The trick screens on which the calculator window may be opened.
-const char* const kCalculetForm2[] = {
-    "Tour N° 49 : Le savant calculateur",
-    "Tour N° 62 : Astro-coïncidence",
-    "Tour N° 51 : Quatre sur seize c'est mon choix",
-    "Tour N° 64 : Preditest",
-    "Tour N° 82 : Ultra rapide",
-    "Tour N° 97 : Gauche ou droite",
-    "Tour N° 128 : Le fin gastronome",
-};
-
-struct EcranDes {
-    const char* code;
-    const char* titre;
-};
-// N°28: its spectator computes on the second screen, so the calculator opens there.
-const EcranDes kCalculetDeajouer[] = {
-    {"A26", "Tour N° 26 : Les dés sont jetés"},
-    {"A28", "Tour N° 28 : La partie de dés (2/2)"},
-    {"A79", "Tour N° 79 : Prophétie avec trois dés"},
-    {"A111", "Tour N° 111 : Les points révélés"},
-    {"A125", "Tour N° 125 : Je devine les points"},
-};
-
 QList<QMenu*> menusDuCadre(FenetreTour& fenetre)
 {
     return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
@@ -122,8 +98,8 @@ void appuiBas(FenetreTour& fenetre, int index)
         break;
     case 6: image(6, 124, "Applaudissez"); break;
     case 7:
-        if (fenetre.id() == WindowId::Chiffres)
-            ecrireStatut(fenetre, QStringLiteral("imprimer le tour"));
+        if (!fenetre.profile().printButtonStatus.isEmpty())
+            ecrireStatut(fenetre, fenetre.profile().printButtonStatus);
         break;
     default:
         break;
@@ -154,7 +130,7 @@ void relacheBas(FenetreTour& fenetre, int index)
         fenetre.click(QStringLiteral("OPTIONSAPPLAUDISSEZ"));
         break;
     case 7:
-        if (fenetre.id() == WindowId::Form2 || fenetre.id() == WindowId::Chiffres)
+        if (fenetre.profile().printButton)
             fenetre.click(QStringLiteral("OPTIONSPRINTTOUR"));
         break;
     case 8:
@@ -264,21 +240,8 @@ void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
 
 void calculatrice(FenetreTour& fenetre)
 {
-    const QString titre = fenetre.titrefenetre();
-    bool ouvrir = false;
-    switch (fenetre.id()) {
-    case WindowId::Form2:
-        for (const char* ecran : kCalculetForm2)
-            ouvrir = ouvrir || titre == QString::fromUtf8(ecran);
-        break;
-    case WindowId::Deajouer:
-        for (const EcranDes& ecran : kCalculetDeajouer)
-            ouvrir = ouvrir || (fenetre.codetour == QLatin1String(ecran.code) && titre == QString::fromUtf8(ecran.titre));
-        break;
-    default:
-        // The card window has no calculator; the number window draws its own on the page.
-        break;
-    }
+    const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
+    const bool ouvrir = tour && tour->calculatorScreens.contains(fenetre.titrefenetre());
     WindowStack& pile = WindowStack::instance();
     if (ouvrir && pile.hasFactory(WindowId::Calculet))
         pile.push(WindowId::Calculet);

@@ -54,17 +54,6 @@ const std::array<QString, 7> kLeftToolTips = {
     QStringLiteral("Tour suivant"), QString(), QStringLiteral("Page précédente"),
     QStringLiteral("Page suivante")};
 
-int topNormalBitmap(WindowId target)
-{
-    switch (target) {
-    case WindowId::Form2: return 200;
-    case WindowId::Cartes: return 202;
-    case WindowId::Chiffres: return 210;
-    case WindowId::Deajouer: return 206;
-    default: return 0;
-    }
-}
-
 void setGeometryTwips(QWidget* w, const Place& p)
 {
     w->setGeometry(twips(p.left), twips(p.top), twips(p.width), twips(p.height));
@@ -397,9 +386,8 @@ void FenetreTour::load()
     page->setForeColor(Qt::black);
 
     // The panels' design heights, then the left panel from them.
-    const bool form2 = profile_.id == WindowId::Form2;
-    Panel3DTOP->setGeometry(0, 0, innerWidth, form2 ? 45 : 43);
-    Panel3DBOTTOM->setGeometry(0, innerHeight - (form2 ? 39 : 33), innerWidth, form2 ? 39 : 33);
+    Panel3DTOP->setGeometry(0, 0, innerWidth, profile_.topPanelHeight);
+    Panel3DBOTTOM->setGeometry(0, innerHeight - profile_.bottomPanelHeight, innerWidth, profile_.bottomPanelHeight);
     placerPanneauGauche();
     for (int i = 0; i < 7; ++i)
         setGeometryTwips(Command3DLEFT[i], kLeftButtons[i]);
@@ -420,7 +408,7 @@ void FenetreTour::load()
         Command3DTOP[i]->setGeometry(twips(kTopLefts[i]), twips(60), twips(1200), twips(540));
     for (int slot = 0; slot < 3; ++slot) {
         const int i = slot == 2 ? 3 : slot;
-        Command3DTOP[i]->setBitmap(topNormalBitmap(profile_.topTargets[slot]));
+        Command3DTOP[i]->setBitmap(imageVersFenetre(profile_.topTargets[slot]));
         Command3DTOP[i]->setToolTip(profile_.topToolTips[slot]);
     }
     Command3DTOP[5]->setBitmap(208);
@@ -636,7 +624,7 @@ void FenetreTour::commencerTour(const TrickInfo& row, const std::function<void()
     stylepage = row.style;
     titrepage = profile_.trickHeading;
     preparerpage();
-    if (profile_.id == WindowId::Chiffres)
+    if (profile_.startHidesCalculatorItem)
         item(QStringLiteral("OPTIONSCALCULATRICE"))->setVisible(false);
     item(QStringLiteral("OPTIONSBIBLIO"))->setVisible(row.bibliography);
     for (int k = 1; k <= profile_.effectCaptions.size(); ++k)
@@ -700,13 +688,13 @@ void FenetreTour::appliquerStyle()
         client->setPalette(palette);
         page->setBackColor(pageColour);
     }
-    if (profile_.id == WindowId::Cartes || profile_.id == WindowId::Form2)
+    if (profile_.resetStopsMagneto)
         eteindreMagneto(*this);
     if (!isTextPageHeading(titrepage, stylepage))
         return;
     // The white band behind a text page's heading (it shows on the tinted effect page).
     int right = 250;
-    if (profile_.id == WindowId::Deajouer) {
+    if (profile_.headingBandFitsHeading) {
         if (stylepage == QLatin1String("EF"))
             page->filledBox(120, 10, 250, 34, Qt::white);
         if (titrepage.endsWith(QLatin1String("(suite) :")))
@@ -723,7 +711,7 @@ void FenetreTour::dessinerTitre()
 {
     page->setFontName(QStringLiteral("Courier New"));
     page->setFontSize(18);
-    if (profile_.id == WindowId::Form2)
+    if (profile_.headingUnderlineOff)
         page->setFontUnderline(false);
     // Red with a black shadow one pixel right and down; each print ends its line.
     page->setForeColor(Qt::black);
@@ -762,13 +750,8 @@ void FenetreTour::preparerpage()
         page->hide();
     page->cls();
     page->setPicture(QImage());
-    if (profile_.id == WindowId::Deajouer)
-        RichTextBox1->hide();
     appliquerStyle();
-    static const QStringList diceHeadings = {
-        QStringLiteral("EFFET :"), QStringLiteral("SECRET :"), QStringLiteral("SECRET (suite) :"),
-        QStringLiteral("SECRET (fin) :"), QStringLiteral("BIBLIOGRAPHIE :")};
-    if (profile_.id != WindowId::Deajouer || diceHeadings.contains(titrepage))
+    if (profile_.headingsDrawn.isEmpty() || profile_.headingsDrawn.contains(titrepage))
         dessinerTitre();
     remettreCompteurs();
     page->setDrawWidth(1);

@@ -105,6 +105,20 @@ struct WindowProfile {
     bool resetsCompteurtimer1 = true;   // not deajouer
     int trickTimerInterval = 999;       // Timer1 at load (and after a reset on cartes)
     bool resetRestoresTimerInterval = false; // cartes: back to 999 at every reset
+    int topPanelHeight = 43;            // FORM2: 45
+    int bottomPanelHeight = 33;         // FORM2: 39
+    bool startHidesCalculatorItem = false;  // chiffres: its calculator is drawn on the page
+    bool resetStopsMagneto = false;     // cartes and FORM2 have recorded instructions
+    bool headingUnderlineOff = false;   // FORM2: a trick's underline never reaches a heading
+    // The white band behind a text page's heading is as wide as each heading (deajouer),
+    // rather than one width for all.
+    bool headingBandFitsHeading = false;
+    QStringList headingsDrawn;          // the headings a reset draws; empty: every heading
+    bool printButton = false;           // Imagebottom 7 prints the trick (FORM2, chiffres)
+    QString printButtonStatus;          // the status line when it is pressed (chiffres)
+    bool restartHoverLights = false;    // FORM2 counts its curtain as a lit button
+    // Pressing Effet or Secret puts the page buttons back to their normal pictures.
+    bool pageCommandsResetPageButtons = false;
 };
 
 // The window variables: they outlive the window object, so an unloaded window finds

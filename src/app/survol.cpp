@@ -34,16 +34,18 @@ struct BoutonHaut {
     const char* statut;
 };
 
+// The top panel's button that leads to each trick window, in WindowId order.
+const BoutonHaut kVersFenetre[] = {
+    {202, 203, "Tours de cartes"},
+    {200, 201, "Tours divers"},
+    {210, 211, "La brivane des chiffres"},
+    {206, 207, "Les dés à jouer"},
+};
+
 BoutonHaut boutonVers(WindowId cible)
 {
-    switch (cible) {
-    case WindowId::Form2: return {200, 201, "Tours divers"};
-    case WindowId::Cartes: return {202, 203, "Tours de cartes"};
-    case WindowId::Chiffres: return {210, 211, "La brivane des chiffres"};
-    case WindowId::Deajouer: return {206, 207, "Les dés à jouer"};
-    default: break;
-    }
-    return {0, 0, ""};
+    const auto index = std::size_t(cible);
+    return index < std::size(kVersFenetre) ? kVersFenetre[index] : BoutonHaut{0, 0, ""};
 }
 const BoutonHaut kQuitter = {208, 209, "Quitter"};
 
@@ -143,7 +145,7 @@ void survolRideau(FenetreTour& fenetre)
     fenetre.AFFICHERTOUR->setBitmap(kRideauOuvert);
     ecrireStatut(fenetre, QStringLiteral("Refaire le tour"));
     // Only the miscellaneous window counts its curtain as a lit button.
-    if (fenetre.id() == WindowId::Form2)
+    if (fenetre.profile().restartHoverLights)
         fenetre.Labelallboutons = QStringLiteral("on");
 }
 
@@ -218,6 +220,11 @@ private:
 
 } // namespace
 
+int imageVersFenetre(WindowId cible)
+{
+    return boutonVers(cible).normal;
+}
+
 void ecrireStatut(FenetreTour& fenetre, const QString& texte)
 {
     fenetre.LABELPANEL3DBOTTOM->setText(texte);
@@ -266,7 +273,7 @@ void installerSurvol(FenetreTour& fenetre)
         avantAppui(souris, [f, &bouton] {
             allumerGauche(*f, bouton);
             const bool page = bouton.index == 0 || bouton.index == 1;
-            if (page && (f->id() == WindowId::Cartes || f->id() == WindowId::Form2)) {
+            if (page && f->profile().pageCommandsResetPageButtons) {
                 f->Command3DLEFT[5]->setBitmap(142);
                 f->Command3DLEFT[6]->setBitmap(140);
             }

@@ -3,6 +3,7 @@
 // pointer shows its lit picture and names itself in the status line; moving over the
 // surfaces around the buttons puts the normal pictures back, panel by panel. The flag
 // Labelallboutons records whether a button was lit ("on") or not ("out").
+#include "app/windowstack.h"
 #include <QString>
 
 namespace app {
@@ -11,6 +12,9 @@ class FenetreTour;
 
 // Wires the pointer moves and presses of the buttons and surfaces of one window.
 void installerSurvol(FenetreTour& fenetre);
+
+// The normal picture of the top panel's button that leads to a trick window.
+int imageVersFenetre(WindowId cible);
 
 void ecrireStatut(FenetreTour& fenetre, const QString& texte);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,7 @@ struct TrickInfo {
     int secretPages = 0;        // Secret items shown
     bool bibliography = false;  // OPTIONSBIBLIO shown
     bool forcingStrip = false;  // the start makes MASQUEAFFICHERTOUR clickable
+    QStringList calculatorScreens;  // the captions of its screens where the calculator opens
 };
 
 using TrickTable = std::vector<TrickInfo>;

@@ -56,6 +56,8 @@ const app::WindowProfile& profilCartes()
         p.restartBitmapAtLoad = 158;
         // Trick N°57 sets a 3000 ms interval; every reset puts the 999 ms back.
         p.resetRestoresTimerInterval = true;
+        p.resetStopsMagneto = true;
+        p.pageCommandsResetPageButtons = true;
         return p;
     }();
     return profile;

@@ -40,6 +40,10 @@ const app::WindowProfile& profilDeajouer()
         p.clickSound = QStringLiteral("sound\\click.WAV");
         p.stopsTimer1OnReset = false;
         p.resetsCompteurtimer1 = false;
+        p.headingBandFitsHeading = true;
+        // The only headings a reset draws in this window.
+        p.headingsDrawn = {QStringLiteral("EFFET :"), QStringLiteral("SECRET :"), QStringLiteral("SECRET (suite) :"),
+                           QStringLiteral("SECRET (fin) :"), QStringLiteral("BIBLIOGRAPHIE :")};
         return p;
     }();
     return profile;

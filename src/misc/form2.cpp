@@ -44,6 +44,13 @@ const app::WindowProfile& profilForm2()
         p.borderColour = QColor(200, 200, 200);
         p.leftButtonsAutoSize = true;
         p.pageFontSizeAtLoad = true;
+        p.topPanelHeight = 45;
+        p.bottomPanelHeight = 39;
+        p.resetStopsMagneto = true;
+        p.headingUnderlineOff = true;
+        p.printButton = true;
+        p.restartHoverLights = true;
+        p.pageCommandsResetPageButtons = true;
         return p;
     }();
     return profile;

@@ -6,7 +6,8 @@ const app::TrickTable& trickTable()
 {
     // Menu order (ascending numbers): N°1 to N°40 directly under "Liste des tours", N°42 to
     // N°110 under "Suite...", N°112 to N°134 under the second "Suite...". The title of
-    // N°17 names a person by a nickname, the same in the menu and in every caption.
+    // N°17 names a person by a nickname, the same in the menu and in every caption. The last
+    // column names the screens on which the calculator window may be opened.
     static const app::TrickTable table = {
         {1, QStringLiteral("A1"), QStringLiteral("N°1 : Prédiction"),
          QStringLiteral("Tour N° 1 : Prédiction"), QStringLiteral("NO"), 1, 1, false},
@@ -65,21 +66,21 @@ const app::TrickTable& trickTable()
         {48, QStringLiteral("A48"), QStringLiteral("N°48 : Divination spectaculaire"),
          QStringLiteral("Tour N° 48 : Divination spectaculaire"), QStringLiteral("BC"), 1, 2, false},
         {49, QStringLiteral("A49"), QStringLiteral("N°49 : Le savant calculateur"),
-         QStringLiteral("Tour N° 49 : Le savant calculateur"), QStringLiteral("BC"), 1, 4, true, true},
+         QStringLiteral("Tour N° 49 : Le savant calculateur"), QStringLiteral("BC"), 1, 4, true, true, {QStringLiteral("Tour N° 49 : Le savant calculateur")}},
         {50, QStringLiteral("A50"), QStringLiteral("N°50 : Lapins et chapeaux"),
          QStringLiteral("Tour N° 50 : Lapins et chapeaux"), QStringLiteral("BC"), 1, 2, true},
         {51, QStringLiteral("A51"), QStringLiteral("N°51 : Quatre sur seize c'est mon choix"),
-         QStringLiteral("Tour N° 51 : Quatre sur seize c'est mon choix"), QStringLiteral("BC"), 1, 1, true},
+         QStringLiteral("Tour N° 51 : Quatre sur seize c'est mon choix"), QStringLiteral("BC"), 1, 1, true, false, {QStringLiteral("Tour N° 51 : Quatre sur seize c'est mon choix")}},
         {54, QStringLiteral("A54"), QStringLiteral("N°54 : Le jeu de Nim"),
          QStringLiteral("Tour N° 54 : Le jeu de Nim"), QStringLiteral("BC"), 1, 4, true},
         {56, QStringLiteral("A56"), QStringLiteral("N°56 : Loterie"),
          QStringLiteral("Tour N° 56 : Loterie"), QStringLiteral("BC"), 1, 7, true},
         {62, QStringLiteral("A62"), QStringLiteral("N°62 : Astro-coïncidence"),
-         QStringLiteral("Tour N° 62 : Astro-coïncidence"), QStringLiteral("NO"), 1, 4, true},
+         QStringLiteral("Tour N° 62 : Astro-coïncidence"), QStringLiteral("NO"), 1, 4, true, false, {QStringLiteral("Tour N° 62 : Astro-coïncidence")}},
         {63, QStringLiteral("A63"), QStringLiteral("N°63 : Les dates du calendrier"),
          QStringLiteral("Tour N° 63 : Les dates du calendrier"), QStringLiteral("BC"), 1, 4, true},
         {64, QStringLiteral("A64"), QStringLiteral("N°64 : Preditest"),
-         QStringLiteral("Tour N° 64 : Preditest"), QStringLiteral("BC"), 2, 4, true, true},
+         QStringLiteral("Tour N° 64 : Preditest"), QStringLiteral("BC"), 2, 4, true, true, {QStringLiteral("Tour N° 64 : Preditest")}},
         {69, QStringLiteral("A69"), QStringLiteral("N°69 : Le test des cinq nombres"),
          QStringLiteral("Tour N° 69 : Le test des cinq nombres"), QStringLiteral("BC"), 1, 2, true, true},
         {73, QStringLiteral("A73"), QStringLiteral("N°73 : La mémoire du comptable"),
@@ -87,7 +88,7 @@ const app::TrickTable& trickTable()
         {76, QStringLiteral("A76"), QStringLiteral("N°76 : Le carré de votre naissance"),
          QStringLiteral("Tour N° 76 : Le carré de votre naissance"), QStringLiteral("BC"), 1, 2, true},
         {82, QStringLiteral("A82"), QStringLiteral("N°82 : Ultra rapide"),
-         QStringLiteral("Tour N° 82 : Ultra rapide"), QStringLiteral("BC"), 1, 1, true, true},
+         QStringLiteral("Tour N° 82 : Ultra rapide"), QStringLiteral("BC"), 1, 1, true, true, {QStringLiteral("Tour N° 82 : Ultra rapide")}},
         {90, QStringLiteral("A90"), QStringLiteral("N°90 : Découverte magique"),
          QStringLiteral("Tour N° 90 : Découverte magique"), QStringLiteral("BC"), 1, 2, true},
         {94, QStringLiteral("A94"), QStringLiteral("N°94 : Le crime presque parfait (2/2)"),
@@ -95,7 +96,7 @@ const app::TrickTable& trickTable()
         {95, QStringLiteral("A95"), QStringLiteral("N°95 : Le mystère des allumettes"),
          QStringLiteral("Tour N° 95 : Le mystère des allumettes"), QStringLiteral("BC"), 1, 3, false},
         {97, QStringLiteral("A97"), QStringLiteral("N°97 : Gauche ou droite"),
-         QStringLiteral("Tour N° 97 : Gauche ou droite"), QStringLiteral("BC"), 1, 2, true},
+         QStringLiteral("Tour N° 97 : Gauche ou droite"), QStringLiteral("BC"), 1, 2, true, false, {QStringLiteral("Tour N° 97 : Gauche ou droite")}},
         {105, QStringLiteral("A105"), QStringLiteral("N°105 : Magic-tél"),
          QStringLiteral("Tour N° 105 : Magic-tél"), QStringLiteral("BC"), 1, 4, true},
         {107, QStringLiteral("A107"), QStringLiteral("N°107 : Une mémoire extraordinaire"),
@@ -113,7 +114,7 @@ const app::TrickTable& trickTable()
         {127, QStringLiteral("A127"), QStringLiteral("N°127 : Le carré magique"),
          QStringLiteral("Tour N° 127 : Le carré magique"), QStringLiteral("BC"), 1, 4, true},
         {128, QStringLiteral("A128"), QStringLiteral("N°128 : Le fin gastronome"),
-         QStringLiteral("Tour N° 128 : Le fin gastronome"), QStringLiteral("BC"), 1, 1, true},
+         QStringLiteral("Tour N° 128 : Le fin gastronome"), QStringLiteral("BC"), 1, 1, true, false, {QStringLiteral("Tour N° 128 : Le fin gastronome")}},
         {129, QStringLiteral("A129"), QStringLiteral("N°129 : Le chapeau du magicien"),
          QStringLiteral("Tour N° 129 : Le chapeau du magicien"), QStringLiteral("BC"), 1, 1, false},
         {130, QStringLiteral("A130"), QStringLiteral("N°130 : La mémoire du calendrier"),

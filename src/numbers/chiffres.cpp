@@ -65,6 +65,9 @@ const app::WindowProfile& profilChiffres()
         p.leftButtonsAutoSize = true;
         p.hidesPageDuringReset = false;
         p.stopsTimer1OnReset = false;
+        p.startHidesCalculatorItem = true;
+        p.printButton = true;
+        p.printButtonStatus = QStringLiteral("imprimer le tour");
         return p;
     }();
     return profile;

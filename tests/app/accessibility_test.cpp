@@ -72,4 +72,14 @@ TEST(AccessibleNames, LabelsAreReadByTheirTextAndTheStatusLineFollowsIt)
     EXPECT_EQ(accessibleName(control(window, "Labnombre7")), QStringLiteral("7"));
 }
 
+TEST(AccessibleNames, AWindowIsReadByItsCaptionWhicheverScreenItShows)
+{
+    testsupport::WindowHarness harness;
+    auto* window = harness.open(WindowId::Form2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(accessibleName(window), QStringLiteral("Tours divers"));
+    window->demarrerTour(49);
+    EXPECT_EQ(accessibleName(window), QStringLiteral("Tour N° 49 : Le savant calculateur"));
+}
+
 } // namespace
