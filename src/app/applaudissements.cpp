@@ -153,11 +153,7 @@ void installerApplaudissements(FenetreTour& fenetre)
     ligne->show();
 
     FenetreTour* f = &fenetre;
-    fenetre.applause->mouse().click = [f, previous = fenetre.applause->mouse().click] {
-        if (previous)
-            previous();
-        f->applause->hide();
-    };
+    platform::chainAfter(fenetre.applause->mouse().click, [f] { f->applause->hide(); });
     fenetre.Timer2->tick = [f] { etapeApplaudissements(*f); };
     fenetre.tmrsignal->tick = [f] { etapeDefilement(*f); };
     fenetre.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { applaudissez(*f); });

@@ -17,11 +17,6 @@ QList<QMenu*> menusDuCadre(FenetreTour& fenetre)
     return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
 }
 
-void messageInformation(const QString& texte)
-{
-    platform::services().dialogs->msgBox(texte, 64, QStringLiteral("Information!"));
-}
-
 // The first effect and secret pages until the window's own pages take these items over:
 // with no trick running they say so, as the pages will.
 void pagesParDefaut(FenetreTour& fenetre)
@@ -29,13 +24,13 @@ void pagesParDefaut(FenetreTour& fenetre)
     FenetreTour* f = &fenetre;
     fenetre.setCommand(QStringLiteral("EFFETPAGE1"), [f] {
         if (f->codetour == QLatin1String("0"))
-            messageInformation(pages::noTrickMessage(pages::PageKind::Effect));
+            platform::informationBox(pages::noTrickMessage(pages::PageKind::Effect));
     });
     fenetre.setCommand(QStringLiteral("SECRETPAGE1"), [f] {
         if (secretsVerrouilles())
             return;
         if (f->codetour == QLatin1String("0"))
-            messageInformation(pages::noTrickMessage(pages::PageKind::Secret));
+            platform::informationBox(pages::noTrickMessage(pages::PageKind::Secret));
     });
 }
 
@@ -144,11 +139,7 @@ void relacheBas(FenetreTour& fenetre, int index)
 
 void apres(std::function<void(int, int, int, int)>& handler, std::function<void()> etape)
 {
-    handler = [previous = handler, etape](int b, int s, int x, int y) {
-        if (previous)
-            previous(b, s, x, y);
-        etape();
-    };
+    platform::chainAfter(handler, [etape = std::move(etape)](int, int, int, int) { etape(); });
 }
 
 // Hands the address to the desktop; where nothing opens it, the magician reads it in a box

@@ -608,6 +608,23 @@ int FenetreTour::runningTrick() const
     return compteur.mid(1).toInt();
 }
 
+bool FenetreTour::onTrickScreen(int number, const QString& caption) const
+{
+    const TrickInfo* row = trickInfo(number);
+    return row && codetour == row->code && titrefenetre() == (caption.isEmpty() ? row->startCaption : caption)
+        && titrepage == profile_.trickHeading;
+}
+
+void FenetreTour::timerKey(int keyCode)
+{
+    constexpr int pause = 19;
+    constexpr int enter = 13;
+    if (keyCode == pause)
+        Timer1->setEnabled(false);
+    else if (keyCode == enter)
+        Timer1->setEnabled(true);
+}
+
 TrickHooks* FenetreTour::runningHooks()
 {
     const int number = runningTrick();
@@ -649,6 +666,9 @@ void FenetreTour::pageEvent(const MouseEvent& event)
     }
     if (TrickHooks* hooks = runningHooks(); hooks && hooks->page)
         hooks->page(event);
+    // On any screen, at the page's text position.
+    if (event.kind == MouseEvent::Down && (event.button & platform::MiddleButton) && profile_.middleButtonPrints)
+        page->print(QStringLiteral("bouton central"));
 }
 
 void FenetreTour::imageEvent(const QString& control, const MouseEvent& event)

@@ -119,6 +119,7 @@ struct WindowProfile {
     bool restartHoverLights = false;    // FORM2 counts its curtain as a lit button
     // Pressing Effet or Secret puts the page buttons back to their normal pictures.
     bool pageCommandsResetPageButtons = false;
+    bool middleButtonPrints = false;    // a middle-button press prints "bouton central" on the page
 };
 
 // The window variables: they outlive the window object, so an unloaded window finds
@@ -206,6 +207,12 @@ public:
     void commencerTour(const TrickInfo& row, const std::function<void()>& beforeClick = {});
     const TrickInfo* trickInfo(int number) const;
     int runningTrick() const;                    // number from codetour, 0 when none
+    // Whether trick N°number's screen is shown: the trick runs (codetour), the caption is
+    // that screen's (the start caption unless one is given) and no text page covers it
+    // (titrepage is the trick heading: the bibliography page keeps the screen's caption).
+    bool onTrickScreen(int number, const QString& caption = {}) const;
+    // The keys of the animated tricks: Pause stops Timer1, Enter starts it again.
+    void timerKey(int keyCode);
 
     // --- Page reset and sound ------------------------------------------------------
     virtual void preparerpage();

@@ -8,11 +8,6 @@ namespace {
 
 constexpr int kRideauFerme = 159;
 
-void information(const QString& texte)
-{
-    platform::services().dialogs->msgBox(texte, 64, QStringLiteral("Information!"));
-}
-
 const TrickTable& tableDesTours(const FenetreTour& fenetre)
 {
     static const TrickTable aucun;
@@ -44,7 +39,7 @@ void tourPrecedent(FenetreTour& fenetre)
 {
     const int rang = rangDuTour(fenetre);
     if (rang == 0)
-        information(premierDeLaListe());
+        platform::informationBox(premierDeLaListe());
     else if (rang > 0)
         fenetre.demarrerTour(tableDesTours(fenetre)[std::size_t(rang - 1)].number);
 }
@@ -56,7 +51,7 @@ void tourSuivant(FenetreTour& fenetre)
     if (rang < 0)
         return;
     if (rang + 1 == int(tours.size()))
-        information(dernierDeLaListe());
+        platform::informationBox(dernierDeLaListe());
     else
         fenetre.demarrerTour(tours[std::size_t(rang + 1)].number);
 }
@@ -65,7 +60,7 @@ void refaireLeTour(FenetreTour& fenetre)
 {
     fenetre.AFFICHERTOUR->setBitmap(kRideauFerme);
     if (fenetre.codetour == QLatin1String("0")) {
-        information(aucunTourARefaire());
+        platform::informationBox(aucunTourARefaire());
         return;
     }
     if (const int rang = rangDuTour(fenetre); rang >= 0)
@@ -82,11 +77,7 @@ void installerNavigationTours(FenetreTour& fenetre)
 
     // Any mouse button restarts, on its release.
     platform::MouseHandlers& rideau = fenetre.AFFICHERTOUR->mouse();
-    rideau.mouseUp = [previous = rideau.mouseUp, f](int button, int shift, int x, int y) {
-        if (previous)
-            previous(button, shift, x, y);
-        refaireLeTour(*f);
-    };
+    platform::chainAfter(rideau.mouseUp, [f](int, int, int, int) { refaireLeTour(*f); });
 }
 
 } // namespace app

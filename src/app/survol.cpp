@@ -181,20 +181,12 @@ const Surface kBordureGauche = {true, false, false, false};
 // Adds a step before what the handler already did.
 void avantMouvement(platform::MouseHandlers& handlers, std::function<void()> etape)
 {
-    handlers.mouseMove = [previous = handlers.mouseMove, etape](int b, int s, int x, int y) {
-        etape();
-        if (previous)
-            previous(b, s, x, y);
-    };
+    platform::chainBefore(handlers.mouseMove, [etape = std::move(etape)](int, int, int, int) { etape(); });
 }
 
 void avantAppui(platform::MouseHandlers& handlers, std::function<void()> etape)
 {
-    handlers.mouseDown = [previous = handlers.mouseDown, etape](int b, int s, int x, int y) {
-        etape();
-        if (previous)
-            previous(b, s, x, y);
-    };
+    platform::chainBefore(handlers.mouseDown, [etape = std::move(etape)](int, int, int, int) { etape(); });
 }
 
 // The window's own surface is a plain widget: its moves are watched.

@@ -89,14 +89,13 @@ bool forcer132(Cartes& fenetre)
 
 void installerBandeForcage(Cartes& fenetre)
 {
-    using Bloc = std::function<void()>;
-    platform::chainAfter(fenetre.trick(77).masqueaffichertour, Bloc([&fenetre] { forcer77(fenetre); }));
-    platform::chainAfter(fenetre.trick(43).masqueaffichertour, Bloc([&fenetre] { forcer43(fenetre); }));
-    platform::chainAfter(fenetre.trick(132).masqueaffichertour, Bloc([&fenetre] {
+    platform::chainAfter(fenetre.trick(77).masqueaffichertour, [&fenetre] { forcer77(fenetre); });
+    platform::chainAfter(fenetre.trick(43).masqueaffichertour, [&fenetre] { forcer43(fenetre); });
+    platform::chainAfter(fenetre.trick(132).masqueaffichertour, [&fenetre] {
         // The click would otherwise be lost for the restart button beneath.
         if (!forcer132(fenetre))
             app::refaireLeTour(fenetre);
-    }));
+    });
 }
 
 } // namespace cards

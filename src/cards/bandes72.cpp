@@ -129,14 +129,14 @@ void imprimerTextePartie3Sur4(platform::Surface& boite)
 
 void installerBandes72(Cartes& fenetre)
 {
-    platform::chainAfter(fenetre.trick(72).imagepage, std::function<void(const app::MouseEvent&)>([&fenetre](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(72).imagepage, [&fenetre](const app::MouseEvent& event) {
         if (!surPartie3(fenetre))
             return;
         if (event.kind == app::MouseEvent::Down)
             choisir(fenetre, event.x, event.y);
         else if (event.kind == app::MouseEvent::Move)
             survoler(fenetre, event.x, event.y);
-    }));
+    });
 }
 
 } // namespace cards

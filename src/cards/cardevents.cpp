@@ -62,13 +62,6 @@ void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes react
     };
 }
 
-bool surEcranDuTour(const Cartes& fenetre, int numero)
-{
-    const app::TrickInfo* row = fenetre.trickInfo(numero);
-    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == row->startCaption
-           && fenetre.titrepage.isEmpty();
-}
-
 void installerCartesDesTours(Cartes& fenetre)
 {
     installerCartes52(fenetre);

@@ -30,11 +30,6 @@ void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes react
 // does; kept apart so that a trick can add other images' events to the same hook).
 void evenementCarte(const ReactionsCartes& reactions, const QString& carte, const app::MouseEvent& event);
 
-// The guard of the blocks tied to a trick screen: the trick runs (codetour), its screen is
-// shown (the exact caption) and no text page is shown over it (titrepage empty: the
-// bibliography page keeps the trick screen's caption).
-bool surEcranDuTour(const Cartes& fenetre, int numero);
-
 // Installs the card reactions of every trick played by pressing cards.
 void installerCartesDesTours(Cartes& fenetre);
 

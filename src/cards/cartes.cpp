@@ -58,6 +58,7 @@ const app::WindowProfile& profilCartes()
         p.resetRestoresTimerInterval = true;
         p.resetStopsMagneto = true;
         p.pageCommandsResetPageButtons = true;
+        p.middleButtonPrints = true;
         return p;
     }();
     return profile;

@@ -80,10 +80,10 @@ void installerMagneto(Cartes& fenetre)
     Cartes* f = &fenetre;
     // The press is the MouseDown, whatever the mouse button.
     auto appui = [f](void (*presse)(Cartes&)) {
-        return std::function<void(const app::MouseEvent&)>([presse, f](const app::MouseEvent& event) {
+        return [presse, f](const app::MouseEvent& event) {
             if (event.kind == app::MouseEvent::Down)
                 presse(*f);
-        });
+        };
     };
     platform::chainAfter(fenetre.trick(12).boutonson1,
                          appui([](Cartes& fenetre) { app::consigneSuivante(fenetre, sequence12); }));

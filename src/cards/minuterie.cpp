@@ -64,7 +64,7 @@ QColor couleurAuHasard()
 void dessinerForme(platform::Surface& page, QPoint centre, const Forme& forme)
 {
     page.setFillColor(couleurAuHasard());
-    const int rayon = forme.rayonAuHasard ? tirer(forme.rayon, 1) : forme.rayon;
+    const int rayon = forme.rayonAuHasard ? platform::randomWhole(forme.rayon, 1) : forme.rayon;
     const QColor contour = couleurAuHasard();
     page.circle(centre.x(), centre.y(), rayon, contour, 0, 0, forme.aspect);
 }
@@ -137,10 +137,10 @@ void glisserLePoint(Cartes& fenetre)
 // Each block acts only on its trick's screen, never on one of its text pages.
 void ajouterTic(Cartes& fenetre, int numero, std::function<void()> animation)
 {
-    platform::chainAfter(fenetre.trick(numero).timer1, std::function<void()>([&fenetre, numero, animation = std::move(animation)] {
-        if (surEcranDuTour(fenetre, numero))
+    platform::chainAfter(fenetre.trick(numero).timer1, [&fenetre, numero, animation = std::move(animation)] {
+        if (fenetre.onTrickScreen(numero))
             animation();
-    }));
+    });
 }
 
 } // namespace
@@ -154,12 +154,7 @@ void installerMinuterie(Cartes& fenetre)
 
     // Pause and Enter act whatever the screen of these tricks, text pages included.
     for (int numero : {57, 86, 121}) {
-        platform::chainAfter(fenetre.trick(numero).pageKeyDown, std::function<void(int, int)>([&fenetre](int touche, int) {
-            if (touche == touchePause)
-                fenetre.Timer1->setEnabled(false);
-            else if (touche == toucheEntree)
-                fenetre.Timer1->setEnabled(true);
-        }));
+        platform::chainAfter(fenetre.trick(numero).pageKeyDown, [&fenetre](int touche, int) { fenetre.timerKey(touche); });
     }
 }
 

@@ -5,10 +5,6 @@ namespace cards {
 
 class Cartes;
 
-// Original key codes of the timer keys.
-constexpr int touchePause = 19;
-constexpr int toucheEntree = 13;
-
 // The ticks of tricks N°2, 57, 86, 89, 91, 109, 116, 117 and 121, and the timer keys of
 // N°57, 86 and 121.
 void installerMinuterie(Cartes& fenetre);

@@ -24,11 +24,11 @@ void placerCarte(Cartes& fenetre, const app::pages::CardPlacement& card)
 
 } // namespace
 
-PagesCartes& installerPages(Cartes& fenetre)
+app::pages::PagesFenetre& installerPages(Cartes& fenetre)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = PagesCartes::installees(fenetre))
-        return static_cast<PagesCartes&>(*installed);
+    if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
+        return *installed;
 
     app::pages::ReglagesPages reglages;
     reglages.windowName = QStringLiteral("cartes");
@@ -38,7 +38,7 @@ PagesCartes& installerPages(Cartes& fenetre)
     reglages.masqueImage = [](app::pages::PageKind kind, int k) {
         return !(kind == app::pages::PageKind::Effect && k == 2);
     };
-    auto* pages = new PagesCartes(fenetre, std::move(reglages));   // owned by the window
+    auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placerCarte(fenetre, card); };
     pages->installerCommandes();
 

@@ -332,13 +332,9 @@ void changepartie3(Cartes& fenetre)
     }
 }
 
-void installerParties(Cartes& fenetre, PagesCartes& pages)
+void installerParties(Cartes& fenetre, app::pages::PagesFenetre& pages)
 {
-    pages.partButtons = [previous = pages.partButtons, &fenetre](bool suivante) {
-        if (previous)
-            previous(suivante);
-        boutonPage(fenetre, suivante);
-    };
+    platform::chainAfter(pages.partButtons, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
 }
 
 } // namespace cards

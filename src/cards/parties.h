@@ -7,13 +7,16 @@
 // A screen is found by the trick code and its exact caption (N°126: the empty heading and
 // the set number in compteur1), and only on a trick screen: a text page that keeps the
 // trick's caption, as the bibliography page does, is never drawn over.
+namespace app::pages {
+class PagesFenetre;
+}
+
 namespace cards {
 
 class Cartes;
-class PagesCartes;
 
-// Hands the part changes to the page buttons (PagesCartes::partButtons).
-void installerParties(Cartes& fenetre, PagesCartes& pages);
+// Hands the part changes to the page buttons (PagesFenetre::partButtons).
+void installerParties(Cartes& fenetre, app::pages::PagesFenetre& pages);
 
 // The card window's three part-change procedures; each acts on the one caption it knows
 // for each trick and does nothing elsewhere.

@@ -12,19 +12,10 @@ void installerPointeurCartes(Cartes& fenetre)
 
     // Leaving the Magnéto button for the page puts its normal face back, shown or not;
     // with the sound off the button keeps the face it has.
-    souris.mouseMove = [suite = souris.mouseMove, f](int button, int shift, int x, int y) {
+    platform::chainBefore(souris.mouseMove, [f](int, int, int, int) {
         if (f->compteurson == QLatin1String("0"))
             app::eteindreMagneto(*f);
-        if (suite)
-            suite(button, shift, x, y);
-    };
-
-    souris.mouseDown = [avant = souris.mouseDown, f](int button, int shift, int x, int y) {
-        if (avant)
-            avant(button, shift, x, y);
-        if (button & platform::MiddleButton)
-            f->page->print(QStringLiteral("bouton central"));
-    };
+    });
 }
 
 } // namespace cards

@@ -23,11 +23,6 @@ void ajouterReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactio
     };
 }
 
-bool surEcran(const Cartes& fenetre, const QString& code, const QString& titre)
-{
-    return fenetre.codetour == code && fenetre.titrefenetre() == titre && fenetre.titrepage.isEmpty();
-}
-
 void tracerCadre(platform::Surface& page, QPoint coin, const QColor& couleur)
 {
     page.setFillStyle(remplissageTransparent);

@@ -20,9 +20,6 @@ class Cartes;
 // Adds these reactions to trick N°numero's card images after the ones it already has.
 void ajouterReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions);
 
-// The trick runs, this screen is shown (exact caption) and no text page is over it.
-bool surEcran(const Cartes& fenetre, const QString& code, const QString& titre);
-
 // The outline of the box 5 pixels outside the 71 x 96 card whose top-left corner is at
 // 'coin', in the page's current line width. Its inside is never painted: the fill style
 // is set transparent first, whatever an earlier screen or tick left.

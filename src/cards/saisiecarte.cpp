@@ -118,14 +118,14 @@ void toucheTour59(Cartes& fenetre, int code)
 void installerSaisieCarte(Cartes& fenetre)
 {
     // The shift state is not read: a letter counts whether Shift is held or not.
-    platform::chainAfter(fenetre.trick(2).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
-        if (surEcranDuTour(fenetre, 2))
+    platform::chainAfter(fenetre.trick(2).pageKeyDown, [&fenetre](int code, int) {
+        if (fenetre.onTrickScreen(2))
             toucheTour2(fenetre, code);
-    }));
-    platform::chainAfter(fenetre.trick(59).pageKeyDown, std::function<void(int, int)>([&fenetre](int code, int) {
-        if (surEcranDuTour(fenetre, 59))
+    });
+    platform::chainAfter(fenetre.trick(59).pageKeyDown, [&fenetre](int code, int) {
+        if (fenetre.onTrickScreen(59))
             toucheTour59(fenetre, code);
-    }));
+    });
 }
 
 } // namespace cards

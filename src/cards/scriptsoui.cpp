@@ -381,22 +381,22 @@ void installerScript(Cartes& fenetre, const Script& script)
     Cartes* f = &fenetre;
     const Script* s = &script;
     app::TrickHooks& hooks = fenetre.trick(script.numero);
-    platform::chainAfter(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
-        if (!surEcranDuTour(*f, s->numero))
+    platform::chainAfter(hooks.imagepage, [f, s](const app::MouseEvent& event) {
+        if (!f->onTrickScreen(s->numero))
             return;
         if (event.kind == app::MouseEvent::Down)
             appuyerOui(*f, *s);
         else if (event.kind == app::MouseEvent::Move)
             montrerBoutonOui(*f, boutonOuiAllume);
-    }));
-    platform::chainAfter(hooks.imagepageKeyDown, std::function<void(int, int)>([f, s](int keyCode, int) {
-        if (keyCode == 13 && surEcranDuTour(*f, s->numero))
+    });
+    platform::chainAfter(hooks.imagepageKeyDown, [f, s](int keyCode, int) {
+        if (keyCode == 13 && f->onTrickScreen(s->numero))
             appuyerOui(*f, *s);
-    }));
-    platform::chainAfter(hooks.page, std::function<void(const app::MouseEvent&)>([f, s](const app::MouseEvent& event) {
-        if (event.kind == app::MouseEvent::Move && surEcranDuTour(*f, s->numero))
+    });
+    platform::chainAfter(hooks.page, [f, s](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Move && f->onTrickScreen(s->numero))
             f->imagepage->setBitmap(boutonOui);
-    }));
+    });
 }
 
 } // namespace

@@ -12,7 +12,7 @@ void installerCartes121(Cartes& fenetre)
         return carte == QLatin1String("card7h") || carte == QLatin1String("card7s");
     };
     reactions.click = [&fenetre](const QString&) {
-        if (surEcranDuTour(fenetre, 121))
+        if (fenetre.onTrickScreen(121))
             fenetre.Timer1->setEnabled(true);
     };
     ajouterReactionsCartes(fenetre, 121, std::move(reactions));

@@ -11,7 +11,7 @@ namespace {
 
 void reveler(Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 124))
+    if (!fenetre.onTrickScreen(124))
         return;
     platform::ImageControl* image = fenetre.carte(carte);
     bool nombre = false;

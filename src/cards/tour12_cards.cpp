@@ -12,13 +12,13 @@ namespace {
 
 void placerSpectateur(Cartes& fenetre, const QString& carte)
 {
-    if (surEcranDuTour(fenetre, 12))
+    if (fenetre.onTrickScreen(12))
         app::placerSpectateur(fenetre, app::placeMagneto(carte));
 }
 
 void eliminer(Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 12))
+    if (!fenetre.onTrickScreen(12))
         return;
     fenetre.carte(carte)->setBitmap(visageFlou12(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));
@@ -26,7 +26,7 @@ void eliminer(Cartes& fenetre, const QString& carte)
 
 void ramener(Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 12))
+    if (!fenetre.onTrickScreen(12))
         return;
     fenetre.carte(carte)->setBitmap(cardFace(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));

@@ -200,22 +200,22 @@ void installerJeu132(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
     app::TrickHooks& hooks = fenetre.trick(tour);
-    platform::chainAfter(hooks.page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
-        if (!surEcranDuTour(*f, tour))
+    platform::chainAfter(hooks.page, [f](const app::MouseEvent& event) {
+        if (!f->onTrickScreen(tour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))
             appuyerPage(*f, event.x, event.y);
         else if (event.kind == app::MouseEvent::Move)
             survolerPage(*f, event.x, event.y);
-    }));
-    platform::chainAfter(hooks.imagepage, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
-        if (!surEcranDuTour(*f, tour))
+    });
+    platform::chainAfter(hooks.imagepage, [f](const app::MouseEvent& event) {
+        if (!f->onTrickScreen(tour))
             return;
         if (event.kind == app::MouseEvent::Down)
             retourner(*f);
         else if (event.kind == app::MouseEvent::Move)
             f->imagepage->setPointer(platform::pointer(114));
-    }));
+    });
 }
 
 } // namespace cards

@@ -59,9 +59,9 @@ void installerTour133(Cartes& fenetre)
         std::array<int, 6> couleurs{};
         std::array<int, 6> valeurs{};
         for (int& couleur : couleurs)
-            couleur = tirer(4, 1);
+            couleur = platform::randomWhole(4, 1);
         for (int& valeur : valeurs)
-            valeur = tirer(13, 1);
+            valeur = platform::randomWhole(13, 1);
 
         for (std::size_t k = 0; k < places.size(); ++k)
             fenetre.carte(QString::fromLatin1(places[k].card))

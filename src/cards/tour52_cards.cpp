@@ -16,7 +16,7 @@ constexpr int boiteQuestion = 32;
 
 void choisirCarte(Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 52))
+    if (!fenetre.onTrickScreen(52))
         return;
     platform::Dialogs& boites = *platform::services().dialogs;
     // The later step first, so that the press that chooses does not repeat at once.

@@ -15,7 +15,7 @@ void installerCartes57(Cartes& fenetre)
         return false;
     };
     reactions.gauche = [&fenetre](const QString&) {
-        if (surEcranDuTour(fenetre, 57))
+        if (fenetre.onTrickScreen(57))
             fenetre.Timer1->setEnabled(false);
     };
     ajouterReactionsCartes(fenetre, 57, std::move(reactions));

@@ -27,7 +27,7 @@ void montrerLesQuatre(Cartes& fenetre)
 void cacher(Cartes& fenetre, const QString& carte)
 {
     const DigitPlace* place = placeChiffre(carte);
-    if (!place || !surEcranDuTour(fenetre, 67))
+    if (!place || !fenetre.onTrickScreen(67))
         return;
     platform::ImageControl* image = fenetre.carte(carte);
     montrerLesQuatre(fenetre);
@@ -39,7 +39,7 @@ void cacher(Cartes& fenetre, const QString& carte)
 
 void decouvrir(Cartes& fenetre, const QString& carte)
 {
-    if (carte != QLatin1String("cardback") || !surEcranDuTour(fenetre, 67))
+    if (carte != QLatin1String("cardback") || !fenetre.onTrickScreen(67))
         return;
     fenetre.cardback->setVisible(false);
     montrerLesQuatre(fenetre);

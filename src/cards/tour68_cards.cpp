@@ -11,7 +11,7 @@ namespace {
 // The card lies in the layout shown on part 1.
 bool dansLaDonne(const Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 68))
+    if (!fenetre.onTrickScreen(68))
         return false;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);

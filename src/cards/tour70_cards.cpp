@@ -13,7 +13,7 @@ const QString ecranPartie2 = QStringLiteral("Tour N° 70 : La carte sympathique 
 
 bool enPartie2(const Cartes& fenetre)
 {
-    return surEcran(fenetre, QStringLiteral("A70"), ecranPartie2) && fenetre.compteurdejeu == QLatin1String("1");
+    return fenetre.onTrickScreen(70, ecranPartie2) && fenetre.compteurdejeu == QLatin1String("1");
 }
 
 void retournerFaceVisible(Cartes& fenetre, const QString& carte)

@@ -145,14 +145,14 @@ void survoler(Cartes& fenetre, int x, int y)
 void installerJeu78(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    platform::chainAfter(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
-        if (!surEcranDuTour(*f, tour))
+    platform::chainAfter(fenetre.trick(tour).page, [f](const app::MouseEvent& event) {
+        if (!f->onTrickScreen(tour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))
             appuyer(*f, event.x, event.y);
         else if (event.kind == app::MouseEvent::Move)
             survoler(*f, event.x, event.y);
-    }));
+    });
 }
 
 } // namespace cards

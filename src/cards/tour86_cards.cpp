@@ -14,7 +14,7 @@ const QColor rouge(255, 0, 0);
 // The card's place (1..10) in the current layout, 0 when that layout does not lay it out.
 int position(const Cartes& fenetre, const QString& carte)
 {
-    if (!surEcranDuTour(fenetre, 86))
+    if (!fenetre.onTrickScreen(86))
         return 0;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);

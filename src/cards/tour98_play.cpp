@@ -44,10 +44,10 @@ void appuyer(Cartes& fenetre, int x, int y)
 void installerJeu98(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    platform::chainAfter(fenetre.trick(tour).page, std::function<void(const app::MouseEvent&)>([f](const app::MouseEvent& event) {
-        if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton) && surEcranDuTour(*f, tour))
+    platform::chainAfter(fenetre.trick(tour).page, [f](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton) && f->onTrickScreen(tour))
             appuyer(*f, event.x, event.y);
-    }));
+    });
 }
 
 } // namespace cards

@@ -19,15 +19,10 @@ void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLe
         fenetre.commencerTour(*row, avantLeClic);
 }
 
-int tirer(int n, int low)
-{
-    return int(n * platform::services().random->rnd()) + low;
-}
-
 int tirerAuHasard(int n, int low)
 {
     platform::services().random->randomize();
-    return tirer(n, low);
+    return platform::randomWhole(n, low);
 }
 
 void installerTours(Cartes& fenetre)

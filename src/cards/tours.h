@@ -14,8 +14,7 @@ void installerTours(Cartes& fenetre);
 void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic = {});
 // A whole number from low to low + n - 1, the generator reseeded from the clock first.
 int tirerAuHasard(int n, int low);
-// The same without reseeding, for draws that follow one another.
-int tirer(int n, int low);
+// Draws that follow one another use platform::randomWhole, without reseeding.
 
 void installerTour12(Cartes& fenetre);
 void installerTour43(Cartes& fenetre);

@@ -10,12 +10,7 @@ void installerNavigation(Deajouer& fenetre)
 
     // N°83's nets read the pointer where the page last saw it.
     Deajouer* f = &fenetre;
-    platform::MouseHandlers& page = fenetre.page->mouse();
-    page.mouseMove = [previous = page.mouseMove, f](int button, int shift, int x, int y) {
-        f->positionPointeur = QPoint(x, y);
-        if (previous)
-            previous(button, shift, x, y);
-    };
+    platform::chainBefore(fenetre.page->mouse().mouseMove, [f](int, int, int x, int y) { f->positionPointeur = QPoint(x, y); });
 }
 
 } // namespace dice

@@ -35,7 +35,7 @@ constexpr BoutonPage kBoutonsPage[] = {
 };
 
 // The page buttons go only where a row of the list names the trick and the caption shown.
-void boutonPage(Deajouer& fenetre, PagesDes& pages, bool suivante)
+void boutonPage(Deajouer& fenetre, app::pages::PagesFenetre& pages, bool suivante)
 {
     const int index = suivante ? 6 : 5;
     const QString legende = fenetre.titrefenetre();
@@ -50,11 +50,11 @@ void boutonPage(Deajouer& fenetre, PagesDes& pages, bool suivante)
 
 } // namespace
 
-PagesDes& installerPagesDes(Deajouer& fenetre)
+app::pages::PagesFenetre& installerPagesDes(Deajouer& fenetre)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = PagesDes::installees(fenetre))
-        return static_cast<PagesDes&>(*installed);
+    if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
+        return *installed;
 
     app::pages::ReglagesPages reglages;
     reglages.windowName = QStringLiteral("deajouer");
@@ -62,7 +62,7 @@ PagesDes& installerPagesDes(Deajouer& fenetre)
     reglages.secretItems = int(fenetre.profile().secretCaptions.size());
     // The effect and secret items leave the welcome picture beside their message.
     reglages.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
-    auto* pages = new PagesDes(fenetre, std::move(reglages));   // owned by the window
+    auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->boutonsPage = [&fenetre, pages](bool suivante) { boutonPage(fenetre, *pages, suivante); };
     pages->installerCommandes();
     installerImpression(fenetre);

@@ -9,14 +9,9 @@ namespace dice {
 
 class Deajouer;
 
-class PagesDes : public app::pages::PagesFenetre {
-public:
-    using PagesFenetre::PagesFenetre;
-};
-
 // Gives the dice window its page commands: the Effet, Secret and bibliography items, the
 // page buttons (Command3DLEFT 5 and 6) and the hidden print commands. Once per window; a
 // second call returns the commands already installed.
-PagesDes& installerPagesDes(Deajouer& fenetre);
+app::pages::PagesFenetre& installerPagesDes(Deajouer& fenetre);
 
 } // namespace dice

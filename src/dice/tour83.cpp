@@ -173,12 +173,8 @@ void installerTour83(Deajouer& fenetre)
         f->compteur1 = QStringLiteral("1");   // green plays first
         dessinerPlateau(*f);
     });
-    auto& hook = fenetre.trick(83).image;
-    hook = [previous = hook, f](const QString& control, const app::MouseEvent& event) {
-        if (previous)
-            previous(control, event);
-        reactionPlateau(*f, control, event);
-    };
+    platform::chainAfter(fenetre.trick(83).image,
+                         [f](const QString& control, const app::MouseEvent& event) { reactionPlateau(*f, control, event); });
 }
 
 } // namespace dice

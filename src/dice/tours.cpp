@@ -28,12 +28,7 @@ const TourQuiRoule kToursQuiRoulent[] = {
 void ajouterReaction(Deajouer& fenetre, int number,
                      std::function<void(const QString&, const app::MouseEvent&)> reaction)
 {
-    auto& hook = fenetre.trick(number).image;
-    hook = [previous = hook, reaction](const QString& control, const app::MouseEvent& event) {
-        if (previous)
-            previous(control, event);
-        reaction(control, event);
-    };
+    platform::chainAfter(fenetre.trick(number).image, std::move(reaction));
 }
 
 } // namespace

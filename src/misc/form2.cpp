@@ -122,18 +122,6 @@ void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende, const Q
         item->setChecked(true);
 }
 
-bool surEcran(const Form2& fenetre, int numero, const QString& legende)
-{
-    const app::TrickInfo* row = fenetre.trickInfo(numero);
-    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == legende
-        && fenetre.titrepage.isEmpty();
-}
-
-bool ecranDuTour(const Form2& fenetre, int numero)
-{
-    const app::TrickInfo* row = fenetre.trickInfo(numero);
-    return row && surEcran(fenetre, numero, row->startCaption);
-}
 
 platform::ImageControl* Form2::carte(const QString& name) const
 {

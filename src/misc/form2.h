@@ -97,10 +97,12 @@ private:
 void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende,
                      const QString& style = QStringLiteral("BC"));
 
-// The trick runs, its trick screen is shown (its start caption, exactly) and no text page
-// is over it (the bibliography page keeps the screen's caption).
-bool ecranDuTour(const Form2& fenetre, int numero);
-// The same for a screen of the trick with another caption (a part, a step).
-bool surEcran(const Form2& fenetre, int numero, const QString& legende);
+// The frame's guard under the names the miscellaneous tricks use: the trick's start
+// screen, or one of its screens by its caption (a part, a step).
+inline bool ecranDuTour(const Form2& fenetre, int numero) { return fenetre.onTrickScreen(numero); }
+inline bool surEcran(const Form2& fenetre, int numero, const QString& legende)
+{
+    return !legende.isEmpty() && fenetre.onTrickScreen(numero, legende);
+}
 
 } // namespace misc

@@ -42,12 +42,8 @@ void touche(Form2& fenetre, int code)
 {
     const int tour = fenetre.runningTrick();
     const auto& minutees = toursClavierMinuterie();
-    if (std::find(minutees.begin(), minutees.end(), tour) != minutees.end()) {
-        if (code == touchePause)
-            fenetre.Timer1->setEnabled(false);
-        else if (code == toucheEntree)
-            fenetre.Timer1->setEnabled(true);
-    }
+    if (std::find(minutees.begin(), minutees.end(), tour) != minutees.end())
+        fenetre.timerKey(code);
     const auto& auClavier = toursAuClavier();
     if (std::find(auClavier.begin(), auClavier.end(), tour) == auClavier.end() || !ecranDuTour(fenetre, tour))
         return;

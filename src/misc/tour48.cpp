@@ -40,9 +40,8 @@ void installerTour48(Form2& fenetre)
             page.circle(etoile.x(), etoile.y(), 4, QColor(255, 255, 0));
         }
 
-        platform::Random& hasard = *platform::services().random;
-        hasard.randomize();
-        const int s = int(4 * hasard.rnd()) + 1;
+        platform::services().random->randomize();
+        const int s = platform::randomWhole(4);
 
         page.setFontName(QStringLiteral("Courier New"));
         page.setFontSize(20);

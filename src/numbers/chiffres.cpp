@@ -67,6 +67,7 @@ const app::WindowProfile& profilChiffres()
         p.stopsTimer1OnReset = false;
         p.startHidesCalculatorItem = true;
         p.printButton = true;
+        p.middleButtonPrints = true;
         p.printButtonStatus = QStringLiteral("imprimer le tour");
         return p;
     }();

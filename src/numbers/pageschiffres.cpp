@@ -3,17 +3,17 @@
 
 namespace numbers {
 
-PagesChiffres& installerPagesChiffres(Chiffres& fenetre)
+app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = PagesChiffres::installees(fenetre))
-        return static_cast<PagesChiffres&>(*installed);
+    if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
+        return *installed;
 
     app::pages::ReglagesPages reglages;
     reglages.windowName = QStringLiteral("chiffres");
     reglages.effetItems = 2;
     reglages.secretItems = 5;
-    auto* pages = new PagesChiffres(fenetre, std::move(reglages));   // owned by the window
+    auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     // N°23's matches: the heads are ellipses twice as high as wide, which the page files
     // cannot write.
     pages->cible().figures.insert(QStringLiteral("tetes_allumettes"), [&fenetre] {

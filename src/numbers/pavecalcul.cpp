@@ -147,13 +147,7 @@ PaveCalcul::PaveCalcul(const ControlesCalcul& controles, CalculatorState& state,
     analysis.mouseUp = [this](int, int, int, int) { colorer(c_.Labcalculs, Qt::black, kPaleGreen); };
 
     if (c_.page) {
-        platform::MouseHandlers& page = c_.page->mouse();
-        auto previous = page.mouseMove;
-        page.mouseMove = [this, previous](int button, int shift, int x, int y) {
-            couleursRepos();
-            if (previous)
-                previous(button, shift, x, y);
-        };
+        platform::chainBefore(c_.page->mouse().mouseMove, [this](int, int, int, int) { couleursRepos(); });
     }
 }
 

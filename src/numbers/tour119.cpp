@@ -34,10 +34,9 @@ void demarrerTour119(Chiffres& fenetre)
     fenetre.Labtour->adjustSize();
     preparerColonne(fenetre);
 
-    platform::Random& hasard = *platform::services().random;
-    hasard.randomize();
-    const int a = int(9 * hasard.rnd()) + 1;
-    const int b = int(90 * hasard.rnd()) + 1;
+    platform::services().random->randomize();
+    const int a = platform::randomWhole(9);
+    const int b = platform::randomWhole(90);
     fenetre.compteur1 = QString::number(a);
     fenetre.compteur2 = QString::number(b);
 

@@ -53,7 +53,7 @@ void demarrerTour24(Chiffres& fenetre)
 // calculator for the computation the secret page explains.
 void afficherCalculatrice(Chiffres& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!fenetre.onTrickScreen(kTour))
         return;
     fenetre.page->cls();
     for (QWidget* control : fenetre.calculatorControls())

@@ -9,27 +9,7 @@ namespace {
 const QColor kToucheAllumee(255, 0, 0);
 const QColor kFondToucheAllumee(208, 208, 255);
 
-
-// A middle-button press on the page prints at the page's text position, on any screen.
-void installerBoutonCentral(Chiffres& fenetre)
-{
-    platform::MouseHandlers& souris = fenetre.page->mouse();
-    souris.mouseDown = [previous = souris.mouseDown, &fenetre](int button, int shift, int x, int y) {
-        if (previous)
-            previous(button, shift, x, y);
-        if (button == platform::MiddleButton)
-            fenetre.page->print(QStringLiteral("bouton central"));
-    };
-}
-
 } // namespace
-
-bool ecranDuTour(const Chiffres& fenetre, int number)
-{
-    const app::TrickInfo* row = fenetre.trickInfo(number);
-    return row && fenetre.codetour == row->code && fenetre.titrefenetre() == row->startCaption
-        && fenetre.titrepage == fenetre.profile().trickHeading;
-}
 
 void commencer(Chiffres& fenetre, int number)
 {
@@ -49,19 +29,15 @@ void masquerCalculatrice(Chiffres& fenetre)
 void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> action)
 {
     platform::MouseHandlers& touche = fenetre.Labtour->mouse();
-    touche.mouseMove = [previous = touche.mouseMove, &fenetre, number](int button, int shift, int x, int y) {
-        if (previous)
-            previous(button, shift, x, y);
-        if (ecranDuTour(fenetre, number))
+    platform::chainAfter(touche.mouseMove, [&fenetre, number](int, int, int, int) {
+        if (fenetre.onTrickScreen(number))
             fenetre.Labtour->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
                                                .arg(kToucheAllumee.name(), kFondToucheAllumee.name()));
-    };
-    touche.click = [previous = touche.click, &fenetre, number, action = std::move(action)] {
-        if (previous)
-            previous();
-        if (ecranDuTour(fenetre, number))
+    });
+    platform::chainAfter(touche.click, [&fenetre, number, action = std::move(action)] {
+        if (fenetre.onTrickScreen(number))
             action();
-    };
+    });
 }
 
 void installerTours(Chiffres& fenetre)
@@ -76,7 +52,6 @@ void installerTours(Chiffres& fenetre)
     installerTour24(fenetre);
     installerTour31(fenetre);
     installerTour119(fenetre);
-    installerBoutonCentral(fenetre);
 }
 
 } // namespace numbers

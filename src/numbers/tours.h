@@ -8,16 +8,11 @@ namespace numbers {
 
 class Chiffres;
 
-// Attaches the 31 starts to their Tours menu items, the trick key's actions and the middle
-// button's print on the page.
+// Attaches the 31 starts to their Tours menu items and the trick key's actions.
 void installerTours(Chiffres& fenetre);
 
 // The start sequence every number trick shares (its row of the trick table).
 void commencer(Chiffres& fenetre, int number);
-
-// The trick's own screen is shown: its code, its caption compared character for character,
-// and no text page (the bibliography page keeps the trick screen's caption).
-bool ecranDuTour(const Chiffres& fenetre, int number);
 
 // Hides every control of the in-page calculator, result lines included.
 void masquerCalculatrice(Chiffres& fenetre);

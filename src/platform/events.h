@@ -30,6 +30,17 @@ void chainAfter(std::function<void(Args...)>& handler, std::type_identity_t<std:
     };
 }
 
+// Adds a step before what a handler already does (the step sees the event first).
+template <class... Args>
+void chainBefore(std::function<void(Args...)>& handler, std::type_identity_t<std::function<void(Args...)>> first)
+{
+    handler = [first = std::move(first), after = std::move(handler)](Args... args) {
+        first(args...);
+        if (after)
+            after(args...);
+    };
+}
+
 struct MouseHandlers {
     std::function<void(int button, int shift, int x, int y)> mouseDown;
     std::function<void(int button, int shift, int x, int y)> mouseUp;

@@ -150,11 +150,15 @@ int randomColourComponent()
     return qRound(services().random->rnd() * 255);
 }
 
-void reportUnreadableFile(const QString& relativePath)
+void informationBox(const QString& prompt)
 {
     if (Dialogs* dialogs = services().dialogs)
-        dialogs->msgBox(QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(relativePath),
-                        64, QStringLiteral("Information!"));
+        dialogs->msgBox(prompt, 64, QStringLiteral("Information!"));
+}
+
+void reportUnreadableFile(const QString& relativePath)
+{
+    informationBox(QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(relativePath));
 }
 
 } // namespace platform

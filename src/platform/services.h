@@ -108,8 +108,10 @@ int randomWhole(int count, int lowest = 1);
 // A random colour component: rnd() times 255, rounded to the nearest whole number.
 int randomColourComponent();
 
-// The information box that names a file the program could not read ("Information!",
-// style 64). The caller then keeps its screen as it was.
+// The information box ("Information!", style 64).
+void informationBox(const QString& prompt);
+// The information box that names a file the program could not read. The caller then keeps
+// its screen as it was.
 void reportUnreadableFile(const QString& relativePath);
 
 } // namespace platform

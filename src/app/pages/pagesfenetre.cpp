@@ -104,7 +104,7 @@ void PagesFenetre::clearBeforePage(PageKind kind, int k)
 
 void PagesFenetre::informationBox(const QString& prompt)
 {
-    platform::services().dialogs->msgBox(prompt, 64, QStringLiteral("Information!"));
+    platform::informationBox(prompt);
 }
 
 void PagesFenetre::setCaption(const QString& caption) { fenetre_.setTitrefenetre(caption); }
