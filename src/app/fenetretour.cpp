@@ -115,6 +115,8 @@ FenetreTour::FenetreTour(const WindowProfile& profile, QWidget* parent)
     installerSurvol(*this);
     installerCommandes(*this);
     installerApplaudissements(*this);
+    if (profile_.resetStopsMagneto)
+        installerFacesMagneto(*this);
     montrerVerrou(*this);
 }
 

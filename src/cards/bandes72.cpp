@@ -2,6 +2,7 @@
 #include "platform/events.h"
 #include "cards/cartes.h"
 #include "cards/pointeurcartes.h"
+#include "platform/bandsboard.h"
 #include <array>
 #include <optional>
 
@@ -11,22 +12,12 @@ namespace {
 
 const QString captionPartie3 = QStringLiteral("Tour N° 72 : Le mystérieux carré (3/4)");
 
-// A point lies in a band when it is strictly inside its rectangle.
-struct Bande {
-    int haut;
-    int bas;
-    int premierNombre;   // the count of its first column; 0: the band stores nothing
-};
-constexpr int bandeGauche = 30;
-constexpr int bandeDroite = 210;
-constexpr std::array<Bande, 4> bandes = {{
-    {162, 186, 0},    // 16 to 20
-    {195, 220, 21},   // 21 to 25
-    {231, 255, 26},   // 26 to 30
-    {266, 289, 0},    // 31 to 35
-}};
-// Column limits inside a band, from left to right; a click on a limit stores nothing.
-constexpr std::array<int, 6> limitesColonnes = {30, 63, 101, 136, 171, 210};
+// The bands are those of the picture (16 to 20, 21 to 25, 26 to 30, 31 to 35); a point lies
+// in a band when it is strictly inside its rectangle, and a click on a column limit stores
+// nothing.
+namespace plateau = platform::bandsboard;
+// The count of each band's first column; 0: the band stores nothing.
+constexpr std::array<int, plateau::bands.size()> premiersNombres = {0, 21, 26, 0};
 
 const QColor couleurSurvol(220, 50, 50);
 const QColor couleurChoix(20, 50, 200);
@@ -53,42 +44,37 @@ const char* const texteBas[] = {
     "   ",
 };
 
-const Bande* bandeSous(int x, int y)
+// The index of the band under the point, if any.
+std::optional<std::size_t> bandeSous(int x, int y)
 {
-    if (x <= bandeGauche || x >= bandeDroite)
-        return nullptr;
-    for (const Bande& bande : bandes)
-        if (y > bande.haut && y < bande.bas)
-            return &bande;
-    return nullptr;
-}
-
-// The column's count in a band that stores one, if x lies strictly inside a column.
-std::optional<int> nombreSous(const Bande& bande, int x)
-{
-    if (bande.premierNombre == 0)
+    if (x <= plateau::left || x >= plateau::right)
         return std::nullopt;
-    for (std::size_t c = 0; c + 1 < limitesColonnes.size(); ++c)
-        if (x > limitesColonnes[c] && x < limitesColonnes[c + 1])
-            return bande.premierNombre + int(c);
+    for (std::size_t b = 0; b < plateau::bands.size(); ++b)
+        if (y > plateau::bands[b].top && y < plateau::bands[b].bottom)
+            return b;
     return std::nullopt;
 }
 
-void entourer(platform::Surface& boite, const Bande& bande, const QColor& couleur)
+// The column's count in a band that stores one, if x lies strictly inside a column.
+std::optional<int> nombreSous(std::size_t bande, int x)
 {
-    boite.setFillStyle(1);
-    boite.box(bandeGauche, bande.haut, bandeDroite, bande.bas, couleur);
+    if (premiersNombres[bande] == 0)
+        return std::nullopt;
+    for (std::size_t c = 0; c + 1 < plateau::columns.size(); ++c)
+        if (x > plateau::columns[c] && x < plateau::columns[c + 1])
+            return premiersNombres[bande] + int(c);
+    return std::nullopt;
 }
 
-bool surPartie3(const Cartes& fenetre)
+void entourer(platform::Surface& boite, std::size_t bande, const QColor& couleur)
 {
-    return fenetre.codetour == QLatin1String("A72") && fenetre.titrefenetre() == captionPartie3
-           && fenetre.titrepage.isEmpty();
+    boite.setFillStyle(1);
+    boite.box(plateau::left, plateau::bands[bande].top, plateau::right, plateau::bands[bande].bottom, couleur);
 }
 
 void choisir(Cartes& fenetre, int x, int y)
 {
-    const Bande* bande = bandeSous(x, y);
+    const std::optional<std::size_t> bande = bandeSous(x, y);
     if (!bande)
         return;
     if (const std::optional<int> nombre = nombreSous(*bande, x))
@@ -98,7 +84,7 @@ void choisir(Cartes& fenetre, int x, int y)
 
 void survoler(Cartes& fenetre, int x, int y)
 {
-    const Bande* bande = bandeSous(x, y);
+    const std::optional<std::size_t> bande = bandeSous(x, y);
     if (!bande)
         return;
     platform::Surface& boite = *fenetre.imagepage;
@@ -130,7 +116,7 @@ void imprimerTextePartie3Sur4(platform::Surface& boite)
 void installerBandes72(Cartes& fenetre)
 {
     platform::chainAfter(fenetre.trick(72).imagepage, [&fenetre](const app::MouseEvent& event) {
-        if (!surPartie3(fenetre))
+        if (!fenetre.onTrickScreen(72, captionPartie3))
             return;
         if (event.kind == app::MouseEvent::Down)
             choisir(fenetre, event.x, event.y);

@@ -12,6 +12,7 @@ class Cartes;
 // The screen's text on the picture box (its bands bitmap stays as the background).
 void imprimerTextePartie3Sur4(platform::Surface& boite);
 
+// Part of N°72's installer.
 void installerBandes72(Cartes& fenetre);
 
 } // namespace cards

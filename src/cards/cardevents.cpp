@@ -62,20 +62,4 @@ void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes react
     };
 }
 
-void installerCartesDesTours(Cartes& fenetre)
-{
-    installerCartes52(fenetre);
-    installerCartes74(fenetre);
-    installerCartes124(fenetre);
-    installerCartes12(fenetre);
-    installerCartes57(fenetre);
-    installerCartes67(fenetre);
-    installerCartes68(fenetre);
-    installerCartes70(fenetre);
-    installerCartes86(fenetre);
-    installerCartes121(fenetre);
-    installerCartes122(fenetre);
-    installerIconeRefaire(fenetre);
-}
-
 } // namespace cards

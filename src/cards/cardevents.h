@@ -30,21 +30,4 @@ void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes react
 // does; kept apart so that a trick can add other images' events to the same hook).
 void evenementCarte(const ReactionsCartes& reactions, const QString& carte, const app::MouseEvent& event);
 
-// Installs the card reactions of every trick played by pressing cards.
-void installerCartesDesTours(Cartes& fenetre);
-
-void installerCartes52(Cartes& fenetre);
-void installerCartes74(Cartes& fenetre);
-void installerCartes124(Cartes& fenetre);
-void installerCartes12(Cartes& fenetre);
-void installerCartes57(Cartes& fenetre);
-void installerCartes67(Cartes& fenetre);
-void installerCartes68(Cartes& fenetre);
-void installerCartes70(Cartes& fenetre);
-void installerCartes86(Cartes& fenetre);
-void installerCartes121(Cartes& fenetre);
-void installerCartes122(Cartes& fenetre);
-// The restart button pictured on the second secret page of N°43 and N°77.
-void installerIconeRefaire(Cartes& fenetre);
-
 } // namespace cards

@@ -93,7 +93,6 @@ Cartes::Cartes(QWidget* parent)
     boutonson1->raise();
     RichTextBox1->raise();
     installerTours(*this);
-    installerCartesDesTours(*this);
     installerPages(*this);
 }
 

@@ -10,11 +10,4 @@ void installerJeu78(Cartes& fenetre);
 void installerJeu98(Cartes& fenetre);
 void installerJeu132(Cartes& fenetre);
 
-inline void installerJeuQuestions(Cartes& fenetre)
-{
-    installerJeu78(fenetre);
-    installerJeu98(fenetre);
-    installerJeu132(fenetre);
-}
-
 } // namespace cards

@@ -1,12 +1,41 @@
 #pragma once
-// The card window's trick timer: what each tick of Timer1 draws for the nine animated
-// tricks, and the Pause and Enter keys that stop and restart it during N°57, 86 and 121.
+// The card tricks' timer: each tick of Timer1 runs the running trick's step, on its own
+// screen only; the flickering circles several tricks draw; Pause and Enter.
+#include <QPoint>
+#include <functional>
+#include <vector>
+
+namespace platform { class Surface; }
+
 namespace cards {
 
 class Cartes;
 
-// The ticks of tricks N°2, 57, 86, 89, 91, 109, 116, 117 and 121, and the timer keys of
-// N°57, 86 and 121.
-void installerMinuterie(Cartes& fenetre);
+// Each tick on trick N°numero's own screen, never on one of its text pages, runs the step.
+void ajouterTic(Cartes& fenetre, int numero, std::function<void()> etape);
+
+// Flickering circles: nothing is erased between ticks, each tick paints over the last, so
+// the rings of earlier colours stay around the newest shapes.
+struct Forme {
+    int rayon;
+    bool rayonAuHasard;   // the radius is drawn from 1 to rayon
+    double aspect;        // 1 a circle, 0.5 an ellipse twice as wide as high
+};
+constexpr Forme cercle(int rayon) { return {rayon, false, 1.0}; }
+constexpr Forme cercleAuHasard(int rayonMax) { return {rayonMax, true, 1.0}; }
+constexpr Forme ellipse(int rayon) { return {rayon, false, 0.5}; }
+
+struct AnimationCercles {
+    std::vector<QPoint> centres;
+    std::vector<Forme> formes;   // drawn about each centre in turn
+    void (*ensuite)(platform::Surface& page) = nullptr;   // drawn over them at every tick
+};
+
+// The trick's ticks draw this animation, which must outlive the window.
+void ajouterCercles(Cartes& fenetre, int numero, const AnimationCercles& animation);
+
+// Pause stops the trick timer and Enter restarts it, whatever the trick's screen, text
+// pages included.
+void ajouterTouchesMinuterie(Cartes& fenetre, int numero);
 
 } // namespace cards

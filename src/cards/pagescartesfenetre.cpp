@@ -1,7 +1,6 @@
 // The card window's side of its page commands: the card images the pages place, and the
 // commands installed with them.
 #include "app/navigationtours.h"
-#include "cards/bande_forcage.h"
 #include "cards/cartes.h"
 #include "cards/impression.h"
 #include "cards/pagescartes.h"
@@ -44,7 +43,6 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
 
     app::installerNavigationTours(fenetre);
     installerParties(fenetre, *pages);
-    installerBandeForcage(fenetre);
     installerImpression(fenetre);
     return *pages;
 }

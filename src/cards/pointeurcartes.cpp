@@ -1,6 +1,6 @@
-#include "cards/pointeurcartes.h"
+#include "app/magneto.h"
 #include "cards/cartes.h"
-#include "cards/magneto.h"
+#include "cards/pointeurcartes.h"
 #include "platform/events.h"
 
 namespace cards {

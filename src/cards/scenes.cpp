@@ -4,34 +4,6 @@
 
 namespace cards {
 
-void installerScenes(Cartes& fenetre)
-{
-    installerTour2(fenetre);
-    installerTour41(fenetre);
-    installerTour57(fenetre);
-    installerTour59(fenetre);
-    installerTour60(fenetre);
-    installerTour66(fenetre);
-    installerTour75(fenetre);
-    installerTour77(fenetre);
-    installerTour78(fenetre);
-    installerTour80(fenetre);
-    installerTour81(fenetre);
-    installerTour84(fenetre);
-    installerTour88(fenetre);
-    installerTour89(fenetre);
-    installerTour91(fenetre);
-    installerTour93(fenetre);
-    installerTour98(fenetre);
-    installerTour109(fenetre);
-    installerTour113(fenetre);
-    installerTour116(fenetre);
-    installerTour117(fenetre);
-    installerTour121(fenetre);
-    installerTour126(fenetre);
-    installerTour132(fenetre);
-}
-
 void dessinerChapeauMagique(platform::Surface& page, int x)
 {
     dessinerBouleDeCristal(page, x);

@@ -13,34 +13,6 @@ namespace cards {
 
 class Cartes;
 
-// Attaches the starts of tricks N°2, 41, 57, 59, 60, 66, 75, 77, 78, 80, 81, 84, 88, 89,
-// 91, 93, 98, 109, 113, 116, 117, 121, 126 and 132.
-void installerScenes(Cartes& fenetre);
-
-void installerTour2(Cartes& fenetre);
-void installerTour41(Cartes& fenetre);
-void installerTour57(Cartes& fenetre);
-void installerTour59(Cartes& fenetre);
-void installerTour60(Cartes& fenetre);
-void installerTour66(Cartes& fenetre);
-void installerTour75(Cartes& fenetre);
-void installerTour77(Cartes& fenetre);
-void installerTour78(Cartes& fenetre);
-void installerTour80(Cartes& fenetre);
-void installerTour81(Cartes& fenetre);
-void installerTour84(Cartes& fenetre);
-void installerTour88(Cartes& fenetre);
-void installerTour89(Cartes& fenetre);
-void installerTour91(Cartes& fenetre);
-void installerTour93(Cartes& fenetre);
-void installerTour98(Cartes& fenetre);
-void installerTour109(Cartes& fenetre);
-void installerTour113(Cartes& fenetre);
-void installerTour116(Cartes& fenetre);
-void installerTour117(Cartes& fenetre);
-void installerTour121(Cartes& fenetre);
-void installerTour126(Cartes& fenetre);
-void installerTour132(Cartes& fenetre);
 
 // --- Shared pieces ---------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // dealing; whether the spectator lies or not, the words always count 17 letters, as many as
 // MISSION IMPOSSIBLE, which finds the card. Played wholly in its start.
 #include "cards/cartes.h"
+#include "cards/minuterie.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/services.h"
@@ -75,6 +76,10 @@ void jouer(platform::Dialogs& boites)
     boites.msgBox(QString::fromUtf8(solution), 64, QStringLiteral("Instruction"));
 }
 
+// The trick timer's flickering circles.
+const AnimationCercles cercles = {{{100, 100}, {300, 100}, {500, 100}, {100, 300}, {300, 300}, {500, 300}},
+                                  {cercleAuHasard(90), ellipse(80), cercle(50)}};
+
 } // namespace
 
 void installerTour109(Cartes& fenetre)
@@ -84,6 +89,7 @@ void installerTour109(Cartes& fenetre)
         jouer(*platform::services().dialogs);
         fenetre.Timer1->setEnabled(true);
     });
+    ajouterCercles(fenetre, 109, cercles);
 }
 
 } // namespace cards

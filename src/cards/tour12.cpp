@@ -1,11 +1,57 @@
 // N°12 "Ordivision": nine court cards in a 3 x 3 grid, a panel inviting the spectator to
-// press the recorded-instructions button, which then leads the trick.
+// press the recorded-instructions button, which then leads the trick. The court cards of
+// the grid: the left button puts the spectator on a card (a yellow frame, and before the
+// first instruction the parity letter the Magnéto reads), the right button eliminates it
+// (blurred), a double click brings it back.
+#include "app/magneto.h"
+#include "cards/carddata.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/magneto.h"
+#include "cards/reactionscartes.h"
 #include "cards/tours.h"
 
 namespace cards {
+
+namespace {
+
+const app::SequenceMagneto sequence12 = {.panneau = 296,
+                                          .encre = QColor(255, 255, 255),
+                                          .voix = QStringLiteral("sound\\A12IS"),
+                                          .derniere = "la DAME de COEUR"};
+
+void placerSpectateur(Cartes& fenetre, const QString& carte)
+{
+    if (fenetre.onTrickScreen(12))
+        app::placerSpectateur(fenetre, app::placeMagneto(carte));
+}
+
+void eliminer(Cartes& fenetre, const QString& carte)
+{
+    if (!fenetre.onTrickScreen(12))
+        return;
+    fenetre.carte(carte)->setBitmap(visageFlou12(carte));
+    app::quitterPlace(fenetre, app::placeMagneto(carte));
+}
+
+void ramener(Cartes& fenetre, const QString& carte)
+{
+    if (!fenetre.onTrickScreen(12))
+        return;
+    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    app::quitterPlace(fenetre, app::placeMagneto(carte));
+}
+
+void installerCartes12(Cartes& fenetre)
+{
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
+    reactions.gauche = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
+    reactions.droite = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
+    reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
+    ajouterReactionsCartes(fenetre, 12, std::move(reactions));
+}
+
+} // namespace
 
 void installerTour12(Cartes& fenetre)
 {
@@ -13,7 +59,13 @@ void installerTour12(Cartes& fenetre)
         commencer(fenetre, 12);
         poserCartes(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
-        ouvrirMagneto12(fenetre);
+        app::ouvrirMagneto(fenetre, sequence12);
+    });
+    installerCartes12(fenetre);
+    // The press is the MouseDown, whatever the mouse button.
+    platform::chainAfter(fenetre.trick(12).boutonson1, [&fenetre](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Down)
+            app::consigneSuivante(fenetre, sequence12);
     });
 }
 

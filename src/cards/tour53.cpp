@@ -11,7 +11,6 @@ namespace cards {
 
 namespace {
 
-
 struct Consigne {
     const char* texte;
     bool auSpectateur;

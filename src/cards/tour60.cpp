@@ -1,10 +1,14 @@
 // N°60 "Le coeur brisé": a table gives a woman's first name to each card; the magician
 // reads the key name's place, forces the card four rows below it, and the recorded voice
 // of the Magnéto button names the same woman as the spectator finds in the table.
+#include "cards/tour60.h"
+#include "app/magneto.h"
 #include "cards/cartes.h"
+#include "cards/figures.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"
 #include <algorithm>
+#include <array>
 
 namespace cards {
 
@@ -113,6 +117,52 @@ QStringList lignesTable60(int k)
     return lignes;
 }
 
+namespace {
+
+const std::array<Femme60, 5> femmes60 = {{
+    {QStringLiteral("sound\\A60S1.Wav"), 376, 23},
+    {QStringLiteral("sound\\A60S2.Wav"), 377, 25},
+    {QStringLiteral("sound\\A60S3.Wav"), 378, 24},
+    {QStringLiteral("sound\\A60S4.Wav"), 379, 22},
+    {QStringLiteral("sound\\A60S5.Wav"), 380, 27},
+}};
+
+void appuyer60(Cartes& fenetre)
+{
+    if (fenetre.codetour != QLatin1String("A60") || fenetre.compteurson != QLatin1String("0"))
+        return;
+    const int k = fenetre.compteurdejeu.toInt();
+    const Femme60* femme = femme60(k);
+    if (!femme)
+        return;
+    fenetre.jouerSon(femme->voix);
+    platform::Surface& page = *fenetre.page;
+    page.cls();
+    montrerImagepage(fenetre, femme->portrait, 50, 50);
+    // In the font the table was printed in.
+    page.setCurrent(50, 300);
+    page.tab(5);
+    page.print(ligneFemme60(k));
+}
+
+} // namespace
+
+const Femme60* femme60(int k)
+{
+    if (k < 1 || k > int(femmes60.size()))
+        return nullptr;
+    return &femmes60[std::size_t(k - 1)];
+}
+
+QString ligneFemme60(int k)
+{
+    const Femme60* femme = femme60(k);
+    if (!femme)
+        return {};
+    return prenomForce60(k) + QStringLiteral(" : ") + QString::number(femme->age)
+           + QStringLiteral(" ans, célibataire.");
+}
+
 void installerTour60(Cartes& fenetre)
 {
     fenetre.setTrickStart(60, [&fenetre] {
@@ -130,6 +180,10 @@ void installerTour60(Cartes& fenetre)
         const bool sonActif = fenetre.compteurson == QLatin1String("0");
         fenetre.boutonson1->setVisible(sonActif);
         fenetre.boutonson1->setEnabled(sonActif);
+    });
+    platform::chainAfter(fenetre.trick(60).boutonson1, [&fenetre](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Down)
+            appuyer60(fenetre);
     });
 }
 

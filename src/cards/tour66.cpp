@@ -13,7 +13,6 @@ namespace cards {
 
 namespace {
 
-
 struct Consigne {
     const char* bandeau1;
     const char* bandeau2;

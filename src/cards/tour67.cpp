@@ -1,10 +1,66 @@
 // N°67 "La carte manquante": four cards from the digits of N minus its digit sum, a
-// multiple of 9; the magician finds the card the spectator hides from the other three.
+// multiple of 9; the magician finds the card the spectator hides from the other three. The
+// digit cards: a press turns the card face down (the card back takes its place), a double
+// click on the card back shows the four faces again. At most one card is face down at a
+// time.
 #include "cards/cartes.h"
 #include "cards/figures.h"
+#include "cards/reactionscartes.h"
 #include "cards/tours.h"
 
 namespace cards {
+
+namespace {
+
+constexpr int dosDeCarte = 279;
+
+const DigitPlace* placeChiffre(const QString& carte)
+{
+    for (const DigitPlace& place : digitPlaces67())
+        if (carte == QLatin1String(place.card))
+            return &place;
+    return nullptr;
+}
+
+void montrerLesQuatre(Cartes& fenetre)
+{
+    for (const DigitPlace& place : digitPlaces67())
+        fenetre.carte(QString::fromLatin1(place.card))->setVisible(true);
+}
+
+void cacher(Cartes& fenetre, const QString& carte)
+{
+    const DigitPlace* place = placeChiffre(carte);
+    if (!place || !fenetre.onTrickScreen(67))
+        return;
+    platform::ImageControl* image = fenetre.carte(carte);
+    montrerLesQuatre(fenetre);
+    image->setVisible(false);
+    fenetre.cardback->setBitmap(dosDeCarte);
+    fenetre.cardback->move(image->x(), place->top);
+    fenetre.cardback->setVisible(true);
+}
+
+void decouvrir(Cartes& fenetre, const QString& carte)
+{
+    if (carte != QLatin1String("cardback") || !fenetre.onTrickScreen(67))
+        return;
+    fenetre.cardback->setVisible(false);
+    montrerLesQuatre(fenetre);
+}
+
+void installerCartes67(Cartes& fenetre)
+{
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) {
+        return placeChiffre(carte) != nullptr || carte == QLatin1String("cardback");
+    };
+    reactions.gauche = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
+    reactions.dblClick = [&fenetre](const QString& carte) { decouvrir(fenetre, carte); };
+    ajouterReactionsCartes(fenetre, 67, std::move(reactions));
+}
+
+} // namespace
 
 void installerTour67(Cartes& fenetre)
 {
@@ -23,6 +79,7 @@ void installerTour67(Cartes& fenetre)
             roi->setVisible(true);
         }
     });
+    installerCartes67(fenetre);
 }
 
 } // namespace cards

@@ -1,6 +1,7 @@
 // N°72 "Le mystérieux carré", part 1 of 4: a red 4 x 4 grid with four face-down cards and
 // the magician's first instructions. The twelve other cards wait hidden in their cells
 // for part 2.
+#include "cards/bandes72.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/tours.h"
@@ -64,6 +65,7 @@ void installerTour72(Cartes& fenetre)
         panneau.setCurrent(18, 370);
         panneau.print(QStringLiteral("Passez à la page suivante 2/4.   "));
     });
+    installerBandes72(fenetre);
 }
 
 } // namespace cards

@@ -2,6 +2,7 @@
 // each answer has the spectator spell a word, dealing a card a letter, down to his card.
 #include "cards/cartes.h"
 #include "cards/figures.h"
+#include "cards/jeuquestions.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"
 
@@ -49,6 +50,7 @@ void installerTour78(Cartes& fenetre)
         page.printAt(10, 140, QStringLiteral("Si NOIR cliquez sur NON."));
         imprimerQuestion78(fenetre, 1);
     });
+    installerJeu78(fenetre);
 }
 
 } // namespace cards

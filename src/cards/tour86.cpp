@@ -1,10 +1,78 @@
 // N°86 "Le tour de l'horloge": one of four layouts of eight cards on a ring and two beside
-// it; the trick timer animates the ring's centre and the keys stop and restart it.
+// it; the trick timer animates the ring's centre and the keys stop and restart it. The
+// cards: a left press frames the card in red and wipes the frames of the nine other places;
+// a right press takes a tail card off the page. The frame follows the card pressed, at its
+// place in the layout the start drew.
 #include "cards/cartes.h"
 #include "cards/figures.h"
+#include "cards/minuterie.h"
+#include "cards/reactionscartes.h"
 #include "cards/tours.h"
+#include "platform/surface.h"
 
 namespace cards {
+
+namespace {
+
+const QColor rouge(255, 0, 0);
+
+// The card's place (1..10) in the current layout, 0 when that layout does not lay it out.
+int position(const Cartes& fenetre, const QString& carte)
+{
+    if (!fenetre.onTrickScreen(86))
+        return 0;
+    bool nombre = false;
+    const int layout = fenetre.compteurdejeu.toInt(&nombre);
+    if (!nombre || layout < 1 || layout > layoutCount86)
+        return 0;
+    return placeDans(clock86(layout), carte) + 1;
+}
+
+bool enQueue(int position)
+{
+    return position == 9 || position == 10;
+}
+
+void encadrerhorloge(Cartes& fenetre, int k)
+{
+    platform::Surface& page = *fenetre.page;
+    for (int p = 1; p <= int(clockPositions86().size()); ++p)
+        tracerCadre(page, clockPositions86()[p - 1], p == k ? rouge : page.backColor());
+}
+
+void encadrer(Cartes& fenetre, const QString& carte)
+{
+    if (const int k = position(fenetre, carte))
+        encadrerhorloge(fenetre, k);
+}
+
+void retirerDeLaQueue(Cartes& fenetre, const QString& carte)
+{
+    const int k = position(fenetre, carte);
+    if (!enQueue(k))
+        return;
+    tracerCadre(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
+    fenetre.carte(carte)->setVisible(false);
+}
+
+void installerCartes86(Cartes& fenetre)
+{
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) {
+        for (int layout = 1; layout <= layoutCount86; ++layout)
+            if (placeDans(clock86(layout), carte) >= 0)
+                return true;
+        return false;
+    };
+    reactions.gauche = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
+    reactions.droite = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
+    ajouterReactionsCartes(fenetre, 86, std::move(reactions));
+}
+
+// The trick timer's flickering circles.
+const AnimationCercles cercles = {{{200, 220}}, {cercleAuHasard(70), ellipse(30), cercle(15)}};
+
+} // namespace
 
 void installerTour86(Cartes& fenetre)
 {
@@ -20,6 +88,9 @@ void installerTour86(Cartes& fenetre)
         fenetre.page->circle(600, 220, 20, gris);
         fenetre.Timer1->setEnabled(true);
     });
+    installerCartes86(fenetre);
+    ajouterCercles(fenetre, 86, cercles);
+    ajouterTouchesMinuterie(fenetre, 86);
 }
 
 } // namespace cards

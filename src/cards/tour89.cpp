@@ -1,6 +1,7 @@
 // N°89 "Une sur cinq": four yes/no questions lead to one of five cards, named in a box and
 // then shown in the middle of the page. Played wholly in its start.
 #include "cards/cartes.h"
+#include "cards/minuterie.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/services.h"
@@ -47,6 +48,9 @@ const Revelation* questionner(platform::Dialogs& boites)
     return &neufDeCoeur;
 }
 
+// Behind the card the start shows in the middle of the page.
+const AnimationCercles cercles = {{{312, 213}}, {cercle(400), cercle(300), cercle(200), cercle(100)}};
+
 } // namespace
 
 void installerTour89(Cartes& fenetre)
@@ -63,6 +67,7 @@ void installerTour89(Cartes& fenetre)
         }
         fenetre.Timer1->setEnabled(true);
     });
+    ajouterCercles(fenetre, 89, cercles);
 }
 
 } // namespace cards

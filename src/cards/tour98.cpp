@@ -1,6 +1,7 @@
 // N°98 "Divination d'une carte pensée": six lists of cards behind six tabs; the spectator
 // says which lists hold his card and the magician adds their values (1, 2, 4, 8, 16, 32).
 #include "cards/cartes.h"
+#include "cards/jeuquestions.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/surface.h"
@@ -126,6 +127,7 @@ void installerTour98(Cartes& fenetre)
         commencer(fenetre, 98);
         afficherListe98(*fenetre.page, 1);
     });
+    installerJeu98(fenetre);
 }
 
 } // namespace cards

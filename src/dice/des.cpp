@@ -1,5 +1,6 @@
 #include "dice/des.h"
 #include "dice/deajouer.h"
+#include "dice/tours.h"
 #include "platform/services.h"
 #include <algorithm>
 #include <array>
@@ -165,6 +166,17 @@ void montrerDes(Deajouer& fenetre, const std::vector<int>& numeros)
             control->setEnabled(montre);
         }
     }
+}
+
+void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros)
+{
+    Deajouer* f = &fenetre;
+    fenetre.setTrickStart(number, [f, number, numeros = std::move(numeros)] {
+        commencer(*f, number);
+        montrerDes(*f, numeros);
+    });
+    platform::chainAfter(fenetre.trick(number).image,
+                         [f](const QString& control, const app::MouseEvent& event) { reactionDes(*f, control, event); });
 }
 
 } // namespace dice

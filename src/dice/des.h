@@ -30,4 +30,8 @@ void reactionDes(Deajouer& fenetre, const QString& control, const app::MouseEven
 // the others hidden and disabled.
 void montrerDes(Deajouer& fenetre, const std::vector<int>& numeros);
 
+// A trick played on rolled dice: its start shows these dice after the common start, and
+// its dice and launchers roll on its screens.
+void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros);
+
 } // namespace dice

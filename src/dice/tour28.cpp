@@ -14,19 +14,11 @@ namespace {
 const QString kPartie1 = QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
 const QString kPartie2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)");
 
-// The part changes answer on N°28's own screens only, never on a text page that kept the
-// screen's caption.
-bool surLaPartie(Deajouer& fenetre, const QString& caption)
-{
-    return fenetre.codetour == QLatin1String("A28") && fenetre.titrefenetre() == caption
-        && fenetre.titrepage.isEmpty();
-}
-
 } // namespace
 
 void alignerdes(Deajouer& fenetre)
 {
-    if (!surLaPartie(fenetre, kPartie1))
+    if (!fenetre.onTrickScreen(28, kPartie1))
         return;
     fenetre.setTitrefenetre(kPartie2);
     const DeajouerVariables& points = fenetre.points;
@@ -45,7 +37,7 @@ void alignerdes(Deajouer& fenetre)
 
 void replacerdes(Deajouer& fenetre)
 {
-    if (!surLaPartie(fenetre, kPartie2))
+    if (!fenetre.onTrickScreen(28, kPartie2))
         return;
     fenetre.setTitrefenetre(kPartie1);
     dessinerde(fenetre, 1, fenetre.points.pointsde1);
@@ -55,6 +47,7 @@ void replacerdes(Deajouer& fenetre)
 
 void installerTour28(Deajouer& fenetre)
 {
+    installerDesQuiRoulent(fenetre, 28, {1, 2, 3});
     // The previous-page and next-page buttons change the part; the secret pages' own rows
     // of these buttons answer other captions, so one press moves one screen either way.
     Deajouer* f = &fenetre;

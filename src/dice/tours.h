@@ -1,7 +1,8 @@
 #pragma once
-// The starts of the dice tricks: each start makes its trick the running one on an empty
-// white screen, then lays out its dice (or N°83's board). installerTours attaches them all,
-// with the tricks' reactions and the window's trick navigation.
+// The dice tricks: each trick's file (tour<N>.cpp) exports one installer that sets its
+// start (an empty white screen, then its dice or N°83's board) and its reactions; the
+// registration table (registre.cpp) names them all. installerTours adds the window's trick
+// navigation.
 namespace dice {
 
 class Deajouer;
@@ -11,8 +12,13 @@ void installerTours(Deajouer& fenetre);
 // The start sequence every dice trick shares (its row of the trick table).
 void commencer(Deajouer& fenetre, int number);
 
+void installerTour26(Deajouer& fenetre);
 void installerTour28(Deajouer& fenetre);
+void installerTour79(Deajouer& fenetre);
 void installerTour83(Deajouer& fenetre);
+void installerTour106(Deajouer& fenetre);
+void installerTour111(Deajouer& fenetre);
+void installerTour125(Deajouer& fenetre);
 
 // N°28's part changes: to the dice arranged (2/2) and back to the dice as rolled (1/2).
 void alignerdes(Deajouer& fenetre);

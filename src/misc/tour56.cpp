@@ -58,9 +58,6 @@ void installerTour56(Form2& fenetre)
         if (evenement.kind == app::MouseEvent::Down)
             app::consigneSuivante(fenetre, sequence56);
     };
-    // The button is shown by this trick alone on this window; its faces follow the pointer
-    // whatever runs.
-    app::installerFacesMagneto(fenetre);
 }
 
 } // namespace misc

@@ -1,6 +1,6 @@
 #include "numbers/tours.h"
 #include "numbers/chiffres.h"
-#include "numbers/tricktable.h"
+#include "numbers/registre.h"
 
 namespace numbers {
 
@@ -42,16 +42,7 @@ void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> ac
 
 void installerTours(Chiffres& fenetre)
 {
-    // Every trick opens with the common start; N°24, N°31 and N°119 replace it below with a
-    // start that adds their screen.
-    for (const app::TrickInfo& row : trickTable()) {
-        const int number = row.number;
-        fenetre.setTrickStart(number, [&fenetre, number] { commencer(fenetre, number); });
-    }
-    // The trick key acts for N°31, then for N°119, in this order on one click.
-    installerTour24(fenetre);
-    installerTour31(fenetre);
-    installerTour119(fenetre);
+    app::installTricks(fenetre, registre());
 }
 
 } // namespace numbers

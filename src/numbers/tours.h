@@ -1,7 +1,7 @@
 #pragma once
-// The starts of the number tricks. Every trick opens on the calculator; N°24, N°31 and
-// N°119 add their own screen to it (tour24.cpp, tour31.cpp, tour119.cpp) and give the trick
-// key Labtour its action.
+// The number tricks. Every trick opens on the calculator; N°24, N°31 and N°119 add their
+// own screen to it and give the trick key Labtour its action, each from its own file
+// (tour<N>.cpp), named by the registration table (registre.cpp).
 #include <functional>
 
 namespace numbers {

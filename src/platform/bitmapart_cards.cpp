@@ -1,6 +1,7 @@
 // The card window's bitmaps: the deck's faces, blurred court cards, plain coloured cartons,
 // pips-only cards, pictures made of cards, letter tiles, glowing bands and boards.
 #include "platform/bitmapart.h"
+#include "platform/bandsboard.h"
 
 #include <QPainterPath>
 #include <QStringList>
@@ -362,26 +363,24 @@ QImage parchment(const Recipe& r)
     return image;
 }
 
-// The grey board with its four bands of totals, on which the magician clicks.
-// The bands lie exactly where N°72 tests its clicks: four bands from x 30 to 210, each
+// The grey board with its four bands of totals, on which the magician clicks: each band
 // made of five grey rectangles from light to dark at the columns that tell the count.
 QImage bandsBoard(const Recipe& r)
 {
+    namespace board = bandsboard;
     QImage image = baseImage(r);
     QPainter p(&image);
     p.fillRect(QRect(20, 152, 210, 146), QColor(40, 40, 45));
     static const char* const labels[] = {"16 à 20", "21 à 25", "26 à 30", "31 à 35"};
-    const int bandTop[] = {162, 195, 231, 266};
-    const int bandBottom[] = {186, 220, 255, 289};
-    const int columns[] = {30, 63, 101, 136, 171, 210};
-    for (int band = 0; band < 4; ++band) {
-        for (int c = 0; c < 5; ++c) {
-            const int shade = 215 - 30 * c;
-            p.fillRect(QRect(columns[c] + 1, bandTop[band] + 1, columns[c + 1] - columns[c] - 1,
-                             bandBottom[band] - bandTop[band] - 1),
+    for (std::size_t band = 0; band < board::bands.size(); ++band) {
+        const board::Band& b = board::bands[band];
+        for (std::size_t c = 0; c + 1 < board::columns.size(); ++c) {
+            const int shade = 215 - 30 * int(c);
+            p.fillRect(QRect(board::columns[c] + 1, b.top + 1, board::columns[c + 1] - board::columns[c] - 1,
+                             b.bottom - b.top - 1),
                        QColor(shade, shade, shade));
         }
-        centredText(p, QRectF(30, bandTop[band], 180, bandBottom[band] - bandTop[band]),
+        centredText(p, QRectF(board::left, b.top, board::right - board::left, b.bottom - b.top),
                     QString::fromUtf8(labels[band]), serifFont(11, true), QColor(20, 20, 60));
     }
     return image;

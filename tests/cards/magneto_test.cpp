@@ -1,6 +1,6 @@
 // The Magnéto button: N°12's recorded sequence printed on the picture beside the page with
 // its voices, N°60's forced woman, and the button's faces under the pointer.
-#include "cards/magneto.h"
+#include "app/magneto.h"
 #include "scenes_helpers.h"
 #include "support/magnetopanel.h"
 #include "support/mouse.h"

@@ -1,0 +1,35 @@
+#include "cards/iconerefaire.h"
+#include "cards/cartes.h"
+#include "cards/reactionscartes.h"
+
+namespace cards {
+
+namespace {
+
+constexpr int boutonAllume = 158;
+constexpr int boutonAuRepos = 159;
+
+} // namespace
+
+void installerIconeRefaire(Cartes& fenetre, int numero, const QString& pageSecrete)
+{
+    const app::TrickInfo* row = fenetre.trickInfo(numero);
+    if (!row)
+        return;
+    auto surLaPage = [&fenetre, code = row->code, pageSecrete] {
+        return fenetre.codetour == code && fenetre.titrefenetre() == pageSecrete;
+    };
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) { return carte == QLatin1String("card7s"); };
+    reactions.gauche = [&fenetre, surLaPage](const QString& carte) {
+        if (surLaPage())
+            fenetre.carte(carte)->setBitmap(boutonAuRepos);
+    };
+    reactions.mouseUp = [&fenetre, surLaPage](const QString& carte, const app::MouseEvent& event) {
+        if ((event.button & platform::LeftButton) && surLaPage())
+            fenetre.carte(carte)->setBitmap(boutonAllume);
+    };
+    ajouterReactionsCartes(fenetre, numero, std::move(reactions));
+}
+
+} // namespace cards

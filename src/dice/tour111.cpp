@@ -1,0 +1,12 @@
+// N°111 "Les points révélés": played on the three dice, rolled by their launchers.
+#include "dice/des.h"
+#include "dice/tours.h"
+
+namespace dice {
+
+void installerTour111(Deajouer& fenetre)
+{
+    installerDesQuiRoulent(fenetre, 111, {1, 2, 3});
+}
+
+} // namespace dice
