@@ -152,7 +152,7 @@ void ouvrirAdresse(const QUrl& url, const QString& sinonTexte)
     if (urls && urls->open(url))
         return;
     const bool courrier = url.scheme() == QLatin1String("mailto");
-    messageInformation(sinonTexte + (courrier ? url.path() : url.toString()));
+    platform::informationBox(sinonTexte + (courrier ? url.path() : url.toString()));
 }
 
 } // namespace
