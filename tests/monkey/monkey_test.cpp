@@ -4,8 +4,8 @@
 // characters...). Nothing may crash, trip a sanitizer or hang.
 //
 // The generator is seeded, so a run replays: a failure prints the seed and the step.
-//   TOURS_MONKEY_ACTIONS=100000 [TOURS_MONKEY_SEED=n] [TOURS_MONKEY_TRACE=1] \
-//       build-tests/tests/test_monkey --gtest_filter=Monkey.LongRun
+//   TOURS_MONKEY_ACTIONS=100000 [TOURS_MONKEY_SEED=n] [TOURS_MONKEY_TRACE=1]
+//   build-tests/tests/test_monkey --gtest_filter=Monkey.LongRun
 // runs the long monkey (seed from the clock when none is given); TOURS_MONKEY_TRACE
 // prints every action, to see the way to a failure.
 #include "support/windowharness.h"
