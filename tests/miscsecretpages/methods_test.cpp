@@ -914,13 +914,7 @@ TEST(MiscSecretMethods, Trick6CountOfFiveLeavesTheFourthCard)
 // shows, (1) from 90 and (41) 943707 among them.
 TEST(MiscSecretMethods, Trick7RuleRebuildsEveryNumber)
 {
-    auto number = [](int k) {
-        const int p = (k == 1 ? 90 : k - 1) + 9;
-        QString digits = QString::number(p % 10) + QString::number(p / 10);
-        while (digits.size() < 6)
-            digits += QString::number((digits[digits.size() - 2].digitValue() + digits.back().digitValue()) % 10);
-        return digits;
-    };
+    const auto number = psychicNumberByHand;
     for (int k = 1; k <= 90; ++k)
         EXPECT_EQ(number(k), misc::nombrePsychique(k)) << k;
     EXPECT_EQ(number(1), QStringLiteral("998752"));

@@ -54,13 +54,7 @@ TEST(MiscSecretPage3Methods, Trick6NamesTheKeyOfEachCard)
 // number before it (the first from the last, 90).
 TEST(MiscSecretPage3Methods, Trick7FirstAndLastNumbersFollowTheRule)
 {
-    auto number = [](int k) {
-        const int p = (k == 1 ? 90 : k - 1) + 9;
-        QString digits = QString::number(p % 10) + QString::number(p / 10);
-        while (digits.size() < 6)
-            digits += QString::number((digits[digits.size() - 2].digitValue() + digits.back().digitValue()) % 10);
-        return digits;
-    };
+    const auto number = psychicNumberByHand;
     const QString text = pageText(7);
     for (int k : {1, 41, 90})
         EXPECT_EQ(number(k), misc::nombrePsychique(k)) << "the trick shows (" << k << ") otherwise";

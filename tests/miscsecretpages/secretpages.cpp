@@ -81,3 +81,12 @@ std::map<int, int> dayCodesIn(const QStringList& lines)
         }
     return dayOfCode;
 }
+
+QString psychicNumberByHand(int k)
+{
+    const int p = (k == 1 ? 90 : k - 1) + 9;
+    QString digits = QString::number(p % 10) + QString::number(p / 10);
+    while (digits.size() < 6)
+        digits += QString::number((digits[digits.size() - 2].digitValue() + digits.back().digitValue()) % 10);
+    return digits;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The page files of the miscellaneous window, as the program holds them.
 #include "app/pages/pagelibrary.h"
-#include <QStringList>
+#include <QString>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -24,3 +24,8 @@ PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi);
 // "Dimanche = 1. Lundi = 2." and the like.
 std::map<int, int> monthCodesIn(const QStringList& lines);
 std::map<int, int> dayCodesIn(const QStringList& lines);
+
+// N°7's number k as its pages teach a magician to build it by hand: the index before it
+// (90 for the first) plus 9, its two digits swapped, then each digit the units of the two
+// before it, up to six digits.
+QString psychicNumberByHand(int k);
