@@ -1,21 +1,12 @@
+#include "misc/registre.h"
 #include "misc/form2.h"
-#include "misc/imagessecretes.h"
 #include "misc/tours.h"
-#include "misc/tricktable.h"
 
 namespace misc {
 
-namespace {
-
-struct Inscription {
-    int numero;
-    void (*installer)(Form2&);   // nullptr: the common start alone, on an empty page
-};
-
-// Every trick of the window, in the order of the Tours menu.
-const std::vector<Inscription>& registre()
+const app::RegistrationTable<Form2>& registre()
 {
-    static const std::vector<Inscription> table = {
+    static const app::RegistrationTable<Form2> table = {
         {1, installerTour1},
         {3, installerTour3},
         {4, installerTour4},
@@ -75,34 +66,6 @@ const std::vector<Inscription>& registre()
         {134, installerTour134},
     };
     return table;
-}
-
-} // namespace
-
-void commencer(Form2& fenetre, int numero)
-{
-    if (const app::TrickInfo* row = fenetre.trickInfo(numero))
-        fenetre.commencerTour(*row);
-}
-
-bool tourConstruit(int numero)
-{
-    for (const Inscription& inscription : registre())
-        if (inscription.numero == numero)
-            return inscription.installer != nullptr;
-    return false;
-}
-
-void installerTours(Form2& fenetre)
-{
-    for (const Inscription& inscription : registre()) {
-        const int numero = inscription.numero;
-        fenetre.setTrickStart(numero, [&fenetre, numero] { commencer(fenetre, numero); });
-        if (inscription.installer)
-            inscription.installer(fenetre);
-    }
-    // After the tricks' own, so that they add to what the installers gave.
-    installerImagesSecretes(fenetre);
 }
 
 } // namespace misc

@@ -1,0 +1,29 @@
+#include "misc/tours.h"
+#include "misc/form2.h"
+#include "misc/imagessecretes.h"
+#include "misc/registre.h"
+
+namespace misc {
+
+void commencer(Form2& fenetre, int numero)
+{
+    if (const app::TrickInfo* row = fenetre.trickInfo(numero))
+        fenetre.commencerTour(*row);
+}
+
+bool tourConstruit(int numero)
+{
+    for (const app::Registration<Form2>& row : registre())
+        if (row.number == numero)
+            return row.installer != nullptr;
+    return false;
+}
+
+void installerTours(Form2& fenetre)
+{
+    app::installTricks(fenetre, registre());
+    // After the tricks' own, so that they add to what the installers gave.
+    installerImagesSecretes(fenetre);
+}
+
+} // namespace misc
