@@ -1,8 +1,4 @@
 #include "dicepages.h"
-#include "app/verrou.h"
-#include "support/mouse.h"
-#include <QApplication>
-#include <QTest>
 
 namespace dicepages {
 
@@ -86,44 +82,6 @@ QString trickScreenCaption(int trick)
         if (row.number == trick)
             return row.startCaption;
     return {};
-}
-
-void DiceWindowTest::SetUp()
-{
-    app::reinitialiserVerrou();
-    dialogs.cancelUnscripted();
-    fenetre = harness.open<dice::Deajouer>(app::WindowId::Deajouer);
-    ASSERT_NE(fenetre, nullptr);
-    QApplication::setActiveWindow(fenetre);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
-}
-
-void DiceWindowTest::TearDown()
-{
-    app::reinitialiserVerrou();
-}
-
-void DiceWindowTest::menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
-
-void DiceWindowTest::demarrer(int number)
-{
-    testsupport::startTrick(*fenetre, number);
-    ASSERT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(number)) << "the trick did not start";
-    takeInformation();
-}
-
-void DiceWindowTest::pageSuivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
-void DiceWindowTest::pagePrecedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
-
-QStringList DiceWindowTest::takeInformation()
-{
-    QStringList shown;
-    for (const testsupport::DialogCall& box : dialogs.calls())
-        if (box.kind == testsupport::DialogKind::MsgBox && box.style == 64
-            && box.title == QLatin1String("Information!"))
-            shown << box.prompt;
-    dialogs.clear();
-    return shown;
 }
 
 } // namespace dicepages

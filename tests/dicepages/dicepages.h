@@ -1,9 +1,9 @@
 #pragma once
 // The dice window's text pages as the trick descriptions give them, and the window opened
-// with the test doubles for driving them as the magician does.
+// for driving them as the magician does.
 #include "app/pages/pageformat.h"
 #include "dice/deajouer.h"
-#include "support/windowharness.h"
+#include "support/pagewindowtest.h"
 #include <QList>
 #include <QStringList>
 #include <vector>
@@ -44,24 +44,7 @@ const std::vector<ExpectedBibliography>& expectedBibliographies();
 // The caption of a dice trick's own screen, part 1 for N°28.
 QString trickScreenCaption(int trick);
 
-// The dice window opened through the window stack, the lock off.
-class DiceWindowTest : public ::testing::Test {
-protected:
-    testsupport::WindowHarness harness;
-    testsupport::ScriptedDialogs& dialogs = harness.services.dialogs;
-    dice::Deajouer* fenetre = nullptr;
-
-    void SetUp() override;
-    void TearDown() override;
-
-    void menu(const QString& item);
-    void demarrer(int number);
-    void pageSuivante();
-    void pagePrecedente();
-    QString legende() const { return fenetre->titrefenetre(); }
-    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
-    // The prompts of the information boxes shown since the last call.
-    QStringList takeInformation();
-};
+// The dice window opened for its pages.
+class DiceWindowTest : public testsupport::PageWindowTest<dice::Deajouer, app::WindowId::Deajouer> {};
 
 } // namespace dicepages

@@ -42,7 +42,7 @@ TEST_F(DicePrintTest, EachTrickPrintsItsOwnDocumentFromItsEffectAndSecretPages)
 {
     for (const app::TrickInfo& row : *dice::profilDeajouer().tricks) {
         SCOPED_TRACE(row.number);
-        demarrer(row.number);
+        ouvrirTour(row.number);
         imprimerLeTour();   // trick screen: nothing
         EXPECT_TRUE(imprimes().isEmpty());
         for (const QString& page : {QStringLiteral("EFFETPAGE1"), QStringLiteral("SECRETPAGE%1").arg(row.secretPages)}) {
@@ -65,7 +65,7 @@ TEST_F(DicePrintTest, EachTrickPrintsItsOwnDocumentFromItsEffectAndSecretPages)
 TEST_F(DicePrintTest, BibliographyPrintsWhateverScreenIsShown)
 {
     imprimerLaBibliographie();            // no trick running
-    demarrer(26);
+    ouvrirTour(26);
     imprimerLaBibliographie();            // trick screen
     menu(QStringLiteral("SECRETPAGE1"));
     imprimerLaBibliographie();            // secret page
@@ -78,7 +78,7 @@ TEST_F(DicePrintTest, BibliographyPrintsWhateverScreenIsShown)
 TEST_F(DicePrintTest, MissingDocumentIsReportedAndNothingPrints)
 {
     ASSERT_TRUE(QFile::remove(harness.services.programFolder() + QStringLiteral("/doc/toura106.rtf")));
-    demarrer(106);
+    ouvrirTour(106);
     menu(QStringLiteral("EFFETPAGE1"));
     imprimerLeTour();
     EXPECT_EQ(dialogs.prompts(), QStringList{QStringLiteral("Le fichier \"doc\\toura106.rtf\" est absent ou illisible.")});
@@ -89,7 +89,7 @@ TEST_F(DicePrintTest, MissingDocumentIsReportedAndNothingPrints)
 TEST_F(DicePrintTest, FailingPrinterLeavesThePageAsItWas)
 {
     harness.services.printer.succeed = false;
-    demarrer(83);
+    ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE3"));
     const QImage vue = fenetre->page->snapshot();
     imprimerLeTour();
@@ -101,7 +101,7 @@ TEST_F(DicePrintTest, FailingPrinterLeavesThePageAsItWas)
 
 TEST_F(DicePrintTest, NothingInTheWindowOffersTheCommands)
 {
-    demarrer(28);
+    ouvrirTour(28);
     menu(QStringLiteral("EFFETPAGE1"));
     EXPECT_FALSE(fenetre->item(QStringLiteral("OPTIONSPRINTTOUR"))->isVisible());
     EXPECT_FALSE(fenetre->item(QStringLiteral("OPTIONSPRINTBIBLIO"))->isVisible());

@@ -38,7 +38,7 @@ TEST_F(DiceWindowTest, EveryPageOpensFromItsMenuItemAsItsTrickGivesIt)
 {
     for (const dicepages::ExpectedPage& expected : dicepages::expectedPages()) {
         SCOPED_TRACE(expected.caption);
-        demarrer(expected.trick);
+        ouvrirTour(expected.trick);
         menu(itemOf(expected.kind, expected.k));
         EXPECT_TRUE(takeInformation().isEmpty());
         EXPECT_EQ(legende(), QString::fromUtf8(expected.caption));
@@ -75,7 +75,7 @@ TEST_F(DiceWindowTest, LinesStartAtTheirPagesColumn)
                           {83, "SECRETPAGE1", 5}, {83, "SECRETPAGE4", 5}, {125, "EFFETPAGE1", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " of " + std::to_string(c.trick));
-        demarrer(c.trick);
+        ouvrirTour(c.trick);
         menu(QString::fromLatin1(c.item));
         const int step = QFontMetrics(fenetre->page->drawingFont()).averageCharWidth();
         const QRect ink = testsupport::inkBounds(fenetre->page->snapshot(), kBody.adjusted(0, 0, -300, 0), Qt::white);
@@ -90,7 +90,7 @@ TEST_F(DiceWindowTest, PageButtonsWalkTheSecretPagesOnePageAPress)
     struct Case { int trick; int pages; };
     for (const Case c : {Case{28, 2}, Case{79, 3}, Case{83, 4}}) {
         SCOPED_TRACE(c.trick);
-        demarrer(c.trick);
+        ouvrirTour(c.trick);
         menu(QStringLiteral("SECRETPAGE1"));
         const QString title = dicepages::trickScreenCaption(c.trick).remove(QStringLiteral(" (1/2)"));
         auto caption = [&](int k) { return title + QStringLiteral(" (secret, page %1/%2)").arg(k).arg(c.pages); };
@@ -124,7 +124,7 @@ TEST_F(DiceWindowTest, PageButtonsDoNothingWherePagesHaveNoNeighbour)
                           {83, "OPTIONSBIBLIO"}, {79, nullptr}, {125, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.trick) + " " + (c.item ? c.item : "trick screen"));
-        demarrer(c.trick);
+        ouvrirTour(c.trick);
         if (c.item)
             menu(QString::fromLatin1(c.item));
         const QString caption = legende();
@@ -141,7 +141,7 @@ TEST_F(DiceWindowTest, PageButtonsDoNothingWherePagesHaveNoNeighbour)
 
 TEST_F(DiceWindowTest, LeftPanelEffetAndSecretButtonsOpenPageOne)
 {
-    demarrer(79);
+    ouvrirTour(79);
     testsupport::clickCentre(fenetre->Command3DLEFT[0]);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 79 : Prophétie avec trois dés (effet, page 1/1)"));
     testsupport::clickCentre(fenetre->Command3DLEFT[1]);
@@ -151,7 +151,7 @@ TEST_F(DiceWindowTest, LeftPanelEffetAndSecretButtonsOpenPageOne)
 
 TEST_F(DiceWindowTest, BibliographyKeepsTheCaptionOfTheScreenItReplaces)
 {
-    demarrer(28);
+    ouvrirTour(28);
     menu(QStringLiteral("OPTIONSBIBLIO"));
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("BIBLIOGRAPHIE :"));
@@ -164,14 +164,14 @@ TEST_F(DiceWindowTest, BibliographyKeepsTheCaptionOfTheScreenItReplaces)
     EXPECT_FALSE(fenetre->dice1->isVisible());
 
     // From a secret page it keeps the secret page's caption.
-    demarrer(83);
+    ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE3"));
     menu(QStringLiteral("OPTIONSBIBLIO"));
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 83 : Le premier arrivé à 80 (secret, page 3/4)"));
     EXPECT_FALSE(fenetre->imagepage->isVisible());
 
     // A trick without a bibliography leaves the screen as it was.
-    demarrer(79);
+    ouvrirTour(79);
     menu(QStringLiteral("EFFETPAGE1"));
     menu(QStringLiteral("OPTIONSBIBLIO"));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
@@ -225,7 +225,7 @@ TEST_F(DiceWindowTest, WelcomePictureStaysBesideTheMessageAsTheWindowOpens)
 
 TEST_F(DiceWindowTest, SecretPageFiveIsNoPageOfAnyTrick)
 {
-    demarrer(83);
+    ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE2"));
     const QString caption = legende();
     const QImage vue = fenetre->page->snapshot();
@@ -239,7 +239,7 @@ TEST_F(DiceWindowTest, SecretPageFiveIsNoPageOfAnyTrick)
 
 TEST_F(DiceWindowTest, LockKeepsEverySecretPageOutOfReach)
 {
-    demarrer(83);
+    ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE2"));   // shown before the lock goes on
     app::verrouiller();
     EXPECT_FALSE(fenetre->Command3DLEFT[1]->isEnabled());
@@ -253,7 +253,7 @@ TEST_F(DiceWindowTest, LockKeepsEverySecretPageOutOfReach)
     EXPECT_EQ(legende(), caption);
 
     // On a trick screen too, and through every other secret road.
-    demarrer(79);
+    ouvrirTour(79);
     menu(QStringLiteral("SECRETPAGE1"));
     testsupport::clickCentre(fenetre->Command3DLEFT[1]);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 79 : Prophétie avec trois dés"));
@@ -268,7 +268,7 @@ TEST_F(DiceWindowTest, Trick28PartsAndSecretPagesShareThePageButtonsOneScreenAPr
 {
     const QString part1 = QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
     const QString part2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)");
-    demarrer(28);
+    ouvrirTour(28);
     pageSuivante();
     EXPECT_EQ(legende(), part2);
     pageSuivante();

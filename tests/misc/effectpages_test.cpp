@@ -8,22 +8,7 @@
 namespace misctests {
 namespace {
 
-const QColor kText(78, 118, 112);
-
-class EffectPagesMisc : public MiscWindowTest {
-protected:
-    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
-    // Pixels of the page's text colour inside a band of the page.
-    int textPixels(int top, int bottom) const
-    {
-        const QImage shot = fenetre->page->snapshot();
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                count += shot.pixelColor(x, y) == kText;
-        return count;
-    }
-};
+class EffectPagesMisc : public MiscWindowTest {};
 
 TEST_F(EffectPagesMisc, EveryEffectPageOfTheCellarStoryOpensFromTheTrickScreen)
 {

@@ -1,11 +1,13 @@
 #pragma once
 // The miscellaneous window opened through the window stack as the program opens it, with
-// the service doubles; tricks are started by their Tours menu items, as the magician does.
+// the service doubles and the page fixture every trick window shares; tricks are started by
+// their Tours menu items, as the magician does, and whatever a trick's scene asks is
+// answered Cancel: these tests look at the frame.
 #include "misc/form2.h"
 #include "misc/tours.h"
 #include "misc/tricktable.h"
 #include "support/mouse.h"
-#include "support/windowharness.h"
+#include "support/pagewindowtest.h"
 #include <QAction>
 #include <QStringList>
 #include <QTest>
@@ -13,18 +15,8 @@
 
 namespace misctests {
 
-class MiscWindowTest : public testsupport::WindowTest<misc::Form2, app::WindowId::Form2> {
+class MiscWindowTest : public testsupport::PageWindowTest<misc::Form2, app::WindowId::Form2> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        // Whatever a trick's scene asks is answered Cancel: these tests look at the frame.
-        services.dialogs.cancelUnscripted();
-    }
-    void menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
-    QAction* item(const QString& name) const { return fenetre->item(name); }
-    QString legende() const { return fenetre->titrefenetre(); }
-
     // The tricks ticked in the Tours menu.
     QStringList coches() const
     {

@@ -21,75 +21,57 @@
 #include <set>
 
 using namespace app::pages;
-using testsupport::picturesOf;
-using testsupport::shapeOf;
 using testsupport::textLinesOf;
 
 namespace {
 
-// shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
-struct ExpectedLatePage {
-    int trick;
-    int k;
-    const char* caption;
-    const char* heading;
-    const char* shape;
-    QList<QList<int>> pictures;   // {bitmap, dx, dy}
-};
-
-const ExpectedLatePage kLatePages[] = {
-    {6, 4, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 4/4)", "SECRET (fin) :", "2 B 6 B 1", {{287, 40, 315}}},
-    {8, 4, "Tour N° 8 : De 1 à 12 (secret, page 4/4)", "SECRET (fin) :", "6", {{290, 120, 180}}},
-    {9, 4, "Tour N° 9 : Tic tac toe (secret, page 4/5)", "SECRET (suite) :", "4 B 8", {}},
-    {9, 5, "Tour N° 9 : Tic tac toe (secret, page 5/5)", "SECRET (fin) :", "15", {}},
-    {14, 4, "Tour N° 14 : Les couleurs divinatoires (secret, page 4/4)", "SECRET (fin) :", "3 B B F 1 F 2 B 5", {}},
-    {37, 4, "Tour N° 37 : Le millionnaire (secret, page 4/4)", "SECRET (fin) :", "F F F", {}},
-    {40, 4, "Tour N° 40 : Réincarnation psychique (secret, page 4/5)", "SECRET (suite) :", "9 B", {}},
-    {40, 5, "Tour N° 40 : Réincarnation psychique (secret, page 5/5)", "SECRET (fin) :", "F", {{327, 85, 75}}},
-    {42, 4, "Tour N° 42 : Le voleur de bouteilles (secret, page 4/4)", "SECRET (fin) :", "F B B B 3 B B B F 2", {}},
-    {49, 4, "Tour N° 49 : Le savant calculateur (secret, page 4/4)", "SECRET (fin) :", "4 B 3 B 5", {}},
-    {54, 4, "Tour N° 54 : Le jeu de Nim (secret, page 4/4)", "SECRET (fin) :", "F B 9 B", {}},
-    {56, 4, "Tour N° 56 : Loterie (secret, page 4/7)", "SECRET (suite) :", "2 B 9 B 2", {}},
-    {56, 5, "Tour N° 56 : Loterie (secret, page 5/7)", "SECRET (suite) :", "8 B 5", {}},
-    {56, 6, "Tour N° 56 : Loterie (secret, page 6/7)", "SECRET (suite) :", "16", {}},
-    {56, 7, "Tour N° 56 : Loterie (secret, page 7/7)", "SECRET (fin) :", "B 3", {}},
-    {62, 4, "Tour N° 62 : Astro-coïncidence (secret, page 4/4)", "SECRET (fin) :", "4 B 3 B 2 B 2", {}},
-    {63, 4, "Tour N° 63 : Les dates du calendrier (secret, page 4/4)", "SECRET (fin) :", "F 1 B F 1 B F 1 B 1 B 1 B 1 B 1", {}},
-    {64, 4, "Tour N° 64 : Preditest (secret, page 4/4)", "SECRET (fin) :", "", {{400, 100, 100}}},
-    {94, 4, "Tour N° 94 : Le crime presque parfait (secret, page 4/7)", "SECRET (suite) :", "3 B 1 B 4 B 4", {}},
-    {94, 5, "Tour N° 94 : Le crime presque parfait (secret, page 5/7)", "SECRET (suite) :", "16", {}},
-    {94, 6, "Tour N° 94 : Le crime presque parfait (secret, page 6/7)", "SECRET (suite) :", "10 B 3 B 1", {}},
-    {94, 7, "Tour N° 94 : Le crime presque parfait (secret, page 7/7)", "SECRET (fin) :", "1 B 8 B B 3", {}},
-    {105, 4, "Tour N° 105 : Magic-tél (secret, page 4/6)", "SECRET (suite) :", "14", {}},
-    {105, 5, "Tour N° 105 : Magic-tél (secret, page 5/6)", "SECRET (suite) :", "12", {}},
-    {105, 6, "Tour N° 105 : Magic-tél (secret, page 6/6)", "SECRET (fin) :", "3 B 5", {}},
-    {107, 4, "Tour N° 107 : Une mémoire extraordinaire (secret, page 4/6)", "SECRET (suite) :", "4 B 1 B 4", {}},
-    {107, 5, "Tour N° 107 : Une mémoire extraordinaire (secret, page 5/6)", "SECRET (suite) :",
+const ExpectedSecretPage kLatePages[] = {
+    {6, 4, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 4/4)", "SECRET (fin) :", "ST", "2 B 6 B 1", {{287, 40, 315}}},
+    {8, 4, "Tour N° 8 : De 1 à 12 (secret, page 4/4)", "SECRET (fin) :", "ST", "6", {{290, 120, 180}}},
+    {9, 4, "Tour N° 9 : Tic tac toe (secret, page 4/5)", "SECRET (suite) :", "ST", "4 B 8", {}},
+    {9, 5, "Tour N° 9 : Tic tac toe (secret, page 5/5)", "SECRET (fin) :", "ST", "15", {}},
+    {14, 4, "Tour N° 14 : Les couleurs divinatoires (secret, page 4/4)", "SECRET (fin) :", "ST", "3 B B F 1 F 2 B 5", {}},
+    {37, 4, "Tour N° 37 : Le millionnaire (secret, page 4/4)", "SECRET (fin) :", "ST", "F F F", {}},
+    {40, 4, "Tour N° 40 : Réincarnation psychique (secret, page 4/5)", "SECRET (suite) :", "ST", "9 B", {}},
+    {40, 5, "Tour N° 40 : Réincarnation psychique (secret, page 5/5)", "SECRET (fin) :", "ST", "F", {{327, 85, 75}}},
+    {42, 4, "Tour N° 42 : Le voleur de bouteilles (secret, page 4/4)", "SECRET (fin) :", "ST", "F B B B 3 B B B F 2", {}},
+    {49, 4, "Tour N° 49 : Le savant calculateur (secret, page 4/4)", "SECRET (fin) :", "ST", "4 B 3 B 5", {}},
+    {54, 4, "Tour N° 54 : Le jeu de Nim (secret, page 4/4)", "SECRET (fin) :", "ST", "F B 9 B", {}},
+    {56, 4, "Tour N° 56 : Loterie (secret, page 4/7)", "SECRET (suite) :", "ST", "2 B 9 B 2", {}},
+    {56, 5, "Tour N° 56 : Loterie (secret, page 5/7)", "SECRET (suite) :", "ST", "8 B 5", {}},
+    {56, 6, "Tour N° 56 : Loterie (secret, page 6/7)", "SECRET (suite) :", "ST", "16", {}},
+    {56, 7, "Tour N° 56 : Loterie (secret, page 7/7)", "SECRET (fin) :", "ST", "B 3", {}},
+    {62, 4, "Tour N° 62 : Astro-coïncidence (secret, page 4/4)", "SECRET (fin) :", "ST", "4 B 3 B 2 B 2", {}},
+    {63, 4, "Tour N° 63 : Les dates du calendrier (secret, page 4/4)", "SECRET (fin) :", "ST", "F 1 B F 1 B F 1 B 1 B 1 B 1 B 1", {}},
+    {64, 4, "Tour N° 64 : Preditest (secret, page 4/4)", "SECRET (fin) :", "ST", "", {{400, 100, 100}}},
+    {94, 4, "Tour N° 94 : Le crime presque parfait (secret, page 4/7)", "SECRET (suite) :", "ST", "3 B 1 B 4 B 4", {}},
+    {94, 5, "Tour N° 94 : Le crime presque parfait (secret, page 5/7)", "SECRET (suite) :", "ST", "16", {}},
+    {94, 6, "Tour N° 94 : Le crime presque parfait (secret, page 6/7)", "SECRET (suite) :", "ST", "10 B 3 B 1", {}},
+    {94, 7, "Tour N° 94 : Le crime presque parfait (secret, page 7/7)", "SECRET (fin) :", "ST", "1 B 8 B B 3", {}},
+    {105, 4, "Tour N° 105 : Magic-tél (secret, page 4/6)", "SECRET (suite) :", "ST", "14", {}},
+    {105, 5, "Tour N° 105 : Magic-tél (secret, page 5/6)", "SECRET (suite) :", "ST", "12", {}},
+    {105, 6, "Tour N° 105 : Magic-tél (secret, page 6/6)", "SECRET (fin) :", "ST", "3 B 5", {}},
+    {107, 4, "Tour N° 107 : Une mémoire extraordinaire (secret, page 4/6)", "SECRET (suite) :", "ST", "4 B 1 B 4", {}},
+    {107, 5, "Tour N° 107 : Une mémoire extraordinaire (secret, page 5/6)", "SECRET (suite) :", "ST",
      "2 B F F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1", {{464, 269, 320}}},
-    {107, 6, "Tour N° 107 : Une mémoire extraordinaire (secret, page 6/6)", "SECRET (fin) :", "B 1 B", {{463, 100, 100}}},
-    {108, 4, "Tour N° 108 : Ordibrivane (secret, page 4/6)", "SECRET (suite) :", "6 B 1 F", {{103, 144, 240}}},
-    {108, 5, "Tour N° 108 : Ordibrivane (secret, page 5/6)", "SECRET (suite) :", "B 1", {{467, 50, 100}}},
-    {108, 6, "Tour N° 108 : Ordibrivane (secret, page 6/6)", "SECRET (fin) :", "B 1", {{469, 50, 100}}},
-    {110, 4, "Tour N° 110 : L'esprit des symboles (secret, page 4/5)", "SECRET (suite) :", "3 B 1 F", {}},
-    {110, 5, "Tour N° 110 : L'esprit des symboles (secret, page 5/5)", "SECRET (fin) :", "F F F", {}},
-    {112, 4, "Tour N° 112 : Le test des 3 couleurs (secret, page 4/5)", "SECRET (suite) :", "4 B 3 B 4", {}},
-    {112, 5, "Tour N° 112 : Le test des 3 couleurs (secret, page 5/5)", "SECRET (fin) :", "5 B B 2 B 1", {}},
-    {114, 4, "Tour N° 114 : Le choix coloré (secret, page 4/4)", "SECRET (fin) :", "13", {}},
-    {127, 4, "Tour N° 127 : Le carré magique (secret, page 4/4)", "SECRET (fin) :", "3 B 3 B", {{498, 266, 247}}},
-    {130, 4, "Tour N° 130 : La mémoire du calendrier (secret, page 4/10)", "SECRET (suite) :", "2 B 13", {}},
-    {130, 5, "Tour N° 130 : La mémoire du calendrier (secret, page 5/10)", "SECRET (suite) :", "5 F B B B 1 F 5", {}},
-    {130, 6, "Tour N° 130 : La mémoire du calendrier (secret, page 6/10)", "SECRET (suite) :",
+    {107, 6, "Tour N° 107 : Une mémoire extraordinaire (secret, page 6/6)", "SECRET (fin) :", "ST", "B 1 B", {{463, 100, 100}}},
+    {108, 4, "Tour N° 108 : Ordibrivane (secret, page 4/6)", "SECRET (suite) :", "ST", "6 B 1 F", {{103, 144, 240}}},
+    {108, 5, "Tour N° 108 : Ordibrivane (secret, page 5/6)", "SECRET (suite) :", "ST", "B 1", {{467, 50, 100}}},
+    {108, 6, "Tour N° 108 : Ordibrivane (secret, page 6/6)", "SECRET (fin) :", "ST", "B 1", {{469, 50, 100}}},
+    {110, 4, "Tour N° 110 : L'esprit des symboles (secret, page 4/5)", "SECRET (suite) :", "ST", "3 B 1 F", {}},
+    {110, 5, "Tour N° 110 : L'esprit des symboles (secret, page 5/5)", "SECRET (fin) :", "ST", "F F F", {}},
+    {112, 4, "Tour N° 112 : Le test des 3 couleurs (secret, page 4/5)", "SECRET (suite) :", "ST", "4 B 3 B 4", {}},
+    {112, 5, "Tour N° 112 : Le test des 3 couleurs (secret, page 5/5)", "SECRET (fin) :", "ST", "5 B B 2 B 1", {}},
+    {114, 4, "Tour N° 114 : Le choix coloré (secret, page 4/4)", "SECRET (fin) :", "ST", "13", {}},
+    {127, 4, "Tour N° 127 : Le carré magique (secret, page 4/4)", "SECRET (fin) :", "ST", "3 B 3 B", {{498, 266, 247}}},
+    {130, 4, "Tour N° 130 : La mémoire du calendrier (secret, page 4/10)", "SECRET (suite) :", "ST", "2 B 13", {}},
+    {130, 5, "Tour N° 130 : La mémoire du calendrier (secret, page 5/10)", "SECRET (suite) :", "ST", "5 F B B B 1 F 5", {}},
+    {130, 6, "Tour N° 130 : La mémoire du calendrier (secret, page 6/10)", "SECRET (suite) :", "ST",
      "F 1 F 5 F B B 1 F 3 B B F 2", {}},
-    {130, 7, "Tour N° 130 : La mémoire du calendrier (secret, page 7/10)", "SECRET (suite) :", "4 B 3 B 5", {}},
-    {130, 8, "Tour N° 130 : La mémoire du calendrier (secret, page 8/10)", "SECRET (suite) :", "1 B 4 B 4 B 3", {}},
-    {130, 9, "Tour N° 130 : La mémoire du calendrier (secret, page 9/10)", "SECRET (suite) :", "2 B 5 B 1", {}},
-    {130, 10, "Tour N° 130 : La mémoire du calendrier (secret, page 10/10)", "SECRET (fin) :", "9 B", {}},
-};
-
-struct QuotedData {
-    int trick;
-    int k;
-    QStringList lines;
+    {130, 7, "Tour N° 130 : La mémoire du calendrier (secret, page 7/10)", "SECRET (suite) :", "ST", "4 B 3 B 5", {}},
+    {130, 8, "Tour N° 130 : La mémoire du calendrier (secret, page 8/10)", "SECRET (suite) :", "ST", "1 B 4 B 4 B 3", {}},
+    {130, 9, "Tour N° 130 : La mémoire du calendrier (secret, page 9/10)", "SECRET (suite) :", "ST", "2 B 5 B 1", {}},
+    {130, 10, "Tour N° 130 : La mémoire du calendrier (secret, page 10/10)", "SECRET (fin) :", "ST", "9 B", {}},
 };
 
 const QuotedData kQuoted[] = {
@@ -128,7 +110,7 @@ QString textOf(int trick, int k) { return linesOf(trick, k).join(QLatin1Char(' '
 TEST(MiscLateSecretPages, EveryPageFromTheFourthOnIsWritten)
 {
     std::set<std::pair<int, int>> expected;
-    for (const ExpectedLatePage& page : kLatePages)
+    for (const ExpectedSecretPage& page : kLatePages)
         expected.insert({page.trick, page.k});
     std::set<std::pair<int, int>> counted;
     for (const TrickPages* trick : miscTricks())
@@ -141,29 +123,14 @@ TEST(MiscLateSecretPages, EveryPageFromTheFourthOnIsWritten)
 
 TEST(MiscLateSecretPages, PagesHaveTheirCaptionHeadingShapeAndPictures)
 {
-    for (const ExpectedLatePage& expected : kLatePages) {
-        SCOPED_TRACE(expected.caption);
-        const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
-        ASSERT_NE(trick, nullptr);
-        const PagePlace place = placeOf(*trick, PageKind::Secret, expected.k);
-        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QStringLiteral("ST"));
-        const Page& page = secretPage(expected.trick, expected.k);
-        EXPECT_EQ(shapeOf(page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(page), expected.pictures);
-    }
+    for (const ExpectedSecretPage& expected : kLatePages)
+        expectSecretPageAsDescribed(expected);
 }
 
 TEST(MiscLateSecretPages, DataLinesStandAsTheTrickPrintsThem)
 {
-    for (const QuotedData& quoted : kQuoted) {
-        SCOPED_TRACE(testing::Message() << "N°" << quoted.trick << " page " << quoted.k);
-        const QStringList lines = linesOf(quoted.trick, quoted.k);
-        const int at = int(lines.indexOf(quoted.lines.first()));
-        ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
-        EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
-    }
+    for (const QuotedData& quoted : kQuoted)
+        expectQuotedData(quoted);
 }
 
 // N°130, method B (pages 5 to 8): the month code, its leap-year values, the day code and

@@ -55,13 +55,13 @@ TEST_F(LateSecretPagesWindowTest, EveryLatePageIsReachedByTheMenuAndTheButtons)
         }
         menu(QStringLiteral("SECRETPAGE4"));
         for (int k = 5; k <= c.pages; ++k) {
-            boutonGauche(6);
+            pageSuivante();
             EXPECT_EQ(legende(), caption(c.trick, k, c.pages));
         }
-        boutonGauche(6);
+        pageSuivante();
         EXPECT_EQ(legende(), caption(c.trick, c.pages, c.pages)) << "no page after the last";
         for (int k = c.pages - 1; k >= 4; --k) {
-            boutonGauche(5);
+            pagePrecedente();
             EXPECT_EQ(legende(), caption(c.trick, k, c.pages));
         }
     }
@@ -74,11 +74,11 @@ TEST_F(LateSecretPagesWindowTest, Trick105LastPagesByTheButtonsAlone)
     EXPECT_FALSE(item(QStringLiteral("SECRETPAGE5"))->isVisible());
     EXPECT_FALSE(item(QStringLiteral("SECRETPAGE6"))->isVisible());
     menu(QStringLiteral("SECRETPAGE4"));
-    boutonGauche(6);
+    pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 105 : Magic-tél (secret, page 5/6)"));
-    boutonGauche(6);
+    pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 105 : Magic-tél (secret, page 6/6)"));
-    boutonGauche(5);
+    pagePrecedente();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 105 : Magic-tél (secret, page 5/6)"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(LateSecretPagesWindowTest, Trick130TablesDoNotColourTheNextPage)
     menu(QStringLiteral("TOURSTOUR130"));
     menu(QStringLiteral("SECRETPAGE6"));
     const QImage tables = fenetre->page->snapshot();
-    boutonGauche(6);
+    pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 130 : La mémoire du calendrier (secret, page 7/10)"));
     EXPECT_EQ(fenetre->page->fontName(), QStringLiteral("Times New Roman"));
     EXPECT_FALSE(fenetre->page->fontUnderline());

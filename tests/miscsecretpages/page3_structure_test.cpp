@@ -2,82 +2,62 @@
 // descriptions give it: caption, heading, style, the shape of the body, the pictures, and
 // the data lines that must stand exactly as they are.
 #include "secretpages.h"
-#include "app/pages/pageplace.h"
 #include "support/pageshape.h"
 #include <QPoint>
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace app::pages;
-using testsupport::picturesOf;
-using testsupport::shapeOf;
-using testsupport::textLinesOf;
 
 namespace {
 
-// shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
-struct ExpectedPage3 {
-    int trick;
-    const char* caption;
-    const char* heading;
-    const char* style;      // "" keeps the style of the screen shown before
-    const char* shape;
-    QList<QList<int>> pictures;   // {bitmap, dx, dy}
-};
-
-const ExpectedPage3 kPages[] = {
-    {6, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 3 B 5", {}},
-    {7, "Tour N° 7 : Les nombres psychiques (secret, page 3/3)", "SECRET (fin) :", "ST", "7 B 1 B 2", {}},
-    {8, "Tour N° 8 : De 1 à 12 (secret, page 3/4)", "SECRET (suite) :", "ST", "8 B 1 B 3", {}},
-    {9, "Tour N° 9 : Tic tac toe (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
-    {13, "Tour N° 13 : Coïncidence fatale (secret, page 3/3)", "SECRET (fin) :", "ST", "6 B 1 B 2", {}},
-    {14, "Tour N° 14 : Les couleurs divinatoires (secret, page 3/4)", "SECRET (suite) :", "ST",
+const ExpectedSecretPage kPages[] = {
+    {6, 3, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 3 B 5", {}},
+    {7, 3, "Tour N° 7 : Les nombres psychiques (secret, page 3/3)", "SECRET (fin) :", "ST", "7 B 1 B 2", {}},
+    {8, 3, "Tour N° 8 : De 1 à 12 (secret, page 3/4)", "SECRET (suite) :", "ST", "8 B 1 B 3", {}},
+    {9, 3, "Tour N° 9 : Tic tac toe (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
+    {13, 3, "Tour N° 13 : Coïncidence fatale (secret, page 3/3)", "SECRET (fin) :", "ST", "6 B 1 B 2", {}},
+    {14, 3, "Tour N° 14 : Les couleurs divinatoires (secret, page 3/4)", "SECRET (suite) :", "ST",
      "3 B B B 6 B 2 F F F F F F F F F F F F", {}},
-    {17, "Tour N° 17 : Le tour de Jojo (secret, page 3/3)", "SECRET (fin) :", "ST", "F F F F", {}},
-    {19, "Tour N° 19 : Voulez-vous jouer avec les additions ? (secret, page 3/3)", "VARIANTE 2 :", "", "6 B 2 B", {}},
-    {32, "Tour N° 32 : Les 15 jetons (secret, page 3/3)", "SECRET (fin) :", "ST", "B F F", {}},
-    {37, "Tour N° 37 : Le millionnaire (secret, page 3/4)", "SECRET (suite) :", "ST", "1 B 5 B 5", {}},
-    {39, "Tour N° 39 : Le repas des magiciens (secret, page 3/3)", "SECRET (fin) :", "ST", "12 B B", {}},
-    {40, "Tour N° 40 : Réincarnation psychique (secret, page 3/5)", "SECRET (suite) :", "ST", "11", {}},
-    {42, "Tour N° 42 : Le voleur de bouteilles (secret, page 3/4)", "SECRET (suite) :", "ST", "F B 3 B 4 B 4 B", {}},
-    {49, "Tour N° 49 : Le savant calculateur (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 1 B F F B B B 3", {{103, 144, 170}}},
-    {54, "Tour N° 54 : Le jeu de Nim (secret, page 3/4)", "SECRET (suite) :", "ST", "7", {}},
-    {56, "Tour N° 56 : Loterie (secret, page 3/7)", "SECRET (suite) :", "ST", "2 B 10 B 2", {}},
-    {62, "Tour N° 62 : Astro-coïncidence (secret, page 3/4)", "SECRET (suite) :", "ST", "7 B 4", {}},
-    {63, "Tour N° 63 : Les dates du calendrier (secret, page 3/4)", "SECRET (suite) :", "ST", "16", {}},
-    {64, "Tour N° 64 : Preditest (secret, page 3/4)", "SECRET (suite) :", "ST", "2 B 11 B 1", {}},
-    {73, "Tour N° 73 : La mémoire du comptable (secret, page 3/3)", "SECRET (fin) :", "ST", "12", {}},
-    {94, "Tour N° 94 : Le crime presque parfait (secret, page 3/7)", "SECRET (suite) :", "ST", "4 B 9 B 1", {}},
-    {95, "Tour N° 95 : Le mystère des allumettes (secret, page 3/3)", "", "ST", "F", {}},
-    {105, "Tour N° 105 : Magic-tél (secret, page 3/6)", "SECRET (suite) :", "ST", "10 B 3", {}},
-    {107, "Tour N° 107 : Une mémoire extraordinaire (secret, page 3/6)", "SECRET (suite) :", "ST",
+    {17, 3, "Tour N° 17 : Le tour de Jojo (secret, page 3/3)", "SECRET (fin) :", "ST", "F F F F", {}},
+    {19, 3, "Tour N° 19 : Voulez-vous jouer avec les additions ? (secret, page 3/3)", "VARIANTE 2 :", "", "6 B 2 B", {}},
+    {32, 3, "Tour N° 32 : Les 15 jetons (secret, page 3/3)", "SECRET (fin) :", "ST", "B F F", {}},
+    {37, 3, "Tour N° 37 : Le millionnaire (secret, page 3/4)", "SECRET (suite) :", "ST", "1 B 5 B 5", {}},
+    {39, 3, "Tour N° 39 : Le repas des magiciens (secret, page 3/3)", "SECRET (fin) :", "ST", "12 B B", {}},
+    {40, 3, "Tour N° 40 : Réincarnation psychique (secret, page 3/5)", "SECRET (suite) :", "ST", "11", {}},
+    {42, 3, "Tour N° 42 : Le voleur de bouteilles (secret, page 3/4)", "SECRET (suite) :", "ST", "F B 3 B 4 B 4 B", {}},
+    {49, 3, "Tour N° 49 : Le savant calculateur (secret, page 3/4)", "SECRET (suite) :", "ST", "3 B 1 B F F B B B 3", {{103, 144, 170}}},
+    {54, 3, "Tour N° 54 : Le jeu de Nim (secret, page 3/4)", "SECRET (suite) :", "ST", "7", {}},
+    {56, 3, "Tour N° 56 : Loterie (secret, page 3/7)", "SECRET (suite) :", "ST", "2 B 10 B 2", {}},
+    {62, 3, "Tour N° 62 : Astro-coïncidence (secret, page 3/4)", "SECRET (suite) :", "ST", "7 B 4", {}},
+    {63, 3, "Tour N° 63 : Les dates du calendrier (secret, page 3/4)", "SECRET (suite) :", "ST", "16", {}},
+    {64, 3, "Tour N° 64 : Preditest (secret, page 3/4)", "SECRET (suite) :", "ST", "2 B 11 B 1", {}},
+    {73, 3, "Tour N° 73 : La mémoire du comptable (secret, page 3/3)", "SECRET (fin) :", "ST", "12", {}},
+    {94, 3, "Tour N° 94 : Le crime presque parfait (secret, page 3/7)", "SECRET (suite) :", "ST", "4 B 9 B 1", {}},
+    {95, 3, "Tour N° 95 : Le mystère des allumettes (secret, page 3/3)", "", "ST", "F", {}},
+    {105, 3, "Tour N° 105 : Magic-tél (secret, page 3/6)", "SECRET (suite) :", "ST", "10 B 3", {}},
+    {107, 3, "Tour N° 107 : Une mémoire extraordinaire (secret, page 3/6)", "SECRET (suite) :", "ST",
      "F F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F B B 5", {}},
-    {108, "Tour N° 108 : Ordibrivane (secret, page 3/6)", "SECRET (suite) :", "ST", "2 B 4 B 8", {}},
-    {110, "Tour N° 110 : L'esprit des symboles (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
-    {112, "Tour N° 112 : Le test des 3 couleurs (secret, page 3/5)", "SECRET (suite) :", "ST", "4", {{478, 100, 100}}},
-    {114, "Tour N° 114 : Le choix coloré (secret, page 3/4)", "SECRET (suite) :", "ST", "14", {}},
-    {127, "Tour N° 127 : Le carré magique (secret, page 3/4)", "SECRET (suite) :", "ST", "9 B 1 B F 4", {}},
-    {130, "Tour N° 130 : La mémoire du calendrier (secret, page 3/10)", "SECRET (suite) :", "ST", "16", {}},
-    {134, "Tour N° 134 : La photo psychique (secret, page 3/3)", "SECRET (fin) :", "ST", "F F", {}},
-};
-
-// Lines that must stand on the page as they are, together and in this order.
-struct QuotedData {
-    int trick;
-    QStringList lines;
+    {108, 3, "Tour N° 108 : Ordibrivane (secret, page 3/6)", "SECRET (suite) :", "ST", "2 B 4 B 8", {}},
+    {110, 3, "Tour N° 110 : L'esprit des symboles (secret, page 3/5)", "SECRET (suite) :", "ST", "14", {}},
+    {112, 3, "Tour N° 112 : Le test des 3 couleurs (secret, page 3/5)", "SECRET (suite) :", "ST", "4", {{478, 100, 100}}},
+    {114, 3, "Tour N° 114 : Le choix coloré (secret, page 3/4)", "SECRET (suite) :", "ST", "14", {}},
+    {127, 3, "Tour N° 127 : Le carré magique (secret, page 3/4)", "SECRET (suite) :", "ST", "9 B 1 B F 4", {}},
+    {130, 3, "Tour N° 130 : La mémoire du calendrier (secret, page 3/10)", "SECRET (suite) :", "ST", "16", {}},
+    {134, 3, "Tour N° 134 : La photo psychique (secret, page 3/3)", "SECRET (fin) :", "ST", "F F", {}},
 };
 
 const QuotedData kQuoted[] = {
-    {19, {"7, 123, 315, 212, 66, 1196, 78, 149, 4099, 12, 2090"}},
-    {42, {" 2   5   2", " 5       5", " 2   5   2", "        puis", "              3   3   3",
+    {19, 3, {"7, 123, 315, 212, 66, 1196, 78, 149, 4099, 12, 2090"}},
+    {42, 3, {" 2   5   2", " 5       5", " 2   5   2", "        puis", "              3   3   3",
           "              3       3", "              3   3   3", "                     puis",
           "                           4   1   4", "                           1       1",
           "                           4   1   4"}},
-    {49, {"      Explications :"}},
-    {56, {"Déplacez-vous 5 fois - Eliminez la carte N° 8", "Déplacez-vous 2 fois - Eliminez la carte N° 3"}},
-    {56, {"Déroulement du tour."}},
-    {63, {"                TABLEAU DE CORRESPONDANCES"}},
-    {127, {"         8   11  41    1   ", "        40    2   7   12   ", "         3   43   9    6   ",
+    {49, 3, {"      Explications :"}},
+    {56, 3, {"Déplacez-vous 5 fois - Eliminez la carte N° 8", "Déplacez-vous 2 fois - Eliminez la carte N° 3"}},
+    {56, 3, {"Déroulement du tour."}},
+    {63, 3, {"                TABLEAU DE CORRESPONDANCES"}},
+    {127, 3, {"         8   11  41    1   ", "        40    2   7   12   ", "         3   43   9    6   ",
            "        10    5   4   42     "}},
 };
 
@@ -86,7 +66,7 @@ const QuotedData kQuoted[] = {
 TEST(MiscSecretPage3Structure, EveryTrickWithAThirdSecretPageHasIt)
 {
     std::set<int> expected;
-    for (const ExpectedPage3& page : kPages)
+    for (const ExpectedSecretPage& page : kPages)
         expected.insert(page.trick);
     std::set<int> withThree;
     for (const TrickPages* trick : miscTricks())
@@ -99,29 +79,14 @@ TEST(MiscSecretPage3Structure, EveryTrickWithAThirdSecretPageHasIt)
 
 TEST(MiscSecretPage3Structure, PagesHaveTheirCaptionHeadingShapeAndPictures)
 {
-    for (const ExpectedPage3& expected : kPages) {
-        SCOPED_TRACE(expected.caption);
-        const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
-        ASSERT_NE(trick, nullptr);
-        const PagePlace place = placeOf(*trick, PageKind::Secret, 3);
-        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-        const Page& page = secretPage(expected.trick, 3);
-        EXPECT_EQ(shapeOf(page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(page), expected.pictures);
-    }
+    for (const ExpectedSecretPage& expected : kPages)
+        expectSecretPageAsDescribed(expected);
 }
 
 TEST(MiscSecretPage3Structure, DataLinesStandAsTheTrickPrintsThem)
 {
-    for (const QuotedData& quoted : kQuoted) {
-        SCOPED_TRACE(quoted.trick);
-        const QStringList lines = textLinesOf(secretPage(quoted.trick, 3));
-        const int at = int(lines.indexOf(quoted.lines.first()));
-        ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
-        EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
-    }
+    for (const QuotedData& quoted : kQuoted)
+        expectQuotedData(quoted);
 }
 
 // Pages printed at another column than the secret pages' usual 3.

@@ -16,25 +16,10 @@ using app::pages::PageKind;
 
 class SecretPage3WindowTest : public MiscWindowTest {
 protected:
-    void ouvrir(int tour, int page)
-    {
-        menu(QStringLiteral("TOURSTOUR%1").arg(tour));
-        menu(QStringLiteral("SECRETPAGE%1").arg(page));
-    }
     static QString legendeDe(int tour, int k)
     {
         const auto* trick = app::pages::PageLibrary::program().find(QStringLiteral("FORM2"), tour);
         return trick ? app::pages::placeOf(*trick, PageKind::Secret, k).caption.value_or(QString()) : QString();
-    }
-    // Pixels of the page's text colour in a band of lines under the heading.
-    int pixelsDeTexte(QColor couleur = QColor(78, 118, 112)) const
-    {
-        const QImage image = fenetre->page->snapshot();
-        int count = 0;
-        for (int y = 40; y < std::min(image.height(), 400); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == couleur;
-        return count;
     }
 };
 
@@ -46,14 +31,14 @@ TEST_F(SecretPage3WindowTest, ThirdPageIsReachedByTheMenuAndThePageButtons)
         if (trick->secretPages < 3)
             continue;
         SCOPED_TRACE(trick->trick);
-        ouvrir(trick->trick, 3);
+        ouvrirSecret(trick->trick, 3);
         EXPECT_EQ(legende(), legendeDe(trick->trick, 3));
         if (!testsupport::textLinesOf(secretPage(trick->trick, 3)).isEmpty()) {
-            EXPECT_GT(pixelsDeTexte(), 100) << "the page's lines are printed";
+            EXPECT_GT(textPixels(40, 400), 100) << "the page's lines are printed";
         }
-        boutonGauche(5);
+        pagePrecedente();
         EXPECT_EQ(legende(), legendeDe(trick->trick, 2));
-        boutonGauche(6);
+        pageSuivante();
         EXPECT_EQ(legende(), legendeDe(trick->trick, 3));
     }
 }
@@ -90,7 +75,7 @@ TEST_F(SecretPage3WindowTest, Trick14TableNumbersTheSquaresOfTheScreen)
 // N°40: the medallion with the red border that the count starts from.
 TEST_F(SecretPage3WindowTest, Trick40DrawsTheRedBorderedMedallion)
 {
-    ouvrir(40, 3);
+    ouvrirSecret(40, 3);
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(page.pixelColor(283, 308), QColor(255, 255, 145));
     EXPECT_EQ(page.pixelColor(283 - 38, 308), QColor(255, 0, 0));
@@ -101,7 +86,7 @@ TEST_F(SecretPage3WindowTest, Trick40DrawsTheRedBorderedMedallion)
 // N°17: the two counters as the screen shows them, one green with its black centre.
 TEST_F(SecretPage3WindowTest, Trick17DrawsTheBlueAndTheGreenCounter)
 {
-    ouvrir(17, 3);
+    ouvrirSecret(17, 3);
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(page.pixelColor(153 - 20, 215), QColor(128, 128, 255));
     EXPECT_EQ(page.pixelColor(473 - 20, 215), QColor(0, 255, 0));
@@ -111,7 +96,7 @@ TEST_F(SecretPage3WindowTest, Trick17DrawsTheBlueAndTheGreenCounter)
 // N°49: pressing on the curtain opens it only while this page is shown.
 TEST_F(SecretPage3WindowTest, Trick49CurtainOpensWhilePressed)
 {
-    ouvrir(49, 3);
+    ouvrirSecret(49, 3);
     ASSERT_TRUE(fenetre->imagepage->isVisible());
     EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(144, 170));
     auto montre = [this](int bitmap) {
@@ -140,7 +125,7 @@ TEST_F(SecretPage3WindowTest, Trick19SecondVariantKeepsThePageColour)
 // N°95: the page without a heading leaves the trick's item ticked.
 TEST_F(SecretPage3WindowTest, Trick95KeepsItsItemTicked)
 {
-    ouvrir(95, 3);
+    ouvrirSecret(95, 3);
     EXPECT_TRUE(fenetre->titrepage.isEmpty());
     EXPECT_EQ(coches(), QStringList{QStringLiteral("95")});
     const QImage page = fenetre->page->snapshot();
@@ -153,7 +138,7 @@ TEST_F(SecretPage3WindowTest, Trick95KeepsItsItemTicked)
 // on an icon changes nothing.
 TEST_F(SecretPage3WindowTest, Trick134ShowsTheNineCueIcons)
 {
-    ouvrir(134, 3);
+    ouvrirSecret(134, 3);
     const QStringList images = {"cardjd", "cardkc", "cardqd", "cardjh", "cardkh", "cardqh", "cardjs", "cardks", "cardqs"};
     for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE(k);
@@ -179,7 +164,7 @@ TEST_F(SecretPage3WindowTest, Trick134ShowsTheNineCueIcons)
 // N°112: the case of envelopes whole, at its own size, above the labels.
 TEST_F(SecretPage3WindowTest, Trick112ShowsTheCaseWhole)
 {
-    ouvrir(112, 3);
+    ouvrirSecret(112, 3);
     ASSERT_TRUE(fenetre->imagepage->isVisible());
     EXPECT_EQ(fenetre->imagepage->geometry().size(), QSize(266, 152));
     EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(100, 100));

@@ -1,7 +1,9 @@
 #include "secretpages.h"
+#include "app/pages/pageplace.h"
+#include "support/pageshape.h"
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <map>
-#include <QRegularExpression>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,29 @@ const Page& secretPage(int trick, int k)
     if (!page)
         throw std::runtime_error("N°" + std::to_string(trick) + " has no secret page " + std::to_string(k));
     return *page;
+}
+
+void expectSecretPageAsDescribed(const ExpectedSecretPage& expected)
+{
+    SCOPED_TRACE(expected.caption);
+    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
+    ASSERT_NE(trick, nullptr);
+    const PagePlace place = placeOf(*trick, PageKind::Secret, expected.k);
+    EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
+    EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
+    EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
+    const Page& page = secretPage(expected.trick, expected.k);
+    EXPECT_EQ(testsupport::shapeOf(page), QString::fromUtf8(expected.shape));
+    EXPECT_EQ(testsupport::picturesOf(page), expected.pictures);
+}
+
+void expectQuotedData(const QuotedData& quoted)
+{
+    SCOPED_TRACE(testing::Message() << "N°" << quoted.trick << " page " << quoted.k);
+    const QStringList lines = testsupport::textLinesOf(secretPage(quoted.trick, quoted.k));
+    const int at = int(lines.indexOf(quoted.lines.first()));
+    ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
+    EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
 }
 
 PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi)

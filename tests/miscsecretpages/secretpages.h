@@ -1,6 +1,7 @@
 #pragma once
 // The page files of the miscellaneous window, as the program holds them.
 #include "app/pages/pagelibrary.h"
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -10,6 +11,28 @@
 std::vector<const app::pages::TrickPages*> miscTricks();
 // The secret page k of trick N; fails the calling test (by an exception) when it is missing.
 const app::pages::Page& secretPage(int trick, int k);
+
+// A secret page as the trick's description gives it. shape: runs of text lines as numbers,
+// "B" for a blank line, "F" for a font change; pictures: {bitmap, dx, dy} in page order.
+struct ExpectedSecretPage {
+    int trick;
+    int k;
+    const char* caption;
+    const char* heading;
+    const char* style;      // "" keeps the style of the screen shown before
+    const char* shape;
+    QList<QList<int>> pictures;
+};
+// The page takes the caption, heading and style of its row, with its shape and pictures.
+void expectSecretPageAsDescribed(const ExpectedSecretPage& expected);
+
+// Lines that must stand on a secret page as they are, together and in this order.
+struct QuotedData {
+    int trick;
+    int k;
+    QStringList lines;
+};
+void expectQuotedData(const QuotedData& quoted);
 
 // The rows of N°107's pages that carry pi twenty digits a row: a line "NNN - " with the
 // digits, each standing above a letter that makes its sound in the sentence line below.

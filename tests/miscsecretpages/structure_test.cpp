@@ -2,29 +2,12 @@
 // them: caption, heading, style, the shape of the body, the pictures, and the data lines
 // that must stand exactly as they are.
 #include "secretpages.h"
-#include "app/pages/pageplace.h"
-#include "support/pageshape.h"
 #include <gtest/gtest.h>
 #include <set>
-#include <stdexcept>
 
 using namespace app::pages;
-using testsupport::picturesOf;
-using testsupport::shapeOf;
-using testsupport::textLinesOf;
 
 namespace {
-
-// shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
-struct ExpectedSecretPage {
-    int trick;
-    int k;
-    const char* caption;
-    const char* heading;
-    const char* style;      // "" keeps the style of the screen shown before
-    const char* shape;
-    QList<QList<int>> pictures;   // {bitmap, dx, dy}
-};
 
 const ExpectedSecretPage kPages[] = {
     {1, 1, "Tour N° 1 : Prédiction (secret, page 1/1)", "SECRET :", "ST", "4 B 4 B 6 B", {{101, 320, 170}}},
@@ -131,13 +114,6 @@ const ExpectedSecretPage kPages[] = {
     {134, 2, "Tour N° 134 : La photo psychique (secret, page 2/3)", "SECRET (suite) :", "ST", "F F F B 8", {}},
 };
 
-// Lines that must stand on the page as they are, together and in this order.
-struct QuotedData {
-    int trick;
-    int k;
-    QStringList lines;
-};
-
 const QuotedData kQuoted[] = {
     {3, 1, {"     ROSE = 1 oui", "         JAUNE = 2 oui", "               VERT  = 3 oui",
             "                      BLEU  = 4 oui", "                             ROUGE  = 5 oui"}},
@@ -190,14 +166,6 @@ const QuotedData kQuoted[] = {
               "    Vendredi = 6. Samedi = 0."}},
 };
 
-const TrickPages& trickPages(int trick)
-{
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("FORM2"), trick);
-    if (!pages)
-        throw std::runtime_error("no page file for N°" + std::to_string(trick));
-    return *pages;
-}
-
 } // namespace
 
 TEST(MiscSecretPagesStructure, EveryTrickHasItsFirstTwoSecretPages)
@@ -215,28 +183,14 @@ TEST(MiscSecretPagesStructure, EveryTrickHasItsFirstTwoSecretPages)
 
 TEST(MiscSecretPagesStructure, PagesHaveTheirCaptionHeadingShapeAndPictures)
 {
-    for (const ExpectedSecretPage& expected : kPages) {
-        SCOPED_TRACE(expected.caption);
-        const TrickPages& trick = trickPages(expected.trick);
-        const PagePlace place = placeOf(trick, PageKind::Secret, expected.k);
-        EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-        const Page& page = secretPage(expected.trick, expected.k);
-        EXPECT_EQ(shapeOf(page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(page), expected.pictures);
-    }
+    for (const ExpectedSecretPage& expected : kPages)
+        expectSecretPageAsDescribed(expected);
 }
 
 TEST(MiscSecretPagesStructure, DataLinesStandAsTheTrickPrintsThem)
 {
-    for (const QuotedData& quoted : kQuoted) {
-        SCOPED_TRACE(quoted.trick);
-        const QStringList lines = textLinesOf(secretPage(quoted.trick, quoted.k));
-        const int at = int(lines.indexOf(quoted.lines.first()));
-        ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
-        EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
-    }
+    for (const QuotedData& quoted : kQuoted)
+        expectQuotedData(quoted);
 }
 
 // Pages printed at another column than the secret pages' usual 3.

@@ -10,17 +10,12 @@ namespace {
 
 class SecretPagesWindowTest : public MiscWindowTest {
 protected:
-    void ouvrir(int tour, int page)
-    {
-        menu(QStringLiteral("TOURSTOUR%1").arg(tour));
-        menu(QStringLiteral("SECRETPAGE%1").arg(page));
-    }
     QColor fond() const { return fenetre->page->snapshot().pixelColor(600, 420); }
 };
 
 TEST_F(SecretPagesWindowTest, Trick108ShowsTheTokensBeforeAndAfterSideBySide)
 {
-    ouvrir(108, 2);
+    ouvrirSecret(108, 2);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 2/6)"));
     platform::ImageControl* apres = fenetre->carte(QStringLiteral("cardjs"));
     ASSERT_NE(apres, nullptr);
@@ -37,7 +32,7 @@ TEST_F(SecretPagesWindowTest, Trick108ShowsTheTokensBeforeAndAfterSideBySide)
 
 TEST_F(SecretPagesWindowTest, Trick114ShowsTheTokenBesideThePageAndTheWordOnIt)
 {
-    ouvrir(114, 1);
+    ouvrirSecret(114, 1);
     platform::ImageControl* mot = fenetre->carte(QStringLiteral("cardjs"));
     ASSERT_NE(mot, nullptr);
     EXPECT_TRUE(mot->isVisible());
@@ -48,16 +43,16 @@ TEST_F(SecretPagesWindowTest, Trick114ShowsTheTokenBesideThePageAndTheWordOnIt)
 
 TEST_F(SecretPagesWindowTest, Trick40SecondPageRunsTheTimerOfItsMedallion)
 {
-    ouvrir(40, 1);
+    ouvrirSecret(40, 1);
     EXPECT_FALSE(fenetre->Timer1->isEnabled()) << "the page reset stops the timer";
-    boutonGauche(6);
+    pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 40 : Réincarnation psychique (secret, page 2/5)"));
     EXPECT_TRUE(fenetre->Timer1->isEnabled());
     // The medallion: black rim, pale yellow face.
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(page.pixelColor(283 - 37, 108), QColor(0, 0, 0));
     EXPECT_EQ(page.pixelColor(283, 108 + 10), QColor(255, 255, 145));
-    boutonGauche(5);
+    pagePrecedente();
     EXPECT_FALSE(fenetre->Timer1->isEnabled());
 }
 
@@ -71,15 +66,15 @@ TEST_F(SecretPagesWindowTest, Trick19VariantKeepsThePageColourOfTheScreenBefore)
     EXPECT_EQ(fond(), QColor(255, 255, 250));
     menu(QStringLiteral("SECRETPAGE2"));
     EXPECT_EQ(fond(), QColor(255, 255, 250)) << "the variant keeps the effect page's colour";
-    boutonGauche(5);
+    pagePrecedente();
     EXPECT_EQ(fond(), QColor(255, 255, 255)) << "secret page 1 is white again";
 }
 
 TEST_F(SecretPagesWindowTest, Trick51SecretPageHasTheEffectPagesColour)
 {
-    ouvrir(51, 1);
+    ouvrirSecret(51, 1);
     EXPECT_EQ(fond(), QColor(255, 255, 250));
-    ouvrir(50, 1);
+    ouvrirSecret(50, 1);
     EXPECT_EQ(fond(), QColor(255, 255, 255));
 }
 

@@ -10,7 +10,7 @@
 #include "support/mouse.h"
 #include "support/pageshape.h"
 #include "support/pixels.h"
-#include "support/windowharness.h"
+#include "support/pagewindowtest.h"
 #include <QAction>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -267,31 +267,17 @@ TEST(NumberPageFiles, Trick58SecretStepsStandAtColumnFive)
 
 namespace {
 
-class NumberPagesTest : public ::testing::Test {
+// The number window opened for its pages.
+class NumberPagesTest : public testsupport::PageWindowTest<numbers::Chiffres, app::WindowId::Chiffres> {
 protected:
-    testsupport::WindowHarness harness;
-    testsupport::TestServices& services = harness.services;
-    numbers::Chiffres* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        app::reinitialiserVerrou();
-        fenetre = harness.open<numbers::Chiffres>(app::WindowId::Chiffres);
-        ASSERT_NE(fenetre, nullptr);
-    }
-    void TearDown() override { app::reinitialiserVerrou(); }
-
-    // The start sequence every number trick shares: code, caption, the calculator screen.
-    void demarrer(int number)
+    // The start sequence every number trick shares (code, caption, the calculator screen),
+    // without the questions of the trick's own scene.
+    void demarrerCommun(int number)
     {
         const app::TrickInfo* row = fenetre->trickInfo(number);
         ASSERT_NE(row, nullptr);
         fenetre->commencerTour(*row);
     }
-    void menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
-    void suivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
-    void precedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
-    QString legende() const { return fenetre->titrefenetre(); }
     QString secret(int trick, int k, int n) const
     {
         return fenetre->trickInfo(trick)->startCaption + QStringLiteral(" (secret, page %1/%2)").arg(k).arg(n);
@@ -327,7 +313,7 @@ TEST_F(NumberPagesTest, NoTrickRunningEveryPageCommandSaysSo)
 
 TEST_F(NumberPagesTest, EffectPageReplacesTheCalculatorScreenAndShowsItsPicture)
 {
-    demarrer(24);
+    demarrerCommun(24);
     EXPECT_TRUE(fenetre->Lecture->isVisible());
     menu(QStringLiteral("EFFETPAGE1"));
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 24 : Les anniversaires de mariage (effet, page 1/1)"));
@@ -351,7 +337,7 @@ TEST_F(NumberPagesTest, EffectPageReplacesTheCalculatorScreenAndShowsItsPicture)
 // these items only take the page's picture away.
 TEST_F(NumberPagesTest, PagesThatNoTrickHasChangeNothing)
 {
-    demarrer(10);
+    ouvrirTour(10);
     menu(QStringLiteral("SECRETPAGE2"));
     const QString caption = legende();
     for (const char* item : {"EFFETPAGE2", "SECRETPAGE5"}) {
@@ -365,36 +351,36 @@ TEST_F(NumberPagesTest, PagesThatNoTrickHasChangeNothing)
 
 TEST_F(NumberPagesTest, PageButtonsWalkTheSecretPagesOneAtATime)
 {
-    demarrer(10);
+    ouvrirTour(10);
     // On the calculator screen and on the effect page the buttons do nothing.
     const QString screen = legende();
-    suivante();
-    precedente();
+    pageSuivante();
+    pagePrecedente();
     EXPECT_EQ(legende(), screen);
     menu(QStringLiteral("EFFETPAGE1"));
     const QString effect = legende();
-    suivante();
+    pageSuivante();
     EXPECT_EQ(legende(), effect);
 
     menu(QStringLiteral("SECRETPAGE1"));
-    precedente();
+    pagePrecedente();
     EXPECT_EQ(legende(), secret(10, 1, 4));
     for (int k = 2; k <= 4; ++k) {
-        suivante();
+        pageSuivante();
         EXPECT_EQ(legende(), secret(10, k, 4));
     }
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET (fin) :"));
-    suivante();
+    pageSuivante();
     EXPECT_EQ(legende(), secret(10, 4, 4));
-    precedente();
+    pagePrecedente();
     EXPECT_EQ(legende(), secret(10, 3, 4));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("SECRET (suite) :"));
 
     // A trick with one secret page: nothing to page.
-    demarrer(23);
+    ouvrirTour(23);
     menu(QStringLiteral("SECRETPAGE1"));
-    suivante();
-    precedente();
+    pageSuivante();
+    pagePrecedente();
     EXPECT_EQ(legende(), secret(23, 1, 1));
 }
 
@@ -402,17 +388,17 @@ TEST_F(NumberPagesTest, PageButtonsWalkTheSecretPagesOneAtATime)
 // from that page.
 TEST_F(NumberPagesTest, BibliographyKeepsTheCaptionThePageButtonsFollow)
 {
-    demarrer(10);
+    ouvrirTour(10);
     menu(QStringLiteral("SECRETPAGE2"));
     menu(QStringLiteral("OPTIONSBIBLIO"));
     EXPECT_EQ(legende(), secret(10, 2, 4));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("BIBLIOGRAPHIE :"));
     EXPECT_EQ(fenetre->stylepage, QStringLiteral("EF"));
-    suivante();
+    pageSuivante();
     EXPECT_EQ(legende(), secret(10, 3, 4));
 
     // A trick without a bibliography: the page stays as it was.
-    demarrer(23);
+    ouvrirTour(23);
     menu(QStringLiteral("EFFETPAGE1"));
     menu(QStringLiteral("OPTIONSBIBLIO"));
     EXPECT_EQ(fenetre->titrepage, QStringLiteral("EFFET :"));
@@ -421,11 +407,11 @@ TEST_F(NumberPagesTest, BibliographyKeepsTheCaptionThePageButtonsFollow)
 
 TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 {
-    demarrer(27);
+    ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
     app::verrouiller();
     // From a secret page already shown the buttons would lead on: the lock stops them too.
-    suivante();
+    pageSuivante();
     EXPECT_EQ(legende(), secret(27, 1, 4));
     menu(QStringLiteral("EFFETPAGE1"));
     const QString effect = legende();
@@ -439,7 +425,7 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 // N°23's three matches: yellow bodies with green outlines, red heads on their top ends.
 TEST_F(NumberPagesTest, Trick23EffectPageDrawsThreeMatches)
 {
-    demarrer(23);
+    ouvrirTour(23);
     menu(QStringLiteral("EFFETPAGE1"));
     const QImage vue = fenetre->page->snapshot();
     for (int x : {214, 254, 294}) {
@@ -476,7 +462,7 @@ protected:
 
 TEST_F(NumberPrintTest, TrickDocumentPrintsFromItsTextPagesOnly)
 {
-    demarrer(10);
+    ouvrirTour(10);
     menu(QStringLiteral("OPTIONSPRINTTOUR"));   // the calculator screen
     EXPECT_TRUE(imprimes().isEmpty());
     for (const char* page : {"EFFETPAGE1", "SECRETPAGE1", "SECRETPAGE4"}) {
@@ -493,7 +479,7 @@ TEST_F(NumberPrintTest, TrickDocumentPrintsFromItsTextPagesOnly)
 
 TEST_F(NumberPrintTest, BibliographyPrintsOnlyFromTheBibliographyPage)
 {
-    demarrer(10);
+    ouvrirTour(10);
     menu(QStringLiteral("EFFETPAGE1"));
     menu(QStringLiteral("OPTIONSPRINTBIBLIO"));
     EXPECT_TRUE(imprimes().isEmpty());
@@ -505,7 +491,7 @@ TEST_F(NumberPrintTest, BibliographyPrintsOnlyFromTheBibliographyPage)
 // A missing document says so and prints nothing.
 TEST_F(NumberPrintTest, MissingDocumentPrintsNothing)
 {
-    demarrer(23);
+    ouvrirTour(23);
     menu(QStringLiteral("EFFETPAGE1"));
     services.dialogs.cancelUnscripted();
     menu(QStringLiteral("OPTIONSPRINTTOUR"));

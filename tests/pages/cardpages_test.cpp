@@ -7,7 +7,7 @@
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
 #include "support/pixels.h"
-#include "support/windowharness.h"
+#include "support/pagewindowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -17,41 +17,8 @@ namespace {
 
 const QString kCaption52 = QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (secret, page %1/5)");
 
-// The card window opened through the window stack; the starts' opening questions are
-// answered Cancel.
-class CardPagesTest : public ::testing::Test {
-protected:
-    testsupport::WindowHarness harness;
-    testsupport::ScriptedDialogs& dialogs = harness.services.dialogs;
-    cards::Cartes* fenetre = nullptr;
-
-    void SetUp() override
-    {
-        dialogs.cancelUnscripted();
-        fenetre = harness.open<cards::Cartes>(app::WindowId::Cartes);
-        ASSERT_NE(fenetre, nullptr);
-        QApplication::setActiveWindow(fenetre);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
-    }
-
-    void menu(const QString& item) { testsupport::triggerItem(*fenetre, item); }
-    void demarrer(int number) { testsupport::startTrick(*fenetre, number); }
-    void pageSuivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
-    void pagePrecedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
-    QString legende() const { return fenetre->titrefenetre(); }
-    QPoint imagepageOffset() const { return fenetre->imagepage->pos() - fenetre->page->pos(); }
-    // The information boxes shown since the last call.
-    QStringList takeInformation()
-    {
-        QStringList shown;
-        for (const testsupport::DialogCall& box : dialogs.calls())
-            if (box.kind == testsupport::DialogKind::MsgBox && box.style == 64
-                && box.title == QLatin1String("Information!"))
-                shown << box.prompt;
-        dialogs.clear();
-        return shown;
-    }
-};
+// The card window opened for its pages; the starts' opening questions are answered Cancel.
+class CardPagesTest : public testsupport::PageWindowTest<cards::Cartes, app::WindowId::Cartes> {};
 
 } // namespace
 
