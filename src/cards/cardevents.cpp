@@ -1,5 +1,6 @@
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
+#include "cards/deck.h"
 #include "cards/layouts.h"
 #include "platform/events.h"
 

@@ -34,6 +34,10 @@ public:
 
     QString& etattour;
 
+    // The page buttons on the screens of the tricks played over several parts: each such
+    // trick's installer adds its screens (parties.h).
+    std::function<void(bool suivante)> boutonsParties;
+
 protected:
     void preparerpageFenetre() override;
 

@@ -24,9 +24,6 @@ void poserCartes(Cartes& fenetre, const CardLayout& layout, Face face, Stacking 
 // Shows a bitmap in imagepage, sized to it, at an offset from the page's top-left corner.
 void montrerImagepage(Cartes& fenetre, int bitmap, int dx, int dy);
 
-// N°70's panel beside the cards: the value of each suit printed over the given bitmap.
-void montrerLegende70(Cartes& fenetre, int bitmap);
-
 // The twelve-hour dial of tricks N°43 and N°53: where each hour's numeral is printed
 // (top-left of its text) and where its hand starts; the hand ends at the centre.
 struct Heure {

@@ -4,8 +4,8 @@
 // first instruction the parity letter the Magnéto reads), the right button eliminates it
 // (blurred), a double click brings it back.
 #include "app/magneto.h"
-#include "cards/carddata.h"
 #include "cards/cartes.h"
+#include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours.h"
@@ -13,6 +13,36 @@
 namespace cards {
 
 namespace {
+
+// The nine court cards in a 3 x 3 grid.
+const CardLayout& courtGrid12()
+{
+    // The grid the recorded instructions lead the spectator over.
+    static const CardLayout layout = [] {
+        CardLayout places;
+        for (const app::PlaceMagneto& place : app::grilleMagneto())
+            places.push_back({place.image, place.coin.x(), place.coin.y()});
+        return places;
+    }();
+    return layout;
+}
+
+// The blurred face (270..278) that a court card of the grid shows once the spectator
+// eliminates it; 0 for a card that is not in the grid.
+int visageFlou12(const QString& carte)
+{
+    static const struct {
+        const char* carte;
+        int flou;
+    } visages[] = {
+        {"cardjd", 270}, {"cardjh", 271}, {"cardjs", 272}, {"cardkc", 273}, {"cardkh", 274},
+        {"cardks", 275}, {"cardqd", 276}, {"cardqh", 277}, {"cardqs", 278},
+    };
+    for (const auto& visage : visages)
+        if (carte == QLatin1String(visage.carte))
+            return visage.flou;
+    return 0;
+}
 
 const app::SequenceMagneto sequence12 = {.panneau = 296,
                                           .encre = QColor(255, 255, 255),

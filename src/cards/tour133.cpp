@@ -13,6 +13,20 @@ namespace cards {
 
 namespace {
 
+// The six heart images that serve as the places of the dealt cards.
+const CardLayout& dealPlaces133()
+{
+    static const CardLayout layout = {
+        {"cardah", 0, 140},
+        {"card2h", 100, 140},
+        {"card3h", 200, 140},
+        {"card4h", 300, 140},
+        {"card5h", 400, 140},
+        {"card6h", 500, 140},
+    };
+    return layout;
+}
+
 // Keeps one digit: the sum of the digits, once more when that gives 10.
 int reduire(int somme)
 {

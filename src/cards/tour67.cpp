@@ -4,13 +4,44 @@
 // click on the card back shows the four faces again. At most one card is face down at a
 // time.
 #include "cards/cartes.h"
+#include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours.h"
+#include "platform/bitmaps.h"
 
 namespace cards {
 
 namespace {
+
+// The four king images that show the digits of the difference, in digit order, and the
+// suit each place shows.
+struct DigitPlace {
+    const char* card;
+    int left;
+    int top;
+    int suitIndex;
+};
+
+const std::array<DigitPlace, 4>& digitPlaces67()
+{
+    static const std::array<DigitPlace, 4> places = {{
+        {"cardks", 100, 150, spades},
+        {"cardkh", 200, 150, hearts},
+        {"cardkc", 300, 150, clubs},
+        {"cardkd", 400, 150, diamonds},
+    }};
+    return places;
+}
+
+// Face shown for a digit in a place of that suit: 0 the joker, 1 the ace, 2..9 the card.
+int digitFace67(int digit, int suitIndex)
+{
+    constexpr int joker = 269;
+    if (digit <= 0 || digit > 9)
+        return joker;
+    return platform::imagecarte(digit == 1 ? 9 : digit - 2, suitIndex);
+}
 
 constexpr int dosDeCarte = 279;
 

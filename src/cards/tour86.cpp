@@ -14,6 +14,82 @@ namespace cards {
 
 namespace {
 
+constexpr int layoutCount86 = 4;
+
+// Ten positions, 1..8 clockwise around the ring from the top, 9 and 10 beside it.
+const std::array<QPoint, 10>& clockPositions86()
+{
+    static const std::array<QPoint, 10> positions = {
+        QPoint(165, 22),
+        QPoint(268, 62),
+        QPoint(315, 172),
+        QPoint(268, 276),
+        QPoint(165, 322),
+        QPoint(65, 276),
+        QPoint(15, 172),
+        QPoint(65, 62),
+        QPoint(402, 172),
+        QPoint(490, 172),
+    };
+    return positions;
+}
+
+// Layout k (1..4): the card at each position, in position order.
+const CardLayout& clock86(int layout)
+{
+    static const std::vector<CardLayout> layouts = {
+        {
+            {"card10s", 165, 22},
+            {"cardkd", 268, 62},
+            {"card5h", 315, 172},
+            {"card8c", 268, 276},
+            {"card4d", 165, 322},
+            {"cardas", 65, 276},
+            {"cardqc", 15, 172},
+            {"cardjh", 65, 62},
+            {"card9c", 402, 172},
+            {"card3h", 490, 172},
+        },
+        {
+            {"card4h", 165, 22},
+            {"cardqs", 268, 62},
+            {"card7d", 315, 172},
+            {"cardjc", 268, 276},
+            {"card2h", 165, 322},
+            {"cardad", 65, 276},
+            {"cardks", 15, 172},
+            {"cardqc", 65, 62},
+            {"card8h", 402, 172},
+            {"card6s", 490, 172},
+        },
+        {
+            {"cardjd", 165, 22},
+            {"card2h", 268, 62},
+            {"card9c", 315, 172},
+            {"cardqh", 268, 276},
+            {"card10d", 165, 322},
+            {"card3s", 65, 276},
+            {"cardjc", 15, 172},
+            {"card7h", 65, 62},
+            {"card5d", 402, 172},
+            {"card8s", 490, 172},
+        },
+        {
+            {"cardad", 165, 22},
+            {"card8c", 268, 62},
+            {"cardkh", 315, 172},
+            {"card7d", 268, 276},
+            {"card10s", 165, 322},
+            {"card4c", 65, 276},
+            {"card6d", 15, 172},
+            {"cardah", 65, 62},
+            {"card9s", 402, 172},
+            {"card3d", 490, 172},
+        },
+    };
+    return layoutNumber(layouts, layout);
+}
+
 const QColor rouge(255, 0, 0);
 
 // The card's place (1..10) in the current layout, 0 when that layout does not lay it out.

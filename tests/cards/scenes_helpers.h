@@ -2,6 +2,7 @@
 // What the scene tests look at: pictures beside the page, lines of text as printed, boxes
 // answered in order.
 #include "cards/scenes.h"
+#include "cards/deck.h"
 #include "cards/layouts.h"
 #include "platform/bitmaps.h"
 #include "cardwindow.h"
