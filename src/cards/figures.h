@@ -43,9 +43,6 @@ void dessinerCentreCadran(platform::Surface& page, QPoint pin);
 // One hour's numeral again, in the colour given (Courier New 18).
 void imprimerHeure(platform::Surface& page, int hour, const QColor& colour);
 
-// The dial of trick N°43 with its hand on an hour and that hour's number in red, signed.
-void dessinerHorloge43(platform::Surface& page, int hour);
-
 // The crystal ball on its stand, centred at x.
 void dessinerBouleDeCristal(platform::Surface& page, int x);
 

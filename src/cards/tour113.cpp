@@ -1,10 +1,9 @@
 // N°113 "Les 4 as de l'expert": whatever number from 11 to 19 the spectator deals, adding its
 // digits and dealing again turns up an ace; the four aces then lie on the page.
 // Played wholly in its start.
+#include "app/numberinput.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/numberinput.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/services.h"
 
@@ -36,7 +35,7 @@ void jouer(Cartes& fenetre)
 {
     platform::Dialogs& boites = *platform::services().dialogs;
     boites.msgBox(QStringLiteral("Pour faire ce tour, vous devez disposer d'un jeu de cartes."), 0, titre);
-    const TypedNumber reponse = readTypedNumber(
+    const app::TypedNumber reponse = app::readTypedNumber(
         boites.inputBox(QStringLiteral("Veuillez entrer un nombre de 11 à 19. "), QStringLiteral("Question "),
                         QStringLiteral("11")));
     if (!reponse.isNumber()) {

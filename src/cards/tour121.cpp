@@ -5,7 +5,6 @@
 #include "cards/cartes.h"
 #include "cards/minuterie.h"
 #include "cards/reactionscartes.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 
 namespace cards {

@@ -10,6 +10,24 @@ namespace cards {
 
 namespace {
 
+// The dial with its hand on an hour and that hour's number in red, signed.
+void dessinerHorloge43(platform::Surface& page, int hour)
+{
+    dessinerCadran(page, centreCadran);
+    const Heure& h = heure(hour);
+    dessinerCentreCadran(page, centreCadran);
+    // The hand is drawn over the pin, in the grey the numerals left as drawing colour.
+    page.setDrawWidth(8);
+    page.line(h.hand.x(), h.hand.y(), centreCadran.x(), centreCadran.y());
+    page.setDrawWidth(1);
+    imprimerHeure(page, hour, QColor(255, 0, 0));
+    page.setFontName(QStringLiteral("Times New Roman"));
+    page.setFontSize(12);
+    page.setForeColor(QColor(0, 0, 0));
+    page.printAt(250, 170, QStringLiteral("Le Magicien"));
+    page.printAt(280, 280, QStringLiteral("Paris"));
+}
+
 constexpr int heureForcee43 = 4;
 
 // N°43: the clock of the start with its hand on four o'clock.

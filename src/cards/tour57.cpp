@@ -5,7 +5,6 @@
 #include "cards/figures.h"
 #include "cards/minuterie.h"
 #include "cards/reactionscartes.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 // N°66 "Entre 1 et 10": the spectator picks a number from 2 to 9 and each number's own
 // counting or spelling lands on the fourth card, where the magician put the chosen one.
 // Played wholly in its start; the instructions also stand on a band over the page.
+#include "app/numberinput.h"
 #include "cards/cartes.h"
 #include "cards/instructions.h"
 #include "cards/figures.h"
-#include "cards/numberinput.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/services.h"
 
@@ -99,10 +98,10 @@ void jouer(Cartes& fenetre)
     }
 
     ecrireSurBandeau(bandeau, question);
-    const TypedNumber reponse = readTypedNumber(
+    const app::TypedNumber reponse = app::readTypedNumber(
         boites.inputBox(QString::fromUtf8(question.texte), boitespectateur(), QStringLiteral("2")));
     const Consigne* fin = &question;   // an empty answer or a number out of range: the prompt again
-    if (reponse.kind == TypedNumber::Kind::NotANumber) {
+    if (reponse.kind == app::TypedNumber::Kind::NotANumber) {
         fin = &pasUnNombre;
         ecrireSurBandeau(bandeau, *fin);
     } else if (const std::optional<int> nombre = reponse.wholeBetween(2, 9)) {

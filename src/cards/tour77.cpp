@@ -4,7 +4,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/iconerefaire.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/rtf.h"
 #include "platform/services.h"
@@ -12,6 +11,18 @@
 namespace cards {
 
 namespace {
+
+// The number printed huge at the page's top-left, the hat beside the page.
+void ecranTour77(Cartes& fenetre, int nombre)
+{
+    platform::Surface& page = *fenetre.page;
+    page.setFontSize(200);
+    page.setForeColor(QColor(250, 0, 0));
+    page.setCurrent(-60, 20);
+    // Printed as a number is: a blank where the sign would stand, and one after it.
+    page.print(QStringLiteral(" %1 ").arg(nombre));
+    montrerImagepage(fenetre, 109, 300, 49);
+}
 
 const char* const fichierForcage77 = "parametres\\tour077.txt";
 
@@ -39,17 +50,6 @@ void forcer77(Cartes& fenetre)
 }
 
 } // namespace
-
-void ecranTour77(Cartes& fenetre, int nombre)
-{
-    platform::Surface& page = *fenetre.page;
-    page.setFontSize(200);
-    page.setForeColor(QColor(250, 0, 0));
-    page.setCurrent(-60, 20);
-    // Printed as a number is: a blank where the sign would stand, and one after it.
-    page.print(QStringLiteral(" %1 ").arg(nombre));
-    montrerImagepage(fenetre, 109, 300, 49);
-}
 
 void installerTour77(Cartes& fenetre)
 {

@@ -3,7 +3,7 @@
 // letters in the magician's envelope spell it, ROMAIN and MARION being the same six letters.
 #include "cards/cartes.h"
 #include "cards/instructions.h"
-#include "cards/scenes.h"
+#include "cards/tour81.h"
 #include "cards/tours.h"
 
 namespace cards {

@@ -1,9 +1,8 @@
 // N°88 "Entre 5 et 10 c'est la bonne": whichever number from 6 to 9 the spectator picks, its
 // dealing finds his card in the packet the magician prepared. Played wholly in its start.
+#include "app/numberinput.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/numberinput.h"
-#include "cards/scenes.h"
 #include "cards/tours.h"
 #include "platform/services.h"
 
@@ -30,7 +29,7 @@ void jouer(Cartes& fenetre)
 {
     platform::Dialogs& boites = *platform::services().dialogs;
     const QString titre = QStringLiteral("Instruction");
-    const TypedNumber reponse = readTypedNumber(
+    const app::TypedNumber reponse = app::readTypedNumber(
         boites.inputBox(QStringLiteral("Choisissez un nombre entre 5 et 10."), QStringLiteral("Question"),
                         QStringLiteral("6")));
     if (const std::optional<int> nombre = reponse.wholeBetween(6, 9)) {
