@@ -1,6 +1,6 @@
 // N°122 "Le paquet des 25", part 1 of 2: twenty-five cards in a 5 x 5 grid on the green
 // page. The cards of the grid: a left press brings the card to the front so that it shows
-// whole, in either part of the trick. Part 2 of 2 lays the same cards with the rows and
+// whole, in either part of the trick. The second part (2/2) lays the same cards with the rows and
 // columns exchanged.
 #include "cards/cartes.h"
 #include "cards/figures.h"

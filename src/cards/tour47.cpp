@@ -11,7 +11,7 @@ namespace cards {
 
 namespace {
 
-// Part 1: twenty-five cards in five fans, column by column, each from its top card.
+// The first part (1/2): twenty-five cards in five fans, column by column, each from its top card.
 const CardLayout& fans47()
 {
     static const CardLayout layout = {
@@ -47,7 +47,7 @@ const CardLayout& fans47()
 const QString partie1sur2 = QStringLiteral("Tour N° 47 : Deviner les 5 (1/2)");
 const QString partie2sur2 = QStringLiteral("Tour N° 47 : Deviner les 5 (2/2)");
 
-// Part 2: five packets, in which the card of packet k of part 1 is k-th.
+// The second part (2/2): five packets, in which the card of packet k of part 1 is k-th.
 const CardLayout& paquets47()
 {
     static const CardLayout layout = [] {

@@ -1,7 +1,7 @@
 // N°68 "Le tour des 20 cartes", part 1 of 2: one of three layouts of ten overlapping pairs.
 // In each overlapping pair, the left button puts the pressed card on top of its
 // partner and the right button under it, so the spectator can read both cards of a pair.
-// Part 2 of 2 lays the same twenty cards on a 5 x 4 grid, where the rows the spectator
+// The second part (2/2) lays the same twenty cards on a 5 x 4 grid, where the rows the spectator
 // names give the pair.
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -95,7 +95,7 @@ const CardLayout& pairs68(int layout)
 const QString partie1sur2 = QStringLiteral("Tour N° 68 : Le tour des 20 cartes (1/2)");
 const QString partie2sur2 = QStringLiteral("Tour N° 68 : Le tour des 20 cartes (2/2)");
 
-// Part 2: the grid of layout "1", "2" or "3" (compteurdejeu); empty for another value.
+// The grid of the second part (2/2) for layout "1", "2" or "3" (compteurdejeu); empty for another value.
 const CardLayout& grille68(const QString& layout)
 {
     static const std::array<CardLayout, 3> grilles = [] {

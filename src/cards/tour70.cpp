@@ -1,6 +1,6 @@
 // N°70 "La carte sympathique", part 1 of 2: the forty pip cards face up, one row per suit,
 // beside a panel with the value of each suit. The cards of part 2: a left press turns the
-// card face up, a right press or a double click face down again. Part 2 lays every card
+// card face up, a right press or a double click face down again. The second part lays every card
 // over its left neighbour; turning a card sends it and the cards to its left back in the
 // same order, so the covering on screen never changes and only the face shows.
 #include "cards/cartes.h"

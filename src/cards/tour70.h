@@ -4,10 +4,10 @@
 
 namespace cards {
 
-// Part 1: the forty pip cards face up, one row per suit (spades, hearts, clubs, diamonds),
+// The first part (1/2): the forty pip cards face up, one row per suit (spades, hearts, clubs, diamonds),
 // ace to ten.
 const CardLayout& suitRows70();
-// Part 2: the same cards face down in four shuffled rows of ten.
+// The second part (2/2): the same cards face down in four shuffled rows of ten.
 const CardLayout& faceDownRows70();
 
 } // namespace cards

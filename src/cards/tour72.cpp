@@ -1,12 +1,12 @@
 // N°72 "Le mystérieux carré", played over four parts on one page that is never reset: the
 // black page, the red grid and the board beside it stay from part to part.
-// - Part 1/4: a red 4 x 4 grid with four face-down cards and the magician's first
+// - (1/4): a red 4 x 4 grid with four face-down cards and the magician's first
 //   instructions; the twelve other cards wait hidden in their cells for part 2.
-// - Part 2/4: the board walks the magician through the deal that completes the square.
-// - Part 3/4: the four range bands of the board. The pointer lights a band up; a click
+// - (2/4): the board walks the magician through the deal that completes the square.
+// - (3/4): the four range bands of the board. The pointer lights a band up; a click
 //   seems to record only the range, but where it falls inside the second or third band
 //   gives the packet's exact count, 21 to 30, kept in etattour.
-// - Part 4/4: the sixteen cells turn into a magic square adding up to that count.
+// - (4/4): the sixteen cells turn into a magic square adding up to that count.
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
@@ -59,7 +59,7 @@ const CardLayout& carre()
     return layout;
 }
 
-// Part 1/4's instructions on the board.
+// The instructions of the first part (1/4) on the board.
 const char* const instructions[] = {
     "   ",
     "   ",
@@ -194,7 +194,7 @@ const char* const texteBas[] = {
     "   ",
 };
 
-// Part 3/4's text on the board (its bands bitmap stays as the background).
+// The text of the third part (3/4) on the board (its bands bitmap stays as the background).
 void imprimerTextePartie3Sur4(platform::Surface& boite)
 {
     boite.setForeColor(blanc);
@@ -268,7 +268,7 @@ int faceDeValeur(int valeur)
     return cardFace(QString::fromLatin1(cartesDesValeurs[std::size_t(valeur - 1)]));
 }
 
-// Part 1/4 to 2/4: the board asks to complete the square and the twelve hidden cells show.
+// From 1/4 to 2/4: the board asks to complete the square and the twelve hidden cells show.
 void versPartie2(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie2);
@@ -281,7 +281,7 @@ void versPartie2(Cartes& fenetre)
         fenetre.carte(QString::fromLatin1(nom))->show();
 }
 
-// Part 2/4 to 3/4: the board with the four range bands.
+// From 2/4 to 3/4: the board with the four range bands.
 void versPartie3(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie3);
@@ -291,7 +291,7 @@ void versPartie3(Cartes& fenetre)
     imprimerTextePartie3Sur4(planche);
 }
 
-// Part 3/4 to 4/4: the magic square adding up to the count in etattour.
+// From 3/4 to 4/4: the magic square adding up to the count in etattour.
 void versPartie4(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie4);
