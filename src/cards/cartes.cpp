@@ -1,5 +1,6 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
+#include "cards/deck.h"
 #include "cards/pagescartes.h"
 #include "cards/tours.h"
 #include "cards/tricktable.h"
@@ -9,13 +10,6 @@
 namespace cards {
 
 namespace {
-
-const std::array<QString, 13> kRanks = {
-    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-    QStringLiteral("10"), QStringLiteral("a"), QStringLiteral("j"), QStringLiteral("q"),
-    QStringLiteral("k")};
-const std::array<QChar, 4> kSuits = {QLatin1Char('c'), QLatin1Char('d'), QLatin1Char('h'), QLatin1Char('s')};
 
 constexpr int kJoker = 269;
 constexpr int kBack = 279;
@@ -64,11 +58,6 @@ const app::WindowProfile& profilCartes()
     return profile;
 }
 
-QString Cartes::nomCarte(int rankIndex, int suitIndex)
-{
-    return QStringLiteral("card") + kRanks[rankIndex] + kSuits[suitIndex];
-}
-
 Cartes::Cartes(QWidget* parent)
     : app::FenetreTour(profilCartes(), parent), etattour(cartesVariables().etattour)
 {
@@ -86,7 +75,7 @@ Cartes::Cartes(QWidget* parent)
     };
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
-            cards_.push_back(makeCard(nomCarte(rank, suit), platform::imagecarte(rank, suit)));
+            cards_.push_back(makeCard(cardName(rank, suit), platform::imagecarte(rank, suit)));
     cardjok = makeCard(QStringLiteral("cardjok"), kJoker);
     cardjeu = makeCard(QStringLiteral("cardjeu"), 0);
     cardback = makeCard(QStringLiteral("cardback"), kBack);

@@ -24,7 +24,6 @@ public:
     // rankIndex 0..12 for 2..10, ace, jack, queen, king; suitIndex 0 clubs, 1 diamonds,
     // 2 hearts, 3 spades (the order of imagecarte).
     platform::ImageControl* carte(int rankIndex, int suitIndex) const;
-    static QString nomCarte(int rankIndex, int suitIndex);
     // The 52 card images in imagecarte order.
     const std::vector<platform::ImageControl*>& cartes52() const { return cards_; }
 
