@@ -95,8 +95,9 @@ TEST_P(HourButton, StopsTheClockWithTheHandOnItsHourAndKeepsItsNewGrey)
     EXPECT_EQ(faceDuBouton(h), QColor(240 - 10 * h, 240 - 10 * h, 240 - 10 * h));
     EXPECT_TRUE(testsupport::hasColour(vue(), QRect(528, 30 * h + 8, 26, 16), rouge)) << "its label again";
     for (int autre = 1; autre <= 12; ++autre)
-        if (autre != h)
+        if (autre != h) {
             EXPECT_EQ(faceDuBouton(autre), QColor(110 + 10 * autre, 110 + 10 * autre, 110 + 10 * autre));
+        }
 
     // Enter moves on from the hour after the last one the timer showed.
     touche(Qt::Key_Return);

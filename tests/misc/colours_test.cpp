@@ -175,8 +175,9 @@ TEST_F(ColourAnimation, TheDotJumpsAlongItsPathEveryFourSecondsAndStopsOnTheBlue
         const QPoint ici = point14(r, c);
         EXPECT_EQ(pixel(ici.x(), ici.y()), blanc) << "row " << r << " column " << c;
         EXPECT_EQ(pixel(ici.x() + 19, ici.y()), blanc) << "a dot of radius 20";
-        if (!avant.isNull() && avant != ici)
+        if (!avant.isNull() && avant != ici) {
             EXPECT_EQ(pixel(avant.x(), avant.y()), depart.pixelColor(avant)) << "the last dot is gone";
+        }
         avant = ici;
     }
     const QImage fin = vue();

@@ -330,10 +330,12 @@ TEST_F(EcransLus, N62AcceptsEachSignInCapitalsSmallLettersAndWithACapitalFirst)
             acceptees += misc::roue62(forme) != 0;
         }
         // Capitals keep no accent, small letters keep theirs.
-        if (nom.toUpper() != sansAccents(nom).toUpper())
+        if (nom.toUpper() != sansAccents(nom).toUpper()) {
             EXPECT_EQ(misc::roue62(nom.toUpper()), 0) << nom.toStdString();
-        if (sansAccents(nom).toLower() != nom.toLower())
+        }
+        if (sansAccents(nom).toLower() != nom.toLower()) {
             EXPECT_EQ(misc::roue62(sansAccents(nom).toLower()), 0) << nom.toStdString();
+        }
         EXPECT_EQ(misc::roue62(nom + QLatin1Char('\n')), 0);
     }
     EXPECT_EQ(acceptees, 36);
