@@ -261,10 +261,7 @@ void FenetreTour::buildControls()
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->imagepageKeyDown)
             hooks->imagepageKeyDown(key, shift);
     };
-    MASQUEAFFICHERTOUR->mouse().click = [this] {
-        if (TrickHooks* hooks = runningHooks(); hooks && hooks->masqueaffichertour)
-            hooks->masqueaffichertour();
-    };
+    MASQUEAFFICHERTOUR->mouse().click = [this] { clickForcingStrip(*this); };
     Timer1->tick = [this] {
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->timer1)
             hooks->timer1();

@@ -10,10 +10,12 @@
 //   draws its scene.
 // - Its reactions go in trick(n): every event of the page, of imagepage, of the window's
 //   images (cards, court cards, dice, launchers: by control name), of boutonson1 and
-//   MASQUEAFFICHERTOUR, the page's keys and Timer1's ticks run the frame's own part first,
-//   then the hook of the running trick (the one whose code is codetour), if any.
+//   the page's keys and Timer1's ticks run the frame's own part first, then the hook of the
+//   running trick (the one whose code is codetour), if any. A click on the forcing strip
+//   MASQUEAFFICHERTOUR brings back the running trick's forcedScreen (forcingstrip.h).
 // - Any menu item's Click can be given a command with setCommand(name, fn); click(name)
 //   runs it, as the menu and the panel buttons do.
+#include "app/forcingstrip.h"
 #include "app/trickinfo.h"
 #include "app/windowstack.h"
 #include "platform/controls.h"
@@ -57,7 +59,7 @@ struct TrickHooks {
     std::function<void(int keyCode, int shift)> imagepageKeyDown;
     std::function<void(const QString& control, const MouseEvent&)> image;
     std::function<void(const MouseEvent&)> boutonson1;
-    std::function<void()> masqueaffichertour;
+    ForcedScreen forcedScreen;
     std::function<void()> timer1;
 };
 
@@ -120,6 +122,9 @@ struct WindowProfile {
     // Pressing Effet or Secret puts the page buttons back to their normal pictures.
     bool pageCommandsResetPageButtons = false;
     bool middleButtonPrints = false;    // a middle-button press prints "bouton central" on the page
+    // The forcing strip brings the trick screen back as its start leaves it, its style and
+    // its item ticked (FORM2), rather than in the style of the screen clicked on, unticked.
+    bool forcedScreenIsStartScreen = false;
 };
 
 // The window variables: they outlive the window object, so an unloaded window finds

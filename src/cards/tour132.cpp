@@ -4,8 +4,6 @@
 // value's four binary digits. In the forced mode the halves do not count and the card is
 // always the nine of hearts. After the sixth box a press on the card beside the page turns
 // it over.
-#include "app/navigationtours.h"
-#include "cards/bande_forcage.h"
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
@@ -55,16 +53,8 @@ void ecranTour132(Cartes& fenetre, const QString& mode)
 }
 
 // N°132: its question screen again, in the mode where the card shown is always the same.
-// Only from the trick screen itself; elsewhere the click restarts the trick.
-bool forcer132(Cartes& fenetre)
+void forcer132(Cartes& fenetre)
 {
-    const QString caption = QStringLiteral("Tour N° 132 : Le pouvoir de l'esprit");
-    if (fenetre.titrefenetre() != caption || !fenetre.titrepage.isEmpty())
-        return false;
-    fenetre.codetour = QStringLiteral("A132");
-    fenetre.stylepage = QStringLiteral("BC");
-    ecranForce(fenetre, caption);
-
     // Three Secret items where the start offers seven: the pages after them stay within
     // reach of the next-page button.
     fenetre.item(QStringLiteral("OPTIONSBIBLIO"))->setVisible(false);
@@ -76,8 +66,6 @@ bool forcer132(Cartes& fenetre)
 
     montrerImagepage(fenetre, 279, 630, -30);
     ecranTour132(fenetre, QStringLiteral("masque"));
-    fenetre.MASQUEAFFICHERTOUR->hide();
-    return true;
 }
 
 } // namespace
@@ -296,11 +284,12 @@ void installerTour132(Cartes& fenetre)
         ecranTour132(fenetre, QStringLiteral("oui"));
     });
     installerJeu(fenetre);
-    platform::chainAfter(fenetre.trick(132).masqueaffichertour, [&fenetre] {
-        // The click would otherwise be lost for the restart button beneath.
-        if (!forcer132(fenetre))
-            app::refaireLeTour(fenetre);
-    });
+    // Only from the question screen itself; elsewhere the click restarts the trick. No click
+    // of its own after the page reset's.
+    app::ForcedScreen& force = fenetre.trick(132).forcedScreen;
+    force.draw = [&fenetre] { forcer132(fenetre); };
+    force.onTrickScreenOnly = true;
+    force.clickSound = false;
 }
 
 } // namespace cards

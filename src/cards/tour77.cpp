@@ -1,12 +1,13 @@
 // N°77 "La carte au nombre aléatoire": a number from 1 to 52 drawn by chance, printed huge
 // beside the hat picture.
-#include "cards/bande_forcage.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/iconerefaire.h"
 #include "cards/tours.h"
 #include "platform/rtf.h"
 #include "platform/services.h"
+#include <memory>
+#include <optional>
 
 namespace cards {
 
@@ -28,25 +29,15 @@ const char* const fichierForcage77 = "parametres\\tour077.txt";
 
 // N°77: the number the magician wrote in his file, printed as it stands (he may write
 // anything, it is his number) where the start prints its random number.
-void forcer77(Cartes& fenetre)
+void forcer77(Cartes& fenetre, const QString& texte)
 {
-    const QString fichier = QString::fromLatin1(fichierForcage77);
-    const std::optional<QString> texte = platform::readProgramDocumentText(fichier);
-    if (!texte) {
-        // Nothing to force: the screen stays as it is, and the magician is told why.
-        platform::reportUnreadableFile(fichier);
-        return;
-    }
-    ecranForce(fenetre, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire"));
     fenetre.RichTextBox1->hide();
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(200);
     page.setForeColor(QColor(250, 0, 0));
-    page.printAt(13, 20, *texte);
-    fenetre.jouerSon(fenetre.profile().clickSound);
+    page.printAt(13, 20, texte);
     montrerImagepage(fenetre, 109, 300, 49);
-    fenetre.MASQUEAFFICHERTOUR->hide();
 }
 
 } // namespace
@@ -59,7 +50,19 @@ void installerTour77(Cartes& fenetre)
         ecranTour77(fenetre, tirerAuHasard(52, 1));
     });
     installerIconeRefaire(fenetre, 77, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)"));
-    platform::chainAfter(fenetre.trick(77).masqueaffichertour, [&fenetre] { forcer77(fenetre); });
+    // The file is read before anything changes: without it there is nothing to force, the
+    // screen stays as it is and the magician is told why.
+    auto texte = std::make_shared<QString>();
+    app::ForcedScreen& force = fenetre.trick(77).forcedScreen;
+    force.ready = [texte] {
+        const QString fichier = QString::fromLatin1(fichierForcage77);
+        const std::optional<QString> lu = platform::readProgramDocumentText(fichier);
+        if (!lu)
+            platform::reportUnreadableFile(fichier);
+        *texte = lu.value_or(QString());
+        return lu.has_value();
+    };
+    force.draw = [&fenetre, texte] { forcer77(fenetre, *texte); };
 }
 
 } // namespace cards

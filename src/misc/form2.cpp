@@ -1,5 +1,4 @@
 #include "misc/form2.h"
-#include "misc/bandeforcage.h"
 #include "misc/minuterie.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
@@ -51,6 +50,7 @@ const app::WindowProfile& profilForm2()
         p.printButton = true;
         p.restartHoverLights = true;
         p.pageCommandsResetPageButtons = true;
+        p.forcedScreenIsStartScreen = true;
         return p;
     }();
     return profile;
@@ -83,14 +83,13 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     RichTextBox1->raise();
     installerSaisiePage(*this);
     installerMinuterie(*this);
-    installerBandeForcage(*this);
     installerPagesForm2(*this);
     installerTours(*this);
 }
 
 BlocsTour& Form2::blocs(int numero)
 {
-    return blocs_[numero];
+    return blocs_.try_emplace(numero, trick(numero)).first->second;
 }
 
 const BlocsTour* Form2::blocsDe(int numero) const

@@ -25,9 +25,10 @@
 // - Timer. fenetre.blocs(N).tic runs at every tick of Timer1 while the trick screen is
 //   shown (the tricks with a row in minuterie.cpp); N°40's secret page 2/5 has
 //   fenetre.blocs(40).ticPageSecrete.
-// - Forcing strip (bandeforcage.cpp). fenetre.blocs(N).ecranForce draws the forced outcome
-//   after the frame has put the trick screen back (caption, page reset, check mark, click
-//   sound); the frame hides the strip afterwards. A strip trick without one restarts.
+// - Forcing strip (app/forcingstrip.h). fenetre.trick(N).forcedScreen draws the forced
+//   outcome after the frame has put the trick screen back (caption, style, page reset, check
+//   mark, click sound); the frame hides the strip afterwards. A strip trick without one
+//   restarts.
 // - Parts. N°7's part 2 lines: fenetre.blocs(7).partie2 (the frame sets its caption and page
 //   first); N°94's parts are its clicjeu1 and clicjeu2 blocks.
 // - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
@@ -49,12 +50,16 @@ enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3,
 
 // A trick's blocks in the window's chains; each is optional.
 struct BlocsTour {
+    explicit BlocsTour(app::TrickHooks& hooks) : ecranForce(hooks.forcedScreen.draw) {}
+
     std::map<Procedure, std::function<void()>> procedures;
     std::function<void(int bouton)> clicPage;   // the page click its row plays inline
     std::function<void(int codeTouche)> touche; // a key on its trick screen
     std::function<void()> tic;                  // a tick of Timer1 on its trick screen
     std::function<void()> ticPageSecrete;       // N°40: a tick on its secret page 2/5
-    std::function<void()> ecranForce;           // the outcome the forcing strip forces
+    // The outcome the forcing strip forces: the trick's forcedScreen.draw in the frame,
+    // under the name the window's blocks give it.
+    std::function<void()>& ecranForce;
     std::function<void()> partie2;              // N°7: the lines of its part 2
 };
 

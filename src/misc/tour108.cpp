@@ -108,7 +108,7 @@ void installerTour108(Form2& fenetre)
 {
     fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
     fenetre.blocs(108).procedures[Procedure::clicjeu3] = [&fenetre] { clicjeu3(fenetre); };
-    fenetre.blocs(108).ecranForce = [&fenetre] { jetons(fenetre, 5); };
+    fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
 }
 
 } // namespace misc

@@ -77,7 +77,7 @@ void installerTour49(Form2& fenetre)
         platform::services().random->randomize();
         ecran(fenetre, ensembles49()[std::size_t(platform::randomWhole(83) - 1)]);
     });
-    fenetre.blocs(49).ecranForce = [&fenetre] { ecran(fenetre, ensembleForce49()); };
+    fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
 }
 
 } // namespace misc

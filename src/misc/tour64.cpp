@@ -91,8 +91,11 @@ void installerTour64(Form2& fenetre)
 {
     fenetre.setTrickStart(64, [&fenetre] { start(fenetre); });
     fenetre.blocs(64).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };
-    // The same squares again, with a placement where the prediction fails.
-    fenetre.blocs(64).ecranForce = [&fenetre] { carres(*fenetre.page, placementsForcees[tirage(4) - 1]); };
+    // The same squares again, with a placement where the prediction fails; only from the
+    // squares themselves, elsewhere the strip restarts the trick.
+    app::ForcedScreen& force = fenetre.trick(64).forcedScreen;
+    force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[tirage(4) - 1]); };
+    force.onTrickScreenOnly = true;
 }
 
 } // namespace misc

@@ -40,7 +40,7 @@ void ecranForce(Form2& fenetre)
 void installerTour8(Form2& fenetre)
 {
     fenetre.setTrickStart(8, [&fenetre] { start(fenetre); });
-    fenetre.blocs(8).ecranForce = [&fenetre] { ecranForce(fenetre); };
+    fenetre.trick(8).forcedScreen.draw = [&fenetre] { ecranForce(fenetre); };
 }
 
 } // namespace misc
