@@ -2,7 +2,7 @@
 // dealing; whether the spectator lies or not, the words always count 17 letters, as many as
 // MISSION IMPOSSIBLE, which finds the card. Played wholly in its start.
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
 #include "cards/tours.h"
 #include "platform/services.h"
 

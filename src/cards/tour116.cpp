@@ -1,7 +1,7 @@
 // N°116 "Réservation magique": an OUI-button script; the spectator picks a dream
 // destination from the table, spells it, and finds the card that stands for his hotel.
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 #include "cards/tours.h"

@@ -1,7 +1,7 @@
 // N°117 "Tricherie": an OUI-button script; the spectator spells suit, colour and value of
 // his card, lying as he likes, and the word TRICHERIE brings it to the top all the same.
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 #include "cards/tours.h"

@@ -2,8 +2,8 @@
 // pip lying on the hat; a click on the hat or the pip sets the pip sliding into the card. A
 // click on the black heart (card7h) or on the hat (card7s) sets the trick timer going,
 // which slides the heart into the seven.
+#include "app/minuterie.h"
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours.h"
 
@@ -70,8 +70,8 @@ void installerTour121(Cartes& fenetre)
         fenetre.page->setFocus();
     });
     installerCartes121(fenetre);
-    ajouterTic(fenetre, 121, [&fenetre] { glisserLePoint(fenetre); });
-    ajouterTouchesMinuterie(fenetre, 121);
+    app::addTimerStep(fenetre, 121, [&fenetre] { glisserLePoint(fenetre); });
+    app::addTimerKeys(fenetre, 121);
 }
 
 } // namespace cards

@@ -1,8 +1,8 @@
 // N°2 "Ordi-prédiction": the magic hat waits under its "?"; the trick timer makes it glow
 // and the magician's secret keys bring the predicted card out of it.
 #include "cards/cartes.h"
+#include "cards/cercles.h"
 #include "cards/figures.h"
-#include "cards/minuterie.h"
 #include "cards/saisiecarte.h"
 #include "cards/scenes.h"
 #include "cards/tours.h"

@@ -1,9 +1,9 @@
 // N°57 "L'as psychique": a green band of light under an empty page; the trick timer then
 // shows the aces one after the other until the spectator stops it. The aces: a press on the
 // ace shown stops the trick timer, so the spectator's ace stays on the crystal ball.
+#include "app/minuterie.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/minuterie.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours.h"
 #include <algorithm>
@@ -71,8 +71,8 @@ void installerTour57(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes57(fenetre);
-    ajouterTic(fenetre, 57, [&fenetre] { montrerUnAs(fenetre); });
-    ajouterTouchesMinuterie(fenetre, 57);
+    app::addTimerStep(fenetre, 57, [&fenetre] { montrerUnAs(fenetre); });
+    app::addTimerKeys(fenetre, 57);
 }
 
 } // namespace cards

@@ -3,9 +3,10 @@
 // cards: a left press frames the card in red and wipes the frames of the nine other places;
 // a right press takes a tail card off the page. The frame follows the card pressed, at its
 // place in the layout the start drew.
+#include "app/minuterie.h"
 #include "cards/cartes.h"
+#include "cards/cercles.h"
 #include "cards/figures.h"
-#include "cards/minuterie.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours.h"
 #include "platform/surface.h"
@@ -166,7 +167,7 @@ void installerTour86(Cartes& fenetre)
     });
     installerCartes86(fenetre);
     ajouterCercles(fenetre, 86, cercles);
-    ajouterTouchesMinuterie(fenetre, 86);
+    app::addTimerKeys(fenetre, 86);
 }
 
 } // namespace cards

@@ -1,7 +1,7 @@
 // N°89 "Une sur cinq": four yes/no questions lead to one of five cards, named in a box and
 // then shown in the middle of the page. Played wholly in its start.
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
 #include "cards/tours.h"
 #include "platform/services.h"
 

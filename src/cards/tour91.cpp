@@ -1,7 +1,7 @@
 // N°91 "La carte du spectateur": an OUI-button script; the chosen card is found by dealing
 // as many cards as the value the spectator reads aloud.
 #include "cards/cartes.h"
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 #include "cards/tours.h"

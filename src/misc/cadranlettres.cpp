@@ -1,6 +1,8 @@
 #include "misc/cadranlettres.h"
+#include "app/minuterie.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include "platform/surface.h"
 
@@ -40,9 +42,10 @@ void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cad
         dessinerCadranLettres(*fenetre.page, cadran);
         fenetre.Timer1->setEnabled(true);
     });
-    fenetre.blocs(numero).tic = [&fenetre, &cadran] {
+    ajouterTic(fenetre, numero, [&fenetre, &cadran] {
         dessinerArtAleatoire(*fenetre.page, centreDuCadran, cadran.rayonEllipse);
-    };
+    });
+    app::addTimerKeys(fenetre, numero);
 }
 
 } // namespace misc

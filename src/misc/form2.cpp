@@ -1,5 +1,4 @@
 #include "misc/form2.h"
-#include "misc/minuterie.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
 #include "misc/tours.h"
@@ -82,7 +81,6 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     boutonson1->raise();
     RichTextBox1->raise();
     installerSaisiePage(*this);
-    installerMinuterie(*this);
     installerPagesForm2(*this);
     installerTours(*this);
 }

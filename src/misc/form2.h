@@ -20,10 +20,11 @@
 //   and, where its row plays inline (N°3, 9, 51, 69, 128), fenetre.blocs(N).clicPage,
 //   which receives the button (1 left, 2 right). A procedure may call another one for the
 //   running trick with fenetre.procedure(Procedure::entourercase).
-// - Keys (minuterie.cpp). fenetre.blocs(N).touche receives the key code of a key pressed on
-//   its trick screen (N°3 and N°6 have a row); Pause and Enter are the frame's.
-// - Timer. fenetre.blocs(N).tic runs at every tick of Timer1 while the trick screen is
-//   shown (the tricks with a row in minuterie.cpp); N°40's secret page 2/5 has
+// - Keys (minuterie.h). ajouterTouche(fenetre, N, reaction) gives fenetre.blocs(N).touche
+//   the key code of each key pressed on its trick screen (N°3 and N°6); the animated tricks
+//   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
+// - Timer. ajouterTic(fenetre, N, step) makes fenetre.blocs(N).tic run at every tick of
+//   Timer1 while the trick screen is shown; N°40's secret page 2/5 has
 //   fenetre.blocs(40).ticPageSecrete.
 // - Forcing strip (app/forcingstrip.h). fenetre.trick(N).forcedScreen draws the forced
 //   outcome after the frame has put the trick screen back (caption, style, page reset, check

@@ -1,10 +1,9 @@
 #pragma once
-// The miscellaneous window's trick timer and page keys. Each tick of Timer1 runs the one
-// row whose trick and screen are shown (code and exact caption), which calls that trick's
-// step; Pause and Enter stop and restart the timer for the animated tricks, and the
-// tricks played with keys get the keys pressed on their trick screen.
-#include <QString>
-#include <vector>
+// The miscellaneous tricks' timer steps and page keys, kept in the trick's blocks
+// (BlocsTour::tic, BlocsTour::touche) where the window's other blocks find them. The
+// shared trick timer (app/minuterie.h) runs a step on the trick's own screen only; Pause
+// and Enter are app::addTimerKeys.
+#include <functional>
 
 namespace misc {
 
@@ -14,22 +13,12 @@ class Form2;
 constexpr int touchePause = 19;
 constexpr int toucheEntree = 13;
 
-struct LigneTic {
-    int tour = 0;
-    QString legende;             // the screen's exact caption
-    bool pageSecrete = false;    // the row of a text page (N°40's secret page 2/5)
-};
+// Trick N°numero is animated: each tick of Timer1 on its trick screen runs its tic block,
+// here etape.
+void ajouterTic(Form2& fenetre, int numero, std::function<void()> etape);
 
-// The rows in the order they are tried; the captions exclude each other.
-const std::vector<LigneTic>& lignesTic();
-// The tricks whose code alone lets Pause and Enter stop and restart the timer.
-const std::vector<int>& toursClavierMinuterie();
-// The tricks whose trick screen takes the keys pressed on the page.
-const std::vector<int>& toursAuClavier();
-
-// The row a tick runs on the window as it stands, if any.
-const LigneTic* ligneTic(const Form2& fenetre);
-
-void installerMinuterie(Form2& fenetre);
+// Trick N°numero is played with keys: each key pressed on its trick screen goes to its
+// touche block, here reaction, with its key code.
+void ajouterTouche(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction);
 
 } // namespace misc

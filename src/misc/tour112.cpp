@@ -1,6 +1,8 @@
 // N°112 "Le test des 3 couleurs": a large ring in the middle of the page turns yellow,
 // red, green, and round again, one colour a second.
+#include "app/minuterie.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include <QColor>
 #include <array>
@@ -48,7 +50,8 @@ void installerTour112(Form2& fenetre)
         fenetre.compteurtimer1 = QStringLiteral("0");
         fenetre.Timer1->setEnabled(true);
     });
-    fenetre.blocs(numero).tic = [&fenetre] { changerDeCouleur(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { changerDeCouleur(fenetre); });
+    app::addTimerKeys(fenetre, numero);
 }
 
 } // namespace misc

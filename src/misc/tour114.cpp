@@ -1,6 +1,8 @@
 // N°114 "Le choix coloré": seven colour discs on a circle; at every tick a spinner in the
 // middle points at one of them, drawn at random.
+#include "app/minuterie.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
@@ -78,7 +80,8 @@ void installerTour114(Form2& fenetre)
         fenetre.Timer1->setEnabled(true);
         dessinerDisques(*fenetre.page);
     });
-    fenetre.blocs(numero).tic = [&fenetre] { tourner(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { tourner(fenetre); });
+    app::addTimerKeys(fenetre, numero);
 }
 
 } // namespace misc

@@ -2,6 +2,7 @@
 // and seven seconds later it is back (at once if the mouse moves over the page).
 #include "misc/devoilement.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include "platform/bitmaps.h"
 
@@ -20,9 +21,9 @@ void installerTour120(Form2& fenetre)
         commencer(fenetre, numero);
         attendreLeDevoilement(fenetre);
     });
-    fenetre.blocs(numero).tic = [&fenetre] {
+    ajouterTic(fenetre, numero, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
-    };
+    });
 }
 
 } // namespace misc

@@ -4,6 +4,7 @@
 #include "app/numberinput.h"
 #include "misc/carremagique.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
@@ -97,7 +98,7 @@ void imprimerUneCase(Form2& fenetre)
 void installerTour127(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] { demarrer(fenetre); });
-    fenetre.blocs(numero).tic = [&fenetre] { imprimerUneCase(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { imprimerUneCase(fenetre); });
 }
 
 } // namespace misc

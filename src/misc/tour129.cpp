@@ -3,6 +3,7 @@
 #include "app/pages/pageengine.h"
 #include "misc/devoilement.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 
 namespace misc {
@@ -24,9 +25,9 @@ void installerTour129(Form2& fenetre)
         app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
         attendreLeDevoilement(fenetre);
     });
-    fenetre.blocs(numero).tic = [&fenetre] {
+    ajouterTic(fenetre, numero, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
-    };
+    });
 }
 
 } // namespace misc

@@ -1,6 +1,8 @@
 // N°14 "Les couleurs divinatoires": twelve coloured squares, on which a white dot jumps
 // along a fixed path, one jump every four seconds.
+#include "app/minuterie.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include <QColor>
 #include <array>
@@ -81,7 +83,8 @@ void installerTour14(Form2& fenetre)
         commencer(fenetre, numero);
         dessinerScene(fenetre);
     });
-    fenetre.blocs(numero).tic = [&fenetre] { sauter(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { sauter(fenetre); });
+    app::addTimerKeys(fenetre, numero);
 }
 
 } // namespace misc

@@ -1,7 +1,9 @@
 // N°17: a grey ring of ten lettered blue discs. The spectator turns discs green under the
 // counting rules of the trick's pages; a click on a disc's hub gives it back its blue.
 // The middle of the ring belongs to the trick timer's random art.
+#include "app/minuterie.h"
 #include "misc/artaleatoire.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
@@ -97,7 +99,8 @@ void installerTour17(Form2& fenetre)
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
-    fenetre.blocs(17).tic = [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); };
+    ajouterTic(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
+    app::addTimerKeys(fenetre, 17);
     fenetre.blocs(17).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };
 }
 

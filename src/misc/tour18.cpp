@@ -1,7 +1,9 @@
 // N°18 "L'heure secrète!": a clock whose hand moves on one hour a second, and a column of
 // twelve hour buttons; the magician's click on the hour the spectator names stops the
 // hand there.
+#include "app/minuterie.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/saisiepage.h"
 #include "misc/tours.h"
 #include <QColor>
@@ -182,7 +184,8 @@ void installerTour18(Form2& fenetre)
     });
     BlocsTour& blocs = fenetre.blocs(numero);
     blocs.procedures[Procedure::choisirheure] = [&fenetre] { choisirheure(fenetre); };
-    blocs.tic = [&fenetre] { avancer(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { avancer(fenetre); });
+    app::addTimerKeys(fenetre, numero);
 }
 
 } // namespace misc

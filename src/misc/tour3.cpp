@@ -2,6 +2,7 @@
 // box, chosen by a click or by its key 1 to 5, flashes three colours in the middle of the
 // page; how many of the five boxes show the spectator's colour tells which it is.
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/saisiepage.h"
 #include "misc/tours.h"
 #include <QColor>
@@ -154,8 +155,8 @@ void installerTour3(Form2& fenetre)
         if (bouton == 1)
             cliquer(fenetre);
     };
-    blocs.touche = [&fenetre](int touche) { toucher(fenetre, touche); };
-    blocs.tic = [&fenetre] { eclairer(fenetre); };
+    ajouterTouche(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
+    ajouterTic(fenetre, numero, [&fenetre] { eclairer(fenetre); });
 }
 
 } // namespace misc

@@ -3,8 +3,10 @@
 // from the red-rimmed medallion, she stops on the black-rimmed one, the prediction. The
 // timer paints random art in the white disc, and on the second secret page names a city
 // at random in a medallion.
+#include "app/minuterie.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/pagesform2.h"
 #include "misc/reincarnation.h"
 #include "misc/tours.h"
@@ -133,9 +135,16 @@ void installerTour40(Form2& fenetre)
     // The second secret page's medallion, which page files cannot draw.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(numero);
-    blocs.tic = [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); };
-    blocs.ticPageSecrete = [&fenetre] { nommerUneVille(fenetre); };
+    ajouterTic(fenetre, numero, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
+    app::addTimerKeys(fenetre, numero);
+    // Its second secret page names a city at every tick.
+    fenetre.blocs(numero).ticPageSecrete = [&fenetre] { nommerUneVille(fenetre); };
+    platform::chainAfter(fenetre.trick(numero).timer1, [&fenetre] {
+        if (fenetre.titrefenetre() != legendeSecretPage2())
+            return;
+        if (const auto tic = fenetre.blocs(numero).ticPageSecrete)
+            tic();
+    });
 }
 
 } // namespace misc

@@ -2,6 +2,7 @@
 // presses the key of the symbol he is about to force (P cross, C square, T triangle, R
 // circle, O waves, E star) and the card bearing it is there when the screen is uncovered.
 #include "misc/form2.h"
+#include "misc/minuterie.h"
 #include "misc/tours.h"
 #include <array>
 #include <vector>
@@ -91,7 +92,7 @@ void installerTour6(Form2& fenetre)
         commencer(fenetre, 6);
         scene(fenetre);
     });
-    fenetre.blocs(6).touche = [&fenetre](int code) { touche(fenetre, code); };
+    ajouterTouche(fenetre, 6, [&fenetre](int code) { touche(fenetre, code); });
 }
 
 } // namespace misc

@@ -2,6 +2,7 @@
 // which crime lists his name stands; the magician, playing the prosecutor, adds the lists'
 // weights. Screen (1/2) shows the suspects; screen (2/2) the four lists, whose headings ask their
 // question when clicked.
+#include "app/minuterie.h"
 #include "misc/tour94.h"
 #include "misc/tours.h"
 #include "misc/zones.h"
@@ -180,6 +181,7 @@ void installerTour94(Form2& fenetre)
     blocs.procedures[Procedure::clicjeu2] = [&fenetre] { partie1(fenetre); };
     blocs.procedures[Procedure::clicjeu3] = [&fenetre] { enfoncerTitre(fenetre); };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
+    app::addTimerKeys(fenetre, 94);
 }
 
 } // namespace misc

@@ -1,4 +1,5 @@
-#include "cards/minuterie.h"
+#include "cards/cercles.h"
+#include "app/minuterie.h"
 #include "cards/cartes.h"
 #include "platform/services.h"
 
@@ -37,22 +38,9 @@ void animerCercles(Cartes& fenetre, const AnimationCercles& animation)
 
 } // namespace
 
-void ajouterTic(Cartes& fenetre, int numero, std::function<void()> etape)
-{
-    platform::chainAfter(fenetre.trick(numero).timer1, [&fenetre, numero, etape = std::move(etape)] {
-        if (fenetre.onTrickScreen(numero))
-            etape();
-    });
-}
-
 void ajouterCercles(Cartes& fenetre, int numero, const AnimationCercles& animation)
 {
-    ajouterTic(fenetre, numero, [&fenetre, &animation] { animerCercles(fenetre, animation); });
-}
-
-void ajouterTouchesMinuterie(Cartes& fenetre, int numero)
-{
-    platform::chainAfter(fenetre.trick(numero).pageKeyDown, [&fenetre](int touche, int) { fenetre.timerKey(touche); });
+    app::addTimerStep(fenetre, numero, [&fenetre, &animation] { animerCercles(fenetre, animation); });
 }
 
 } // namespace cards

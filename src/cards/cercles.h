@@ -1,8 +1,7 @@
 #pragma once
-// The card tricks' timer: each tick of Timer1 runs the running trick's step, on its own
-// screen only; the flickering circles several tricks draw; Pause and Enter.
+// The flickering circles several card tricks draw, one round at each tick of the trick
+// timer on the trick's own screen.
 #include <QPoint>
-#include <functional>
 #include <vector>
 
 namespace platform { class Surface; }
@@ -10,9 +9,6 @@ namespace platform { class Surface; }
 namespace cards {
 
 class Cartes;
-
-// Each tick on trick N°numero's own screen, never on one of its text pages, runs the step.
-void ajouterTic(Cartes& fenetre, int numero, std::function<void()> etape);
 
 // Flickering circles: nothing is erased between ticks, each tick paints over the last, so
 // the rings of earlier colours stay around the newest shapes.
@@ -33,9 +29,5 @@ struct AnimationCercles {
 
 // The trick's ticks draw this animation, which must outlive the window.
 void ajouterCercles(Cartes& fenetre, int numero, const AnimationCercles& animation);
-
-// Pause stops the trick timer and Enter restarts it, whatever the trick's screen, text
-// pages included.
-void ajouterTouchesMinuterie(Cartes& fenetre, int numero);
 
 } // namespace cards
