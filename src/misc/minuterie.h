@@ -9,10 +9,6 @@ namespace misc {
 
 class Form2;
 
-// Original key codes.
-constexpr int touchePause = 19;
-constexpr int toucheEntree = 13;
-
 // Trick N°numero is animated: each tick of Timer1 on its trick screen runs its tic block,
 // here etape.
 void ajouterTic(Form2& fenetre, int numero, std::function<void()> etape);
