@@ -12,12 +12,6 @@ void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLe
         fenetre.commencerTour(*row, avantLeClic);
 }
 
-int tirerAuHasard(int n, int low)
-{
-    platform::services().random->randomize();
-    return platform::randomWhole(n, low);
-}
-
 void installerTours(Cartes& fenetre)
 {
     app::installTricks(fenetre, registre());

@@ -1,6 +1,7 @@
 #pragma once
 // The card tricks: each trick's file (tour<N>.cpp) exports one installer that sets its
 // start and its reactions; the registration table (registre.cpp) names them all.
+#include "app/tirage.h"
 #include <functional>
 
 namespace cards {
@@ -12,8 +13,8 @@ void installerTours(Cartes& fenetre);
 // The start sequence every card trick shares (its row of the trick table); avantLeClic
 // shows what the trick shows before the start's click sounds.
 void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic = {});
-// A whole number from low to low + n - 1, the generator reseeded from the clock first.
-int tirerAuHasard(int n, int low);
+// The one draw by chance, under the name the card tricks call.
+using app::tirerAuHasard;
 
 void installerTour2(Cartes& fenetre);
 void installerTour12(Cartes& fenetre);

@@ -1,4 +1,5 @@
 #include "dice/des.h"
+#include "app/tirage.h"
 #include "dice/deajouer.h"
 #include "dice/tours.h"
 #include "platform/services.h"
@@ -134,8 +135,7 @@ void lancerDe(Deajouer& fenetre, int numero)
 {
     if (!lesDesRoulent(fenetre) || !de(fenetre, numero))
         return;
-    platform::services().random->randomize();
-    const int valeur = platform::randomWhole(6);
+    const int valeur = app::tirerAuHasard(6);
     pointsDe(fenetre, numero) = static_cast<float>(valeur);
     dessinerde(fenetre, numero, static_cast<float>(valeur));
     fenetre.jouerSon(QStringLiteral("sound\\dice%1.WAV").arg(valeur));

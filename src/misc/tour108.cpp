@@ -6,6 +6,7 @@
 // fourth: the totals still hold, but the total on the screen becomes 400 minus 4 per red
 // token of columns 1 and 3 and minus 6 per red token of columns 2 and 4. compteurdejeu
 // names the layout on the screen.
+#include "app/tirage.h"
 #include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/tours.h"
@@ -71,8 +72,7 @@ void jetons(Form2& fenetre, int disposition)
 void start(Form2& fenetre)
 {
     commencer(fenetre, 108);
-    platform::services().random->randomize();
-    jetons(fenetre, platform::randomWhole(4));
+    jetons(fenetre, app::tirerAuHasard(4));
 }
 
 // The token clicked turns yellow and shows its hidden number of the layout on the screen.

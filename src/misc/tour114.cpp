@@ -1,6 +1,7 @@
 // N°114 "Le choix coloré": seven colour discs on a circle; at every tick a spinner in the
 // middle points at one of them, drawn at random.
 #include "app/minuterie.h"
+#include "app/tirage.h"
 #include "misc/form2.h"
 #include "misc/minuterie.h"
 #include "misc/tours.h"
@@ -53,9 +54,7 @@ void dessinerDisques(platform::Surface& page)
 // The spinner keeps no state: a disc is drawn at every tick, the same one or another.
 void tourner(Form2& fenetre)
 {
-    platform::Services& services = platform::services();
-    services.random->randomize();
-    const int k = platform::randomWhole(static_cast<int>(disques.size()), 1);
+    const int k = app::tirerAuHasard(static_cast<int>(disques.size()));
     const Disque& choisi = disques[static_cast<std::size_t>(k - 1)];
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(12);

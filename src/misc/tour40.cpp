@@ -4,6 +4,7 @@
 // timer paints random art in the white disc, and on the second secret page names a city
 // at random in a medallion.
 #include "app/minuterie.h"
+#include "app/tirage.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
 #include "misc/minuterie.h"
@@ -82,8 +83,7 @@ void dessinerScene(Form2& fenetre)
         ellipse(page, m.centre, 55, faceJaune, contourJaune);
     fenetre.Timer1->setEnabled(true);
 
-    platform::services().random->randomize();
-    const int placement = platform::randomWhole(9, 1);
+    const int placement = app::tirerAuHasard(9);
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(12);
     page.setForeColor(Qt::black);
@@ -99,8 +99,7 @@ constexpr QPoint centreDuMedaillon{283, 108};
 
 void nommerUneVille(Form2& fenetre)
 {
-    platform::services().random->randomize();
-    const int k = platform::randomWhole(9, 1);
+    const int k = app::tirerAuHasard(9);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(9);

@@ -1,6 +1,7 @@
 // N°44 "La mémoire des nombres": nine numbers of five digits on yellow ellipses, in one of
 // four placements drawn at random; the magician seems to know them all by heart. The screen
 // takes no clicks or keys.
+#include "app/tirage.h"
 #include "misc/tour44.h"
 #include "misc/form2.h"
 #include "misc/tours.h"
@@ -47,8 +48,7 @@ void installerTour44(Form2& fenetre)
         ellipses(page, QColor(207, 207, 207), ombre);
         ellipses(page, QColor(255, 255, 0), 0);
 
-        platform::services().random->randomize();
-        const Placement44& nombres = placements44()[std::size_t(platform::randomWhole(4) - 1)];
+        const Placement44& nombres = placements44()[std::size_t(app::tirerAuHasard(4) - 1)];
         page.setFontName(QStringLiteral("Courier New"));
         page.setForeColor(Qt::black);
         page.setFontSize(26);

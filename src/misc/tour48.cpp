@@ -1,6 +1,7 @@
 // N°48 "Divination spectaculaire": the spectator spells a word silently, one letter at each
 // word the magician points at; from the third pointing on, the magician points at the words
 // of 3, 4, ... 9 letters in turn, and stops on the chosen word as its last letter comes.
+#include "app/tirage.h"
 #include "misc/tour48.h"
 #include "misc/form2.h"
 #include "misc/tours.h"
@@ -40,8 +41,7 @@ void installerTour48(Form2& fenetre)
             page.circle(etoile.x(), etoile.y(), 4, QColor(255, 255, 0));
         }
 
-        platform::services().random->randomize();
-        const int s = platform::randomWhole(4);
+        const int s = app::tirerAuHasard(4);
 
         page.setFontName(QStringLiteral("Courier New"));
         page.setFontSize(20);

@@ -3,6 +3,7 @@
 // set's total is its second number with a 2 in front and 2 less at the units, because the
 // four other numbers always add up to 19998. The hidden strip brings one fixed set, for a
 // last showing whose total the magician has written down in advance.
+#include "app/tirage.h"
 #include "misc/tour49.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
@@ -74,8 +75,7 @@ void installerTour49(Form2& fenetre)
 {
     fenetre.setTrickStart(49, [&fenetre] {
         commencer(fenetre, 49);
-        platform::services().random->randomize();
-        ecran(fenetre, ensembles49()[std::size_t(platform::randomWhole(83) - 1)]);
+        ecran(fenetre, ensembles49()[std::size_t(app::tirerAuHasard(83) - 1)]);
     });
     fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
 }

@@ -2,6 +2,7 @@
 // the name of a real month laid out that way. The spectator circles one date in each week
 // and adds them up; every week has a Wednesday, the middle the magician counts from.
 #include "app/imagepage.h"
+#include "app/tirage.h"
 #include "misc/calendrier63.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
@@ -27,13 +28,11 @@ void demarrer(Form2& fenetre)
     platform::Surface& page = *fenetre.page;
     page.setFocus();
     app::montrerImagepage(fenetre, 107, 405, 49);
-    platform::services().random->randomize();
-    const Mois63& mois = mois63()[std::size_t(platform::randomWhole(5) - 1)];
+    const Mois63& mois = mois63()[std::size_t(app::tirerAuHasard(5) - 1)];
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);
     page.setForeColor(QColor(128, 0, 128));
-    platform::services().random->randomize();
-    const int k = platform::randomWhole(int(mois.etiquettes.size()));
+    const int k = app::tirerAuHasard(int(mois.etiquettes.size()));
     imprimerEnColonne(page, 10, mois.etiquettes[k - 1]);
     imprimerEnColonne(page, 3, QString());
     page.setForeColor(QColor(255, 0, 0));

@@ -4,6 +4,7 @@
 // placement the start draws, each colour's digits add up to 15, so the three numbers
 // always total 1665. The hidden strip lays one of four placements where they do not: a
 // repetition the magician does without predicting.
+#include "app/tirage.h"
 #include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/tours.h"
@@ -55,16 +56,10 @@ void carres(platform::Surface& page, const Placement& chiffres)
             page.printAt(colonnes[c] + 20, lignes[r] + 10, QString::number(chiffres[3 * r + c]));
 }
 
-int tirage(int n)
-{
-    platform::services().random->randomize();
-    return platform::randomWhole(n);
-}
-
 void start(Form2& fenetre)
 {
     commencer(fenetre, 64);
-    carres(*fenetre.page, placements[tirage(7) - 1]);
+    carres(*fenetre.page, placements[app::tirerAuHasard(7) - 1]);
 }
 
 void clicjeu2(Form2& fenetre)
@@ -94,7 +89,7 @@ void installerTour64(Form2& fenetre)
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
     app::ForcedScreen& force = fenetre.trick(64).forcedScreen;
-    force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[tirage(4) - 1]); };
+    force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[app::tirerAuHasard(4) - 1]); };
     force.onTrickScreenOnly = true;
 }
 

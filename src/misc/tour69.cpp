@@ -1,6 +1,7 @@
 // N°69 "Le test des cinq nombres": a 5 x 5 addition table from one of seventeen addend
 // sets in one of three arrangements; five cells outlined one per row and column always
 // add up to 95, every set's total.
+#include "app/tirage.h"
 #include "misc/additions69.h"
 #include "misc/clicjeu2.h"
 #include "misc/form2.h"
@@ -28,8 +29,7 @@ void demarrer(Form2& fenetre)
 {
     commencer(fenetre, kTour);
     platform::Surface& page = *fenetre.page;
-    platform::services().random->randomize();
-    const int ensemble = platform::randomWhole(17);
+    const int ensemble = app::tirerAuHasard(17);
     page.setDrawWidth(1);
     page.setDrawStyle(0);
     const Quadrillage& table = table69();
@@ -37,8 +37,7 @@ void demarrer(Form2& fenetre)
         page.line(118, y, 398, y, Qt::black);
     for (int x : table.x)
         page.line(x, 81, x, 352, Qt::black);
-    platform::services().random->randomize();
-    const Addendes69 addendes = disposition69(ensemble, platform::randomWhole(3));
+    const Addendes69 addendes = disposition69(ensemble, app::tirerAuHasard(3));
     page.setForeColor(QColor(255, 0, 0));
     // Each number's corner a third of the cell's width and height from the cell's corner.
     for (int c = 1; c <= 5; ++c)

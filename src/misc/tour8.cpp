@@ -2,6 +2,7 @@
 // shadow beside the magician's picture. The hidden strip brings the same screen with a 7,
 // printed exactly as a drawn 7 is, so that nothing tells the forced screen from a restart.
 #include "app/imagepage.h"
+#include "app/tirage.h"
 #include "misc/form2.h"
 #include "misc/tours.h"
 #include "platform/services.h"
@@ -25,8 +26,7 @@ void start(Form2& fenetre)
 {
     commencer(fenetre, 8);
     app::montrerImagepage(fenetre, 104, 317, 49);
-    platform::services().random->randomize();
-    ecran(fenetre, platform::randomWhole(12));
+    ecran(fenetre, app::tirerAuHasard(12));
 }
 
 void ecranForce(Form2& fenetre)
