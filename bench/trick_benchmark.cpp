@@ -3,7 +3,7 @@
 // (every box answered Cancel, timers still).
 //   trick_benchmark [ROUNDS]
 // Prints, for the starts and for the pages, the median of each over the rounds, the
-// median of those medians and the slowest, then the time of one whole pass (every start
+// median of those medians, the slowest and every one over the reach, then the time of one whole pass (every start
 // and page once), the first round, which includes preparing what is made on first use.
 #include "support/windowharness.h"
 
@@ -18,6 +18,8 @@
 namespace {
 
 using Samples = std::map<QString, std::vector<double>>;
+
+constexpr double reachMs = 4;
 
 double median(std::vector<double> values)
 {
@@ -80,6 +82,9 @@ void report(QTextStream& out, const char* what, const Samples& samples)
     out << qSetRealNumberPrecision(3) << what << ": " << samples.size() << ", median "
         << median(medians) << " ms, slowest " << slowest << " " << slowestMedian
         << " ms (median over the rounds; reach 4 ms)\n";
+    for (const auto& [name, times] : samples)
+        if (median(times) >= reachMs)
+            out << "  over the reach: " << name << " " << median(times) << " ms\n";
 }
 
 } // namespace

@@ -17,8 +17,16 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 
 void ImageControl::setBitmap(int number)
 {
-    setPicture(number == 0 ? QImage() : bitmap(number));
-    bitmap_ = picture_.isNull() ? 0 : number;
+    if (!hasBitmap(number)) {
+        setPicture(QImage());
+        return;
+    }
+    picture_ = QImage();
+    pending_ = true;
+    bitmap_ = number;
+    if (!stretch_)
+        resize(bitmapSize(number));
+    update();
 }
 
 int ImageControl::bitmapNumber() const { return bitmap_; }
@@ -26,19 +34,31 @@ int ImageControl::bitmapNumber() const { return bitmap_; }
 void ImageControl::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    pending_ = false;
     bitmap_ = 0;
     if (!stretch_ && !picture_.isNull())
         resize(picture_.size());
     update();
 }
 
-QImage ImageControl::picture() const { return picture_; }
+const QImage& ImageControl::shown() const
+{
+    if (pending_) {
+        picture_ = bitmap(bitmap_);
+        pending_ = false;
+    }
+    return picture_;
+}
+
+QSize ImageControl::pictureSize() const { return pending_ ? bitmapSize(bitmap_) : picture_.size(); }
+
+QImage ImageControl::picture() const { return shown(); }
 
 void ImageControl::setStretch(bool on)
 {
     stretch_ = on;
-    if (!stretch_ && !picture_.isNull())
-        resize(picture_.size());
+    if (!stretch_ && !pictureSize().isEmpty())
+        resize(pictureSize());
     update();
 }
 
@@ -48,14 +68,15 @@ void ImageControl::sendToBack() { lower(); }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QImage& picture = shown();
+    if (picture.isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
-        p.drawImage(rect(), picture_);
+        p.drawImage(rect(), picture);
     else
-        p.drawImage(0, 0, picture_);
+        p.drawImage(0, 0, picture);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }

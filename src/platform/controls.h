@@ -33,8 +33,15 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
+    const QImage& shown() const;
+    QSize pictureSize() const;
+
     MouseRouter router_;
-    QImage picture_;
+    // A numbered picture is made when it is first shown or asked for: a window lays out
+    // many images it may never show (a whole deck), and the bitmap store keeps each one
+    // once made. Until then picture_ is null and pending_ is set.
+    mutable QImage picture_;
+    mutable bool pending_ = false;
     int bitmap_ = 0;
     bool stretch_ = false;
 };

@@ -107,11 +107,16 @@ Surface::~Surface() = default;
 
 namespace {
 
+// The picture and the drawing are kept in the form the window is painted from: any other
+// form would be converted, the whole picture at every paint. Drawn pixels are opaque or
+// transparent, and a premultiplied picture paints the same as its plain form, pixel for pixel.
+constexpr QImage::Format displayFormat = QImage::Format_ARGB32_Premultiplied;
+
 // The drawing follows the surface's size; what lies inside both sizes is kept.
 QImage& layerOf(QImage& drawing, const QSize& size)
 {
     if (drawing.size() != size) {
-        QImage grown(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        QImage grown(size.expandedTo(QSize(1, 1)), displayFormat);
         grown.fill(Qt::transparent);
         if (!drawing.isNull()) {
             QPainter p(&grown);
@@ -157,14 +162,14 @@ void Surface::setPicture(const QImage& picture)
     // Taking the picture away leaves the drawing (a screen that keeps its text).
     if (!picture.isNull())
         d_->drawing = QImage();
-    d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
+    d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(displayFormat);
     if (d_->autoSize && !d_->picture.isNull())
         resize(d_->picture.size());
     update();
 }
 
 void Surface::setBitmap(int number) { setPicture(number == 0 ? QImage() : bitmap(number)); }
-QImage Surface::picture() const { return d_->picture; }
+QImage Surface::picture() const { return d_->picture.convertToFormat(QImage::Format_ARGB32); }
 
 void Surface::setAutoSize(bool on)
 {

@@ -27,7 +27,7 @@ public:
     // takes the picture's size.
     void setPicture(const QImage& picture);
     void setBitmap(int number);        // 0 removes the picture
-    QImage picture() const;
+    QImage picture() const;            // in ARGB32, whatever form it was given in
     void setAutoSize(bool on);
     bool autoSize() const;
 

@@ -1,6 +1,8 @@
 // Image controls: what a person sees of their picture, at its own size or stretched.
 #include "platform/controls.h"
 
+#include "platform/bitmaps.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,52 @@ TEST(ImageControl, ANullPictureLeavesTheBoxEmptyAndInPlace)
     card.setBitmap(0);
     EXPECT_TRUE(card.picture().isNull());
     EXPECT_EQ(card.bitmapNumber(), 0);
+}
+
+// A numbered picture is made only when first shown or asked for: whatever was given last,
+// by number or as an image, before or after the control was first shown, is what shows.
+TEST(ImageControl, ShowsTheLastPictureGivenWhetherMadeYetOrNot)
+{
+    const QImage halved = halvedPicture({40, 30});
+    struct Step {
+        int bitmap;        // 0: the halved picture
+        bool showFirst;    // shown (and so made) before the next step
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"two numbers, neither shown", {{217, false}, {101, false}}},
+        {"a number, then an image", {{217, false}, {0, false}}},
+        {"an image, then a number", {{0, false}, {218, false}}},
+        {"a number shown, then another", {{217, true}, {218, false}}},
+        {"a number shown, then an image", {{101, true}, {0, false}}},
+    };
+    for (const Case& c : cases) {
+        QWidget page;
+        page.resize(300, 300);
+        ImageControl image(&page);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        for (const Step& step : c.steps) {
+            if (step.bitmap)
+                image.setBitmap(step.bitmap);
+            else
+                image.setPicture(halved);
+            if (step.showFirst)
+                image.grab();
+        }
+        const int last = c.steps.back().bitmap;
+        const QImage expected = last ? platform::bitmap(last) : halved;
+        ImageControl reference(&page);
+        reference.setPicture(expected);
+
+        EXPECT_EQ(image.bitmapNumber(), last) << c.what;
+        EXPECT_EQ(image.size(), expected.size()) << c.what;
+        EXPECT_EQ(image.picture(), expected) << c.what;
+        EXPECT_EQ(image.grab().toImage(), reference.grab().toImage()) << c.what;
+    }
 }
 
 } // namespace
