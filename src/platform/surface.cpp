@@ -94,6 +94,14 @@ struct Surface::State {
     bool underline = false;
     int x = 0;
     int y = 0;
+    std::vector<PrintedText> printed;
+
+    // The drawing is gone, and every text printed on it.
+    void wipe()
+    {
+        drawing = QImage();
+        printed.clear();
+    }
 };
 
 Surface::Surface(QWidget* parent) : QWidget(parent), d_(std::make_unique<State>())
@@ -147,7 +155,7 @@ void Surface::setBackColor(const QColor& c)
     d_->back = opaque(c);
     // Nothing drawn needs no layer: a surface holds one only while something is drawn on
     // it, so the many that only ever show a colour or a picture cost no memory for it.
-    d_->drawing = QImage();
+    d_->wipe();
     update();
 }
 
@@ -161,7 +169,7 @@ void Surface::setPicture(const QImage& picture)
     // the last one would otherwise turn up over a picture it has nothing to do with.
     // Taking the picture away leaves the drawing (a screen that keeps its text).
     if (!picture.isNull())
-        d_->drawing = QImage();
+        d_->wipe();
     d_->picture = picture.isNull() ? QImage() : picture.convertToFormat(displayFormat);
     if (d_->autoSize && !d_->picture.isNull())
         resize(d_->picture.size());
@@ -182,7 +190,7 @@ bool Surface::autoSize() const { return d_->autoSize; }
 
 void Surface::cls()
 {
-    d_->drawing = QImage();
+    d_->wipe();
     d_->x = 0;
     d_->y = 0;
     update();
@@ -263,11 +271,13 @@ void Surface::filledBox(int x1, int y1, int x2, int y2) { filledBox(x1, y1, x2, 
 
 void Surface::filledBox(int x1, int y1, int x2, int y2, const QColor& c)
 {
+    const QRect filled = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     {
         DrawingPainter p(&layerOf(d_->drawing, size()));
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), opaque(c));
+        p.fillRect(filled, opaque(c));
     }
+    std::erase_if(d_->printed, [&](const PrintedText& t) { return filled.contains(t.box); });
     d_->x = x2;
     d_->y = y2;
     update();
@@ -391,7 +401,21 @@ void Surface::printInline(const QString& text)
         // The current position is the top of the text line.
         p.drawText(QPoint(d_->x, d_->y + metrics.ascent()), text);
     }
-    d_->x += metrics.horizontalAdvance(text);
+    const int advance = metrics.horizontalAdvance(text);
+    PrintedText entry{text, QPoint(d_->x, d_->y), d_->fontName, d_->fontPoints, d_->bold, d_->italic,
+                      d_->underline, d_->fore, QRect(d_->x, d_->y, advance, metrics.height())};
+    // The same text printed again at its place covers the first one exactly: in another
+    // colour it takes its place (a label lit), in the back colour it erases it.
+    const auto covered = std::find_if(d_->printed.begin(), d_->printed.end(), [&](const PrintedText& t) {
+        return t.at == entry.at && t.text == text && t.fontName == entry.fontName && t.fontSize == entry.fontSize
+            && t.bold == entry.bold && t.italic == entry.italic && t.underline == entry.underline;
+    });
+    const bool erases = covered != d_->printed.end() && entry.colour == d_->back;
+    if (covered != d_->printed.end())
+        d_->printed.erase(covered);
+    if (!erases)
+        d_->printed.push_back(std::move(entry));
+    d_->x += advance;
     update();
 }
 
@@ -419,6 +443,8 @@ void Surface::printAt(int x, int y, const QString& text)
     setCurrent(x, y);
     print(text);
 }
+
+const std::vector<Surface::PrintedText>& Surface::printed() const { return d_->printed; }
 
 int Surface::textWidth(const QString& text) const
 {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 
@@ -91,6 +92,25 @@ public:
     void printAt(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
     int textHeight(const QString& text = QStringLiteral("X")) const;
+
+    // What was printed and still shows, in printing order: each piece of text printed on
+    // one line, where its line starts (the top left of the text line), the font and the
+    // colour, and the box of its line. A new picture, a back colour or cls that wipes the
+    // drawing empties it; a filled box over the whole of a text takes that text out; the
+    // same text printed again at its place replaces it, or erases it when printed in the
+    // back colour. It lets a reader check the text and its place without redrawing it.
+    struct PrintedText {
+        QString text;
+        QPoint at;
+        QString fontName;
+        double fontSize = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        QColor colour;
+        QRect box;
+    };
+    const std::vector<PrintedText>& printed() const;
 
     // 4-connected flood fill with the fill colour. Border mode fills every pixel that is
     // not 'colour'; surface mode fills the pixels that are 'colour'.

@@ -3,6 +3,7 @@
 // third band, keeps the count of the column clicked (21 to 30) in etattour.
 #include "scenes_helpers.h"
 #include "support/mouse.h"
+#include "support/printlog.h"
 #include "support/pixels.h"
 #include <QTest>
 
@@ -119,33 +120,29 @@ TEST_F(Bands72, HoverPrintsTheScreenAgainAndOutlinesTheBandInRed)
 
     // The whole picture: the bands bitmap, the text in white from the top at column 5,
     // the lower lines from y 310, the next-page line in red, and band 2 in red.
-    platform::Surface attendu;
-    attendu.setAutoSize(true);
-    attendu.setBitmap(416);
-    attendu.setFontName(QStringLiteral("Times New Roman"));
-    attendu.setFontSize(10);
-    attendu.setFontBold(boite().fontBold());
-    attendu.setForeColor(QColor(255, 255, 255));
-    for (const char* ligne : {"   ", "   ", "Une personne a conservé un    ", "certain nombre de cartes.   ",
-                              "Monsieur le magicien pouvez-vous   ", "indiquer combien de cartes environ   ",
-                              "possède cette personne ?    ", "   ", "    De 16 à 20, de 21 à 25,    ",
-                              "    De 26 à 30, de 31 à 35.   ", "   "}) {
-        attendu.tab(5);
-        attendu.print(QString::fromUtf8(ligne));
-    }
-    attendu.setCurrent(0, 310);
-    for (const char* ligne : {"Choisissez une tranche à l'écran ", "en la surlignant puis cliquez",
-                              "pour officialiser votre choix.", "   "}) {
-        attendu.tab(5);
-        attendu.print(QString::fromUtf8(ligne));
-    }
-    attendu.setForeColor(QColor(200, 20, 10));
-    attendu.setCurrent(18, 370);
-    attendu.print(QStringLiteral("Passez à la page suivante 4/4.   "));
-    attendu.setFillStyle(1);
-    attendu.box(30, 195, 210, 220, rougeSurvol);
+    const QString police = QStringLiteral("Times New Roman");
+    const bool gras = boite().fontBold();
+    std::vector<testsupport::Printed> textes = testsupport::linesAt(
+        0, 0, police, 10, gras, QColor(255, 255, 255),
+        {{5, "   "}, {5, "   "}, {5, "Une personne a conservé un    "}, {5, "certain nombre de cartes.   "},
+         {5, "Monsieur le magicien pouvez-vous   "}, {5, "indiquer combien de cartes environ   "},
+         {5, "possède cette personne ?    "}, {5, "   "}, {5, "    De 16 à 20, de 21 à 25,    "},
+         {5, "    De 26 à 30, de 31 à 35.   "}, {5, "   "}});
+    for (const testsupport::Printed& ligne : testsupport::linesAt(
+             0, 310, police, 10, gras, QColor(255, 255, 255),
+             {{5, "Choisissez une tranche à l'écran "}, {5, "en la surlignant puis cliquez"},
+              {5, "pour officialiser votre choix."}, {5, "   "}}))
+        textes.push_back(ligne);
+    textes.push_back({18, 370, QStringLiteral("Passez à la page suivante 4/4.   "), police, 10, QColor(200, 20, 10)});
+    // Under the text: the bitmap and the red outline alone.
+    platform::Surface dessin;
+    dessin.setAutoSize(true);
+    dessin.setBitmap(416);
+    dessin.setFillStyle(1);
+    dessin.box(30, 195, 210, 220, rougeSurvol);
 
-    EXPECT_EQ(boite().snapshot(), attendu.snapshot()) << "the blue outline of the click is gone too";
+    EXPECT_TRUE(testsupport::showsOnly(boite(), 0, boite().height(), textes, dessin.snapshot()))
+        << "the blue outline of the click is gone too";
     EXPECT_EQ(boite().foreColor(), QColor(255, 255, 255));
     EXPECT_EQ(fenetre->etattour, "26") << "hovering stores nothing";
 }

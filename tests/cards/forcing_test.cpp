@@ -63,7 +63,7 @@ TEST_P(Forcing77Test, StripPrintsTheFileAsItStandsWhereTheRandomNumberStood)
     EXPECT_TRUE(fenetre->titrepage.isEmpty());
     const std::vector<Texte> textes = c.imprime.isEmpty() ? std::vector<Texte>{}
                                                           : std::vector<Texte>{{13, 20, c.imprime, kNombre77}};
-    EXPECT_EQ(pageVue(), cardtests::textesSeuls(*fenetre->page, textes));
+    EXPECT_TRUE(cardtests::seulsTextes(*fenetre->page, textes));
     EXPECT_TRUE(cardtests::montreBitmap(*fenetre->imagepage, 109));
     EXPECT_EQ(cardtests::placeSurPage(*fenetre, fenetre->imagepage), QPoint(300, 49));
     EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
@@ -91,7 +91,7 @@ TEST_F(ForcingTest, Trick77SecondClickAtTheSamePlaceRestartsWithARandomNumber)
     services.random.push({testsupport::rndFor(7, 52)});
     cliquerBande();   // the restart button beneath takes it
     EXPECT_EQ(fenetre->titrefenetre(), kEcran77);
-    EXPECT_EQ(pageVue(), cardtests::textesSeuls(*fenetre->page, {{-60, 20, QStringLiteral(" 7 "), kNombre77}}));
+    EXPECT_TRUE(cardtests::seulsTextes(*fenetre->page, {{-60, 20, QStringLiteral(" 7 "), kNombre77}}));
     EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());
 }
 
@@ -127,7 +127,7 @@ TEST_F(ForcingTest, Trick77FromItsPagesKeepsThePageColour)
         cliquerBande();
         EXPECT_EQ(fenetre->titrefenetre(), kEcran77);
         EXPECT_EQ(fenetre->page->backColor(), c.page);
-        EXPECT_EQ(pageVue(), cardtests::textesSeuls(*fenetre->page, {{13, 20, QStringLiteral("13"), kNombre77}}));
+        EXPECT_TRUE(cardtests::seulsTextes(*fenetre->page, {{13, 20, QStringLiteral("13"), kNombre77}}));
     }
 }
 

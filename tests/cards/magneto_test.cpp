@@ -36,10 +36,11 @@ private:
 
 // --- N°12 -------------------------------------------------------------------------------
 
-// The picture beside the page as it would look with only these lines on its dark frame.
-QImage panneauAttendu(const platform::Surface& boite, double taille, const std::vector<testsupport::LignePanneau>& lignes)
+// The picture beside the page shows only these lines on its dark frame.
+::testing::AssertionResult panneauAttendu(const platform::Surface& boite, double taille,
+                                          const std::vector<testsupport::LignePanneau>& lignes)
 {
-    return testsupport::panneauAttendu(boite, 296, blanc, taille, lignes);
+    return testsupport::montrePanneau(boite, 296, blanc, taille, lignes);
 }
 
 QImage panneau(const cards::Cartes& fenetre) { return fenetre.imagepage->snapshot(); }
@@ -52,7 +53,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
     appuyer();
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
-    EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 10, testsupport::reglesMagneto()));
+    EXPECT_TRUE(panneauAttendu(*fenetre->imagepage, 10, testsupport::reglesMagneto()));
     appuyer();   // still no card: the rules again
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
@@ -65,7 +66,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
     // The rules' voice is replaced at once by the first instruction's.
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISI0.wav")}));
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
-    EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
+    EXPECT_TRUE(panneauAttendu(*fenetre->imagepage, 14,
                                                     testsupport::instructionMagneto("Déplacez-vous une fois... ", "Eliminez la carte N° 9.")));
 
     struct Suite {
@@ -87,7 +88,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS0%1.wav").arg(i + 1)});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0%1").arg(i + 2));
-        EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
+        EXPECT_TRUE(panneauAttendu(*fenetre->imagepage, 14,
                                                         testsupport::instructionMagneto(suites[i].deplacement, suites[i].elimination)))
             << "instruction " << i + 1;
     }
@@ -95,7 +96,7 @@ TEST_F(Magneto, N12RulesUntilACardIsChosenThenEightInstructionsThenTheConclusion
         appuyer();
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS08.wav")});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("08"));
-        EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14, testsupport::conclusionMagneto("la DAME de COEUR")));
+        EXPECT_TRUE(panneauAttendu(*fenetre->imagepage, 14, testsupport::conclusionMagneto("la DAME de COEUR")));
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(Magneto, N12EvenStartHasItsOwnWordingAndLayout)
     appuyer();
     EXPECT_EQ(sons(), (QStringList{QStringLiteral("sound\\A12IS00.wav"), QStringLiteral("sound\\A12ISP0.wav")}));
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("01"));
-    EXPECT_TRUE(panneau(*fenetre) == panneauAttendu(*fenetre->imagepage, 14,
+    EXPECT_TRUE(panneauAttendu(*fenetre->imagepage, 14,
                                                     testsupport::instructionMagneto("Vous avez bien commencé.", "Eliminez la carte N° 9.", true)));
     appuyer();
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A12IS01.wav")});
@@ -158,17 +159,11 @@ TEST_P(Magneto60, PressPlaysShowsAndNamesTheWomanOfTheForcedCard)
                   QRect(50, 50, 165, 235));
 
         // The table is gone; her line stands where column 5 falls after (50, 300).
-        platform::Surface attendu;
-        attendu.resize(fenetre->page->size());
-        attendu.setBackColor(fenetre->page->backColor());
-        attendu.setFontBold(fenetre->page->fontBold());
-        attendu.setFontName(QStringLiteral("Courier New"));
-        attendu.setFontSize(12);
-        attendu.setForeColor(Qt::black);
-        attendu.setCurrent(50, 300);
-        attendu.tab(5);
-        attendu.print(nom + QStringLiteral(" : %1 ans, célibataire.").arg(f.age));
-        EXPECT_TRUE(pageVue() == attendu.snapshot());
+        const platform::Surface& page = *fenetre->page;
+        EXPECT_TRUE(testsupport::showsOnly(
+            page, 0, page.height(),
+            testsupport::linesAt(50, 300, QStringLiteral("Courier New"), 12, page.fontBold(), Qt::black,
+                                 {{5, nom + QStringLiteral(" : %1 ans, célibataire.").arg(f.age)}})));
     }
 }
 

@@ -131,7 +131,7 @@ TEST_P(OuiScreens, PressPrintsTheScreenOfItsStepAndMovesOn)
     for (const Ligne& l : e.lignes)
         textes.push_back({10, l.y, QString::fromUtf8(l.texte),
                           {QStringLiteral("Courier New"), l.taille ? l.taille : e.taille, l.couleur}});
-    EXPECT_TRUE(pageVue() == textesSeuls(*fenetre->page, textes));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, textes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OuiScreens, ::testing::ValuesIn(ecrans),
@@ -156,7 +156,7 @@ TEST_F(OuiPlay, N91TellsTodaysDateInTheShortFormat)
         {10, 200, QStringLiteral("Aussi, comme aujourd'hui, nous sommes le ") + date, police},
         {10, 220, QStringLiteral("vous allez m'aider. "), police},
     };
-    EXPECT_TRUE(pageVue() == textesSeuls(*fenetre->page, textes));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, textes));
 }
 
 // --- The whole walk --------------------------------------------------------------------

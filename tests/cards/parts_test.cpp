@@ -232,22 +232,14 @@ TEST_F(PartsTest, Trick74WalksItsSixStepsForwardOnlyOnTheBand)
     EXPECT_EQ(cartesVisibles().size(), 25);
 
     // The last step's band, as the magician reads it.
-    platform::Surface attendu;
-    attendu.setAutoSize(true);
-    attendu.setBitmap(418);
-    attendu.setFontName(QStringLiteral("Times New Roman"));
-    attendu.setFontSize(12);
-    attendu.setFontBold(fenetre->imagepage->fontBold());
-    attendu.setForeColor(QColor(255, 255, 255));
-    for (const char* ligne : {"Combien de cartes sont désormais alignées dans", "la rangée du bas ?",
-                              "Maintenant, à vous de jouer Monsieur le Magicien.", ""}) {
-        attendu.tab(5);
-        attendu.print(QString::fromUtf8(ligne));
-    }
-    attendu.setForeColor(QColor(250, 10, 30));
-    attendu.tab(5);
-    attendu.print(QStringLiteral("Fin du tour 6/6"));
-    EXPECT_EQ(fenetre->imagepage->snapshot(), attendu.snapshot());
+    const platform::Surface& bande = *fenetre->imagepage;
+    EXPECT_EQ(bande.picture(), platform::bitmap(418).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(testsupport::showsOnly(
+        bande, 0, bande.height(),
+        testsupport::linesAt(0, 0, QStringLiteral("Times New Roman"), 12, bande.fontBold(), QColor(255, 255, 255),
+                             {{5, "Combien de cartes sont désormais alignées dans"}, {5, "la rangée du bas ?"},
+                              {5, "Maintenant, à vous de jouer Monsieur le Magicien."}, {5, ""},
+                              {5, "Fin du tour 6/6", QColor(250, 10, 30)}})));
 
     suivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 74 : Elimination parfaite (6/6)"));

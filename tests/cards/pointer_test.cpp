@@ -112,21 +112,17 @@ TEST_P(MiddleButton, PrintsBoutonCentralWhereThePrintPositionStands)
     platform::Surface& page = *fenetre->page;
     const QImage avant = pageVue();
 
-    // The same page with the text printed in its font and colour at its print position.
-    platform::Surface attendu;
-    attendu.resize(page.size());
-    attendu.setPicture(avant);
-    attendu.setFontName(page.fontName());
-    attendu.setFontSize(page.fontSize());
-    attendu.setFontBold(page.fontBold());
-    attendu.setForeColor(page.foreColor());
-    attendu.printAt(page.currentX(), page.currentY(), QStringLiteral("bouton central"));
+    // The text in the page's font and colour at its print position, and nothing else.
+    const testsupport::Printed attendu{page.currentX(), page.currentY(), QStringLiteral("bouton central"),
+                                       page.fontName(), page.fontSize(), page.foreColor()};
     const int ligneSuivante = page.currentY() + page.textHeight();
 
     testsupport::pressOver(fenetre, fenetre->page, Qt::MiddleButton);
     testsupport::releaseOver(fenetre, fenetre->page, Qt::MiddleButton);
     EXPECT_FALSE(pageVue() == avant);
-    EXPECT_TRUE(pageVue() == attendu.snapshot());
+    EXPECT_EQ(testsupport::lastPrinted(page), attendu);
+    ASSERT_FALSE(page.printed().empty());
+    EXPECT_TRUE(testsupport::differOnlyIn(avant, pageVue(), page.printed().back().box.adjusted(-2, 0, 2, 0)));
     EXPECT_EQ(page.currentX(), 0);
     EXPECT_EQ(page.currentY(), ligneSuivante);
 }

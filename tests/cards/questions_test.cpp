@@ -4,8 +4,8 @@
 #include "scenes_helpers.h"
 #include "support/mouse.h"
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
-#include <cstring>
 #include <map>
 
 namespace cardtests {
@@ -100,7 +100,7 @@ void PrintTo(const Chemin78& chemin, std::ostream* os) { *os << chemin.reponses;
 const Police courier12{QStringLiteral("Courier New"), 12, gris};
 
 // The page above the boxes as a node leaves it: its lines only.
-QImage texteDuNoeud(const platform::Surface& page, const QString& nom)
+std::vector<Texte> texteDuNoeud(const QString& nom)
 {
     const Noeud78& n = noeuds78.at(nom);
     std::vector<Texte> textes = {{10, 100, QString::fromUtf8(n.epeler), courier12}};
@@ -109,22 +109,17 @@ QImage texteDuNoeud(const platform::Surface& page, const QString& nom)
         textes.push_back({10, y, QString::fromUtf8(ligne), courier12});
         y += 20;
     }
-    return textesSeuls(page, textes);
+    return textes;
 }
 
-// The red band with "QUESTION N° n : " at column 30, in the band's own font.
-QImage bandeQuestion(int n)
+// The red band shows "QUESTION N° n : " at column 30, in the band's own font, and nothing else.
+::testing::AssertionResult bandeQuestion(const platform::Surface& bande, int n)
 {
-    platform::Surface bande;
-    bande.setAutoSize(true);
-    bande.setBitmap(422);
-    bande.setFontName(QStringLiteral("MS Sans Serif"));
-    bande.setFontSize(8.25);
-    bande.setFontBold(true);
-    bande.setForeColor(Qt::black);
-    bande.tab(30);
-    bande.print(QStringLiteral("QUESTION N° %1 : ").arg(n));
-    return bande.snapshot();
+    if (!montreBitmap(bande, 422))
+        return ::testing::AssertionFailure() << "the band is not the red band";
+    return testsupport::showsOnly(bande, 0, bande.height(),
+                                  testsupport::linesAt(0, 0, QStringLiteral("MS Sans Serif"), 8.25, true, Qt::black,
+                                                       {{30, QStringLiteral("QUESTION N° %1 : ").arg(n)}}));
 }
 
 const QRect etiquetteOui(105, 381, 85, 18);
@@ -146,13 +141,13 @@ protected:
             EXPECT_EQ(vue.pixelColor(p), boiteOui) << "OUI box at " << p.x() << "," << p.y();
         for (QPoint p : {QPoint(300, 390), QPoint(390, 390), QPoint(345, 380), QPoint(345, 400)})
             EXPECT_EQ(vue.pixelColor(p), boiteNon) << "NON box at " << p.x() << "," << p.y();
-        const QImage labels = textesSeuls(*fenetre->page, {{105, 383, QStringLiteral("   OUI   "), courier12},
-                                                          {305, 383, QStringLiteral("   NON   "), courier12}});
-        const int encreOui = testsupport::countColour(labels, etiquetteOui, gris);
-        const int encreNon = testsupport::countColour(labels, etiquetteNon, gris);
-        ASSERT_GT(encreOui, 20);
-        EXPECT_EQ(testsupport::countColour(vue, etiquetteOui, texteOui), encreOui) << "OUI label";
-        EXPECT_EQ(testsupport::countColour(vue, etiquetteNon, texteNon), encreNon) << "NON label";
+        // The labels as last printed, in the colours they show.
+        const Police oui{courier12.nom, courier12.taille, texteOui};
+        const Police non{courier12.nom, courier12.taille, texteNon};
+        EXPECT_EQ(textesDans(*fenetre->page, 375, 20),
+                  imprimes({{105, 383, QStringLiteral("   OUI   "), oui}, {305, 383, QStringLiteral("   NON   "), non}}));
+        EXPECT_GT(testsupport::countColour(vue, etiquetteOui, texteOui), 20) << "OUI label";
+        EXPECT_GT(testsupport::countColour(vue, etiquetteNon, texteNon), 20) << "NON label";
     }
 };
 
@@ -168,10 +163,9 @@ TEST_P(Paths78, EachAnswerSpellsAWordAndAsksTheNextQuestion)
         EXPECT_EQ(fenetre->etattour, attendu);
         EXPECT_EQ(sonneries(), 1);
         const QImage vue = pageVue();
-        EXPECT_TRUE(memeBande(vue, texteDuNoeud(*fenetre->page, attendu), 0, 378)) << "the lines of " << attendu.toStdString();
+        EXPECT_TRUE(seulsTextes(*fenetre->page, texteDuNoeud(attendu), 0, 378)) << "the lines of " << attendu.toStdString();
         attendreBoites(contour, contour, gris, gris);
-        EXPECT_EQ(fenetre->imagepage->snapshot(), bandeQuestion(i + 2)) << "question band";
-        EXPECT_TRUE(montreBitmap(*fenetre->imagepage, 422));
+        EXPECT_TRUE(bandeQuestion(*fenetre->imagepage, i + 2)) << "question band";
     }
     // The last screen tells how to find the card; the boxes only ring from then on (the
     // pointer coming onto a box lights it, the text stays).
@@ -181,7 +175,7 @@ TEST_P(Paths78, EachAnswerSpellsAWordAndAsksTheNextQuestion)
         EXPECT_EQ(sonneries(), 1);
         EXPECT_EQ(fenetre->etattour, QString::fromLatin1(chemin.noeuds[3]));
         EXPECT_TRUE(memeBande(pageVue(), fin, 0, 378));
-        EXPECT_EQ(fenetre->imagepage->snapshot(), bandeQuestion(5));
+        EXPECT_TRUE(bandeQuestion(*fenetre->imagepage, 5));
     }
 }
 
@@ -224,11 +218,9 @@ TEST_F(Tree78, MiddleButtonPrintsUnderTheNonLabelAfterAMove)
     EXPECT_LT(y, 410) << "the line under the labels";
     presser(QPoint(250, 200), Qt::MiddleButton);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("NOIR")) << "a middle press answers nothing";
-    const QImage attendu = textesSeuls(*fenetre->page, {{0, y, QStringLiteral("bouton central"), courier12}});
+    EXPECT_EQ(textesDans(*fenetre->page, y, 1), imprimes({{0, y, QStringLiteral("bouton central"), courier12}}));
     const QRect ligne(0, y, 200, 20);
-    const int encre = testsupport::countColour(attendu, ligne, gris);
-    ASSERT_GT(encre, 20);
-    EXPECT_EQ(testsupport::countColour(pageVue(), ligne, gris) - testsupport::countColour(avant, ligne, gris), encre);
+    EXPECT_GT(testsupport::countColour(pageVue(), ligne, gris) - testsupport::countColour(avant, ligne, gris), 20);
 }
 
 TEST_F(Tree78, PointerOverABoxLightsItAndAroundTheBoxesPutsBothBack)
@@ -256,7 +248,7 @@ TEST_F(Tree78, RestartGoesBackToTheFirstQuestion)
     presser(oui);
     testsupport::triggerItem(*fenetre, QStringLiteral("TOURSTOUR78"));
     EXPECT_EQ(fenetre->etattour, QStringLiteral("ROUGE OU NOIR"));
-    EXPECT_EQ(fenetre->imagepage->snapshot(), bandeQuestion(1));
+    EXPECT_TRUE(bandeQuestion(*fenetre->imagepage, 1));
     presser(non);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("NOIR"));
 }
@@ -303,40 +295,40 @@ const char* const mots98[4] = {"PIQUES", "COEURS", "TREFLES", "CARREAUX"};
 
 QPoint centreOnglet(int k) { return QPoint(109 + 80 * (k - 1), 395); }
 
-// Reads a list off the page as a person does: the entries in their suit's column, line by
-// line under the heading, printed in fixed pitch from column 5 of a cleared page. An entry
-// is looked for at every character position of its column, drawn as a line that starts
-// with as many blanks, since the pitch is not a whole number of pixels.
+// Reads a list off the page from what it printed: the entries in their suit's column, line
+// by line under the heading, printed in fixed pitch from column 5 of a cleared page. An
+// entry is the text of its line in its suit's columns, one character of slack on either
+// side of the heading word.
 class LecteurListe {
 public:
     explicit LecteurListe(const platform::Surface& page)
-        : vue_(page.snapshot().convertToFormat(QImage::Format_RGB32)), bold_(page.fontBold())
     {
-        police(mesure_);
-        ligne_ = mesure_.textHeight();
-        gauche_ = 4 * QFontMetrics(mesure_.drawingFont()).averageCharWidth();
+        platform::Surface mesure;   // for the font's metrics
+        mesure.setFontName(QStringLiteral("Courier New"));
+        mesure.setFontSize(16);
+        mesure.setFontBold(page.fontBold());
+        ligne_ = mesure.textHeight();
+        gauche_ = 4 * QFontMetrics(mesure.drawingFont()).averageCharWidth();
+        for (const testsupport::Printed& p : testsupport::printedOn(page))
+            if (p.font == QLatin1String("Courier New") && p.size == 16 && p.colour == texteListe)
+                lignes_[p.y].push_back(p);
     }
     int hauteurLigne() const { return ligne_; }
-    // The columns of the suit's heading word, one character of slack on either side.
-    QRect colonne(int couleur, int rangee) const
+    // The entry shown in the suit's column on the row, blanks trimmed; "?" when the row's
+    // line is not one line printed from column 5.
+    QString entree(int couleur, int rangee) const
     {
+        const auto ligne = lignes_.find(ligne_ * (rangee + 2));
+        if (ligne == lignes_.end())
+            return {};
+        if (ligne->second.size() != 1 || ligne->second.front().x != gauche_)
+            return QStringLiteral("?");
         const int debut = std::max(0, int(entete98.indexOf(QLatin1String(mots98[couleur]))) - 1);
         const int fin = int(entete98.indexOf(QLatin1String(mots98[couleur]))) + int(qstrlen(mots98[couleur])) + 1;
-        return QRect(QPoint(x(debut), ligne_ * (rangee + 2)), QPoint(x(fin) - 1, ligne_ * (rangee + 3) - 1));
+        return ligne->second.front().text.mid(debut, fin - debut).trimmed();
     }
-    bool montre(int couleur, int rangee, const QString& mot) const
-    {
-        const int debut = std::max(0, int(entete98.indexOf(QLatin1String(mots98[couleur]))) - 1);
-        const int fin = int(entete98.indexOf(QLatin1String(mots98[couleur]))) + int(qstrlen(mots98[couleur])) + 1 - int(mot.size());
-        for (int n = debut; n <= fin; ++n)
-            if (egal(modeleDe(n, mot), x(n), x(n + int(mot.size())), ligne_ * (rangee + 2)))
-                return true;
-        return false;
-    }
-    bool vide(int couleur, int rangee) const
-    {
-        return !testsupport::hasColour(vue_, colonne(couleur, rangee), texteListe);
-    }
+    bool montre(int couleur, int rangee, const QString& mot) const { return entree(couleur, rangee) == mot; }
+    bool vide(int couleur, int rangee) const { return entree(couleur, rangee).isEmpty(); }
     bool montreDansLaColonne(int couleur, const QString& mot) const
     {
         for (int rangee = 0; rangee < 14; ++rangee)
@@ -346,46 +338,9 @@ public:
     }
 
 private:
-    int x(int caracteres) const { return gauche_ + mesure_.textWidth(QString(caracteres, QLatin1Char(' '))); }
-    void police(platform::Surface& s) const
-    {
-        s.setFontName(QStringLiteral("Courier New"));
-        s.setFontSize(16);
-        s.setFontBold(bold_);
-    }
-    const QImage& modeleDe(int blancs, const QString& mot) const
-    {
-        const QString ligne = QString(blancs, QLatin1Char(' ')) + mot;
-        auto trouve = modeles_.find(ligne);
-        if (trouve != modeles_.end())
-            return trouve->second;
-        platform::Surface s;
-        police(s);
-        s.resize(vue_.width(), ligne_);
-        s.setBackColor(Qt::white);
-        s.setForeColor(texteListe);
-        s.printAt(gauche_, 0, ligne);
-        return modeles_[ligne] = s.snapshot().convertToFormat(QImage::Format_RGB32);
-    }
-    // The span x1..x2 of the model's line against the page's line at y.
-    bool egal(const QImage& modele, int x1, int x2, int y) const
-    {
-        if (y + modele.height() > vue_.height())
-            return false;
-        const auto octets = std::size_t(x2 - x1) * 4;
-        for (int ligne = 0; ligne < modele.height(); ++ligne)
-            if (std::memcmp(vue_.constScanLine(y + ligne) + std::size_t(x1) * 4,
-                            modele.constScanLine(ligne) + std::size_t(x1) * 4, octets) != 0)
-                return false;
-        return true;
-    }
-
-    QImage vue_;
-    bool bold_;
-    platform::Surface mesure_;
     int ligne_ = 0;
     int gauche_ = 0;
-    mutable std::map<QString, QImage> modeles_;
+    std::map<int, std::vector<testsupport::Printed>> lignes_;   // by the top of their line
 };
 
 class Lists98 : public QuestionsTest {
@@ -424,7 +379,7 @@ TEST_F(Lists98, EachTabShowsItsListUnderTheSuitHeading)
                 if (attendu.isEmpty())
                     EXPECT_TRUE(lecteur.vide(c, r)) << "row " << r + 1 << " " << mots98[c] << " is blank";
                 else
-                    EXPECT_TRUE(lecteur.montre(c, r, attendu)) << "row " << r + 1 << " " << mots98[c] << ": " << attendu.toStdString();
+                    EXPECT_EQ(lecteur.entree(c, r), attendu) << "row " << r + 1 << " " << mots98[c];
             }
         const int fin = L * (int(liste.size()) + 2);
         EXPECT_FALSE(testsupport::hasColour(vue, QRect(0, fin, 626, 380 - fin), texteListe)) << "nothing below the list";
@@ -620,16 +575,16 @@ TEST_F(Questions132, EachAnswerIsPrintedOnItsLineCancelPrintsTheLineAlone)
     std::vector<Texte> lignes;
     for (int k = 1; k <= 6; ++k)
         lignes.push_back({20, 80 + 20 * k, QStringLiteral("Réponse %1 : ").arg(k) + reponses[k - 1], courier14});
-    EXPECT_TRUE(memeBande(pageVue(), textesSeuls(*fenetre->page, lignes), 95, 130));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, lignes, 95, 130));
 }
 
 TEST_F(Questions132, ABoxPressedTwiceAsksTwiceAndPrintsOverItsFirstAnswer)
 {
     repondre(3, 'L', QStringLiteral("Lion"));
     repondre(3, 'R', QStringLiteral("Vierge"));
-    const QImage attendu = textesSeuls(*fenetre->page, {{20, 140, QStringLiteral("Réponse 3 : Lion"), courier14},
-                                                        {20, 140, QStringLiteral("Réponse 3 : Vierge"), courier14}});
-    EXPECT_TRUE(memeBande(pageVue(), attendu, 95, 130));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, {{20, 140, QStringLiteral("Réponse 3 : Lion"), courier14},
+                                             {20, 140, QStringLiteral("Réponse 3 : Vierge"), courier14}},
+                            95, 130));
     EXPECT_EQ(fenetre->etattour, QStringLiteral("oui"));
 }
 

@@ -177,37 +177,31 @@ class NumberOf66 : public BoxTricks {
 protected:
     QImage bandeauNu() const { return platform::bitmap(404).convertToFormat(QImage::Format_RGB32); }
     QImage bandeau() const { return fenetre->imagepage->snapshot(); }
-    // The band with two lines printed as the trick prints them.
-    QImage bandeauAvec(const QString& ligne1, const QString& ligne2) const
+    // The band shows its picture with these two lines, each at column 10, and nothing else.
+    ::testing::AssertionResult bandeauAvec(const QString& ligne1, const QString& ligne2) const
     {
-        platform::Surface attendu;
-        attendu.setAutoSize(true);
-        attendu.setBitmap(404);
-        attendu.setFontName(QStringLiteral("MS Sans Serif"));
-        attendu.setFontBold(true);
-        attendu.setFontSize(15);
-        attendu.setForeColor(QColor(255, 0, 150));
-        attendu.tab(10);
-        attendu.print(ligne1);
-        attendu.tab(10);
-        attendu.print(ligne2);
-        return attendu.snapshot();
+        const platform::Surface& bande = *fenetre->imagepage;
+        if (!montreBitmap(bande, 404))
+            return ::testing::AssertionFailure() << "the band's picture is gone";
+        return testsupport::showsOnly(bande, 0, bande.height(),
+                                      testsupport::linesAt(0, 0, QStringLiteral("MS Sans Serif"), 15, true,
+                                                           QColor(255, 0, 150), {{10, ligne1}, {10, ligne2}}));
     }
     // Everything up to the number, the band checked while each box is shown.
     void jusquAuNombre(const QString& reponse)
     {
         services.dialogs.answerMsgBox(AnswerOk);
         services.dialogs.answerMsgBox(AnswerOk, [this] {
-            EXPECT_EQ(bandeau(), bandeauAvec(QStringLiteral("Veuillez prendre un jeu de cartes et faites choisir "),
+            EXPECT_TRUE(bandeauAvec(QStringLiteral("Veuillez prendre un jeu de cartes et faites choisir "),
                                              QStringLiteral("une carte par un spectateur. ")));
         });
         services.dialogs.answerMsgBox(AnswerOk, [this] {
-            EXPECT_EQ(bandeau(), bandeauAvec(QStringLiteral("Montrez la carte à plusieurs personnes  "),
+            EXPECT_TRUE(bandeauAvec(QStringLiteral("Montrez la carte à plusieurs personnes  "),
                                              QStringLiteral("puis remettez là dans le paquet. ")));
         });
         services.dialogs.answerMsgBox(AnswerOk);
         services.dialogs.answerInputBox(reponse, [this] {
-            EXPECT_EQ(bandeau(), bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
+            EXPECT_TRUE(bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
         });
         services.dialogs.answerMsgBox(AnswerOk);
     }
@@ -245,7 +239,7 @@ TEST_F(NumberOf66, TheStepsGoToTheMagicianAndToTheSpectator)
     EXPECT_EQ(appels[5].prompt, QStringLiteral("Vous avez choisi 4. Votre carte est la quatrième du jeu."));
     EXPECT_EQ(appels[5].style, 0);
     EXPECT_EQ(appels[5].title, pourLeSpectateur);
-    EXPECT_EQ(bandeau(), bandeauAvec(QStringLiteral("Vous avez choisi 4.  "), QStringLiteral("Votre carte est la quatrième du jeu. ")));
+    EXPECT_TRUE(bandeauAvec(QStringLiteral("Vous avez choisi 4.  "), QStringLiteral("Votre carte est la quatrième du jeu. ")));
 }
 
 struct Reponse66 {
@@ -296,9 +290,9 @@ TEST_P(AnswersOf66, EachAnswerGetsItsClosingBoxAndBand)
     EXPECT_EQ(services.dialogs.lastCall().style, 0);
     EXPECT_EQ(services.dialogs.lastCall().title, pourLeSpectateur);
     if (r.bandeau1)
-        EXPECT_EQ(bandeau(), bandeauAvec(QString::fromUtf8(r.bandeau1), QString::fromUtf8(r.bandeau2)));
+        EXPECT_TRUE(bandeauAvec(QString::fromUtf8(r.bandeau1), QString::fromUtf8(r.bandeau2)));
     else
-        EXPECT_EQ(bandeau(), bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
+        EXPECT_TRUE(bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswersOf66, ::testing::ValuesIn(reponses66));
@@ -558,8 +552,7 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
         y += 50;
     }
     ASSERT_EQ(lignes.size(), 9u);
-    const QImage attendu = textesSeuls(page, lignes);
-    EXPECT_TRUE(memeBande(pageVue(), attendu, 10, 420));
+    EXPECT_TRUE(seulsTextes(page, lignes, 10, 420));
     platform::Surface mesure;
     mesure.setFontName(QStringLiteral("Courier New"));
     mesure.setFontSize(18);

@@ -1,6 +1,6 @@
 #pragma once
-// What the scene tests look at: pictures beside the page, lines of text as printed, boxes
-// answered in order.
+// What the scene tests look at: pictures beside the page, lines of text as printed (read
+// from the page's print log), boxes answered in order.
 #include "cards/scenes.h"
 #include "cards/tour132.h"
 #include "cards/tour60.h"
@@ -10,6 +10,7 @@
 #include "cards/layouts.h"
 #include "platform/bitmaps.h"
 #include "cardwindow.h"
+#include "support/printlog.h"
 #include <QRect>
 #include <gtest/gtest.h>
 
@@ -35,30 +36,37 @@ struct Police {
     QColor couleur;
 };
 
-// The page as it would look with only these texts printed on its back colour, each at its
-// point, in its font and colour (bold as the page's text is).
+// A text as the page should show it: at its point, in its font and colour.
 struct Texte {
     int x;
     int y;
     QString texte;
     Police police;
 };
-inline QImage textesSeuls(const platform::Surface& page, const std::vector<Texte>& textes)
+// The lines the page shows for them (a line break starts a line at the left edge).
+inline std::vector<testsupport::Printed> imprimes(const std::vector<Texte>& textes, bool gras = true)
 {
-    platform::Surface attendu;
-    attendu.resize(page.size());
-    attendu.setBackColor(page.backColor());
-    attendu.setFontBold(page.fontBold());
-    for (const Texte& t : textes) {
-        attendu.setFontName(t.police.nom);
-        attendu.setFontSize(t.police.taille);
-        attendu.setForeColor(t.police.couleur);
-        attendu.printAt(t.x, t.y, t.texte);
-    }
-    return attendu.snapshot();
+    std::vector<testsupport::Printed> printed;
+    for (const Texte& t : textes)
+        for (testsupport::Printed& ligne :
+             testsupport::textAt(t.x, t.y, t.texte, t.police.nom, t.police.taille, gras, t.police.couleur))
+            printed.push_back(std::move(ligne));
+    return printed;
+}
+// The rows [haut, haut + hauteur) of the page (all of it unless told) show these texts and
+// nothing else: the page's print log holds exactly them there, and no other pixel is drawn.
+inline ::testing::AssertionResult seulsTextes(const platform::Surface& page, const std::vector<Texte>& textes,
+                                              int haut = 0, int hauteur = 100000)
+{
+    return testsupport::showsOnly(page, haut, haut + hauteur, imprimes(textes, page.fontBold()));
+}
+// The texts printed on the page whose line starts in the rows [haut, haut + hauteur).
+inline std::vector<testsupport::Printed> textesDans(const platform::Surface& page, int haut, int hauteur)
+{
+    return testsupport::printedIn(page, haut, haut + hauteur);
 }
 
-// Compares a band of the page with the same band of the expected picture.
+// Compares a band of the page with the same band of another picture of it.
 inline bool memeBande(const QImage& vue, const QImage& attendu, int haut, int hauteur)
 {
     const QRect bande(0, haut, vue.width(), hauteur);

@@ -67,9 +67,9 @@ TEST_F(RandomNumberOf77, PrintsTheNumberDrawnHugeBesideTheHat)
         demarrer(77);
         EXPECT_EQ(services.random.randomizes(), reseeds + 1) << "reseeded from the clock";
         const platform::Surface& page = *fenetre->page;
-        const QImage attendu = textesSeuls(page, {{-60, 20, QStringLiteral(" %1 ").arg(t.nombre),
-                                                   {QStringLiteral("Times New Roman"), 200, QColor(250, 0, 0)}}});
-        EXPECT_TRUE(memeBande(pageVue(), attendu, 60, 370)) << t.nombre;
+        EXPECT_TRUE(seulsTextes(page, {{-60, 20, QStringLiteral(" %1 ").arg(t.nombre),
+                                        {QStringLiteral("Times New Roman"), 200, QColor(250, 0, 0)}}}))
+            << t.nombre;
         EXPECT_TRUE(montreBitmap(*fenetre->imagepage, 109));
         EXPECT_EQ(placeSurPage(*fenetre, fenetre->imagepage), QPoint(300, 49));
         EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());

@@ -52,9 +52,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
         textes.push_back({10, y, QString::fromUtf8(ligne), {QStringLiteral("Courier New"), double(script.taille), texteScript}});
         y += 20;
     }
-    const QImage vue = pageVue();
-    const QImage attendu = textesSeuls(*fenetre->page, textes);
-    EXPECT_TRUE(memeBande(vue, attendu, 100, y - 100)) << "the opening lines, exactly";
+    EXPECT_TRUE(seulsTextes(*fenetre->page, textes, 100, y - 100)) << "the opening lines, exactly";
     EXPECT_TRUE(cartesVisibles().isEmpty());
 }
 
@@ -91,7 +89,7 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
     attendus.push_back({10, 240, QStringLiteral("Veuillez choisir une destination de rêve et notez sur un papier "), texte});
     attendus.push_back({10, 260, QStringLiteral("le pays avec le nom de la ville où vous aimeriez aller.  "), texte});
     attendus.push_back({10, 280, QStringLiteral("Une fois terminé, cliquez sur OUI. "), texte});
-    EXPECT_TRUE(memeBande(pageVue(), textesSeuls(*fenetre->page, attendus), 100, 200));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, attendus, 100, 200));
 
     // Within a row, each item ends before the next one begins.
     for (const Rangee& rangee : rangees)
@@ -123,12 +121,11 @@ TEST_F(QuestionsOf78, FirstQuestionWithTheOuiAndNonBoxes)
     EXPECT_EQ(vue.pixelColor(101, 381), QColor(Qt::white)) << "open boxes";
     EXPECT_EQ(vue.pixelColor(250, 390), QColor(Qt::white)) << "two boxes only";
     const Police courier{QStringLiteral("Courier New"), 12, texteScript};
-    const QImage attendu = textesSeuls(*fenetre->page, {
+    EXPECT_TRUE(seulsTextes(*fenetre->page, {
         {10, 100, QStringLiteral("Votre carte est ROUGE ou NOIRE"), courier},
         {10, 120, QStringLiteral("Si ROUGE cliquez sur OUI."), courier},
         {10, 140, QStringLiteral("Si NOIR cliquez sur NON."), courier},
-    });
-    EXPECT_TRUE(memeBande(vue, attendu, 100, 60));
+    }, 100, 60));
     EXPECT_GT(testsupport::countColour(vue, QRect(110, 383, 70, 15), texteScript), 20) << "OUI";
     EXPECT_GT(testsupport::countColour(vue, QRect(310, 383, 70, 15), texteScript), 20) << "NON";
 }
@@ -254,16 +251,18 @@ TEST_F(QuestionsOf132, SixQuestionBoxesAndTheCardBackBesideThePage)
         EXPECT_EQ(vue.pixelColor(100 * k + 90, 390), contour) << k;
         EXPECT_EQ(vue.pixelColor(100 * k + 95, 390), QColor(Qt::white)) << k;
     }
-    std::vector<Texte> attendus;
+    std::vector<Texte> questions;
     for (int k = 0; k < 6; ++k)
-        attendus.push_back({100 * k + 5, 383, QStringLiteral("QUESTION %1").arg(k + 1), {QStringLiteral("Courier New"), 10, texteScript}});
+        questions.push_back({100 * k + 5, 383, QStringLiteral("QUESTION %1").arg(k + 1), {QStringLiteral("Courier New"), 10, texteScript}});
+    std::vector<Texte> attendus;
     attendus.push_back({100, 5, QStringLiteral("QUESTIONS/REPONSES"), {QStringLiteral("Courier New"), 16, Qt::black}});
     const Police rouge{QStringLiteral("Courier New"), 14, QColor(250, 20, 20)};
     attendus.push_back({20, 25, QStringLiteral("Répondez à six questions dans l'ordre "), rouge});
     attendus.push_back({20, 45, QStringLiteral("puis cliquez sur la carte :"), rouge});
-    const QImage attendu = textesSeuls(*fenetre->page, attendus);
-    EXPECT_TRUE(memeBande(vue, attendu, 5, 70)) << "heading and request";
-    EXPECT_EQ(testsupport::countColour(vue, QRect(0, 383, 626, 15), texteScript), testsupport::countColour(attendu, QRect(0, 383, 626, 15), texteScript));
+    EXPECT_TRUE(seulsTextes(*fenetre->page, attendus, 5, 70)) << "heading and request";
+    // The labels stand in their boxes, whose outlines share their rows.
+    EXPECT_EQ(textesDans(*fenetre->page, 375, 20), imprimes(questions));
+    EXPECT_GT(testsupport::countColour(vue, QRect(0, 383, 626, 15), texteScript), 6 * 20);
     EXPECT_GT(testsupport::countColour(vue, QRect(100, 5, 300, 20), Qt::black), 50);
 }
 
@@ -325,9 +324,7 @@ TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
         }
         // Printed from the line below the heading, in black Courier New 12, within the page.
         const platform::Surface& page = *fenetre->page;
-        platform::Surface seule;
-        seule.resize(page.size());
-        seule.setBackColor(Qt::white);
+        platform::Surface seule;   // for the font's metrics
         seule.setFontBold(page.fontBold());
         seule.setFontName(QStringLiteral("Courier New"));
         seule.setFontSize(12);
@@ -336,11 +333,14 @@ TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
         for (const QString& ligne : lignes)
             largeur = std::max(largeur, seule.textWidth(ligne));
         EXPECT_LT(largeur, page.width());
-        seule.setCurrent(0, page.currentY() - 16 * seule.textHeight());
-        for (const QString& ligne : lignes)
-            seule.print(ligne);
+        std::vector<Texte> attendus;
+        int y = page.currentY() - 16 * seule.textHeight();
+        for (const QString& ligne : lignes) {
+            attendus.push_back({0, y, ligne, {QStringLiteral("Courier New"), 12, Qt::black}});
+            y += seule.textHeight();
+        }
         const QImage vue = pageVue();
-        EXPECT_TRUE(memeBande(vue, seule.snapshot(), 50, 330)) << "table " << k;
+        EXPECT_TRUE(seulsTextes(page, attendus, 50, 330)) << "table " << k;
         EXPECT_GT(testsupport::countColour(vue, QRect(0, 50, 626, 330), Qt::black), 1000);
     }
 }

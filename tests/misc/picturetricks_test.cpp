@@ -125,10 +125,9 @@ using L = testsupport::LignePanneau;
 class Loterie : public Images {
 protected:
     void appuyer() { testsupport::clickOver(fenetre, fenetre->boutonson1); }
-    bool panneau(double taille, const std::vector<L>& lignes) const
+    ::testing::AssertionResult panneau(double taille, const std::vector<L>& lignes) const
     {
-        const platform::Surface& parchemin = *fenetre->imagepage;
-        return parchemin.snapshot() == testsupport::panneauAttendu(parchemin, 372, Qt::black, taille, lignes);
+        return testsupport::montrePanneau(*fenetre->imagepage, 372, Qt::black, taille, lignes);
     }
     int tuilesEncadrees() const
     {

@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -221,6 +222,111 @@ TEST_F(Page, PositionedTextStartsAtItsPointAndEndsItsLine)
     EXPECT_LT(ink.top(), 117 + 30);
     EXPECT_LT(ink.bottom(), 117 + page.textHeight());
 }
+
+// The print log says what a person reads and where: each piece of text with the point its
+// line starts at, its font and colour, and a box that holds its glyphs.
+TEST_F(Page, ThePrintLogHoldsEachTextWithItsPlaceFontAndColour)
+{
+    printHeading("SECRET :");
+    useTextFont();
+    page.printAt(40, 60, "Première ligne\nSeconde");
+    page.printInline("Début ");
+    page.printInline("et suite");
+    const int line = page.textHeight();
+    const int afterDebut = page.textWidth("Début ");
+
+    const auto& log = page.printed();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0].text, "SECRET :");
+    EXPECT_EQ(log[0].at, QPoint(133, 10));
+    EXPECT_EQ(log[0].colour, QColor(Qt::black));
+    EXPECT_EQ(log[1].at, QPoint(132, 9));
+    EXPECT_EQ(log[1].colour, QColor(Qt::red));
+    EXPECT_EQ(log[1].fontName, "Courier New");
+    EXPECT_EQ(log[1].fontSize, 18);
+    EXPECT_TRUE(log[1].bold);
+    EXPECT_EQ(log[2].text, "Première ligne");
+    EXPECT_EQ(log[2].at, QPoint(40, 60));
+    EXPECT_EQ(log[2].fontName, "Times New Roman");
+    EXPECT_EQ(log[2].fontSize, 16);
+    EXPECT_EQ(log[2].colour, textColour);
+    EXPECT_EQ(log[3].text, "Seconde");
+    EXPECT_EQ(log[3].at, QPoint(0, 60 + line)) << "a line break goes back to the left edge";
+    EXPECT_EQ(log[4].text, "Début ");
+    EXPECT_EQ(log[4].at, QPoint(0, 60 + 2 * line));
+    EXPECT_EQ(log[5].text, "et suite");
+    EXPECT_EQ(log[5].at, QPoint(afterDebut, 60 + 2 * line)) << "inline prints continue the line";
+
+    // The boxes hold the glyphs: all the ink of the heading and of the body lies inside them.
+    const QImage shot = page.snapshot();
+    const QRect headingInk = inkBounds(shot, pageTint, QRect(0, 0, 626, 50));
+    ASSERT_TRUE(headingInk.isValid());
+    EXPECT_TRUE((log[0].box | log[1].box).contains(headingInk));
+    const QRect bodyInk = inkBounds(shot, pageTint, QRect(0, 50, 626, 380));
+    ASSERT_TRUE(bodyInk.isValid());
+    EXPECT_TRUE((log[2].box | log[3].box | log[4].box | log[5].box).contains(bodyInk));
+    EXPECT_EQ(log[2].box, QRect(QPoint(40, 60), QSize(page.textWidth("Première ligne"), line)));
+}
+
+// Screens light a label by printing it again in another colour: the log keeps the colour
+// it shows, once.
+TEST_F(Page, ATextPrintedAgainAtItsPlaceTakesItsNewColourInTheLog)
+{
+    page.printAt(100, 200, "   OUI   ");
+    page.setForeColor(Qt::red);
+    page.printAt(100, 200, "   OUI   ");
+    ASSERT_EQ(page.printed().size(), 1u);
+    EXPECT_EQ(page.printed().front().colour, QColor(Qt::red));
+    page.setFontSize(20);
+    page.printAt(100, 200, "   OUI   ");
+    EXPECT_EQ(page.printed().size(), 2u) << "another font covers it differently";
+}
+
+struct LogWipeCase {
+    const char* name;
+    std::function<void(Surface&)> act;
+    bool keepsText;
+};
+void PrintTo(const LogWipeCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintLog : public Page, public ::testing::WithParamInterface<LogWipeCase> {};
+
+// The log follows what shows: what wipes the drawing wipes the log, what leaves the text
+// in sight leaves it in the log.
+TEST_P(PrintLog, FollowsWhatTheDrawingStillShows)
+{
+    const LogWipeCase& c = GetParam();
+    page.printAt(100, 200, "Bonjour");
+    ASSERT_EQ(page.printed().size(), 1u);
+    c.act(page);
+    const bool inkLeft = inkBounds(page.snapshot(), page.backColor(), QRect(90, 190, 200, 40)).isValid();
+    const auto& log = page.printed();
+    const bool logged = std::any_of(log.begin(), log.end(), [&](const Surface::PrintedText& t) {
+        return t.text == "Bonjour" && t.at == QPoint(100, 200) && t.colour == textColour;
+    });
+    EXPECT_EQ(logged, c.keepsText);
+    EXPECT_EQ(inkLeft, c.keepsText) << "the log and the page disagree";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, PrintLog,
+    ::testing::Values(
+        LogWipeCase{"Cls", [](Surface& s) { s.cls(); }, false},
+        LogWipeCase{"BackColour", [](Surface& s) { s.setBackColor(Qt::white); }, false},
+        LogWipeCase{"NewPicture", [](Surface& s) { s.setPicture(plainPicture({30, 30}, Qt::green)); }, false},
+        LogWipeCase{"PictureTakenAway", [](Surface& s) { s.setPicture(QImage()); }, true},
+        LogWipeCase{"FilledBoxOverAll", [](Surface& s) { s.filledBox(90, 190, 300, 240, pageTint); }, false},
+        LogWipeCase{"FilledBoxOverPart", [](Surface& s) { s.filledBox(90, 190, 120, 240, pageTint); }, true},
+        LogWipeCase{"ReprintedInTheBackColour", [](Surface& s) {
+                        s.setForeColor(s.backColor());
+                        s.printAt(100, 200, "Bonjour");
+                    }, false},
+        LogWipeCase{"ReprintedElsewhereInTheBackColour", [](Surface& s) {
+                        s.setForeColor(s.backColor());
+                        s.printAt(101, 200, "Bonjour");
+                    }, true},
+        LogWipeCase{"OtherTextPrinted", [](Surface& s) { s.printAt(100, 300, "Salut"); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Page, PictureLiesUnstretchedAtTheTopLeftUnderTheDrawing)
 {

@@ -1,4 +1,6 @@
 #include "support/magnetopanel.h"
+#include "platform/bitmaps.h"
+#include "support/printlog.h"
 
 namespace testsupport {
 
@@ -9,23 +11,16 @@ const QColor vert(0, 255, 0);
 
 } // namespace
 
-QImage panneauAttendu(const platform::Surface& boite, int picture, const QColor& encre, double taille,
-                      const std::vector<LignePanneau>& lignes)
+::testing::AssertionResult montrePanneau(const platform::Surface& boite, int picture, const QColor& encre,
+                                         double taille, const std::vector<LignePanneau>& lignes)
 {
-    platform::Surface attendu;
-    attendu.resize(boite.size());
-    attendu.setBackColor(boite.backColor());
-    attendu.setBitmap(picture);
-    attendu.setFontName(QStringLiteral("Times New Roman"));
-    attendu.setFontBold(boite.fontBold());
-    attendu.setFontSize(taille);
-    for (const LignePanneau& l : lignes) {
-        attendu.setForeColor(l.couleur.isValid() ? l.couleur : encre);
-        if (l.colonne)
-            attendu.tab(l.colonne);
-        attendu.print(QString::fromUtf8(l.texte));
-    }
-    return attendu.snapshot();
+    if (boite.picture() != platform::bitmap(picture).convertToFormat(QImage::Format_ARGB32))
+        return ::testing::AssertionFailure() << "the box does not show bitmap " << picture;
+    std::vector<LineOfText> texte;
+    for (const LignePanneau& l : lignes)
+        texte.push_back({l.colonne, QString::fromUtf8(l.texte), l.couleur});
+    return showsOnly(boite, 0, boite.height(),
+                     linesAt(0, 0, QStringLiteral("Times New Roman"), taille, boite.fontBold(), encre, texte));
 }
 
 const std::vector<LignePanneau>& reglesMagneto()

@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 #include <QColor>
 #include <QImage>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace testsupport {
@@ -14,10 +15,10 @@ struct LignePanneau {
     QColor couleur = {};     // none: the panel's ink
 };
 
-// The panel as it would look with only these lines, in Times New Roman of this size, over
-// its picture.
-QImage panneauAttendu(const platform::Surface& boite, int picture, const QColor& encre, double taille,
-                      const std::vector<LignePanneau>& lignes);
+// The box shows its picture with these lines and nothing else: printed from its top-left
+// corner in Times New Roman of this size, each line at its column.
+::testing::AssertionResult montrePanneau(const platform::Surface& boite, int picture, const QColor& encre,
+                                         double taille, const std::vector<LignePanneau>& lignes);
 
 // The screens of the sequence: the rules (size 10), an instruction (size 14; the even
 // start's stands one line higher), the conclusion (size 14) naming the card left.

@@ -36,4 +36,15 @@ QRect inkBounds(const QImage& image, const QRect& area, const QColor& background
     return ink;
 }
 
+bool differOnlyIn(const QImage& before, const QImage& after, const QRect& area)
+{
+    if (before.size() != after.size())
+        return false;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (!area.contains(x, y) && (before.pixel(x, y) | 0xff000000u) != (after.pixel(x, y) | 0xff000000u))
+                return false;
+    return true;
+}
+
 } // namespace testsupport
