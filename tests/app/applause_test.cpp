@@ -4,7 +4,9 @@
 #include "app/applaudissements.h"
 #include "app/reglages.h"
 #include "cadre_helpers.h"
+#include "platform/bitmaps.h"
 #include "platform/controls.h"
+#include "support/printlog.h"
 #include "support/windowharness.h"
 #include <QAction>
 #include <gtest/gtest.h>
@@ -14,20 +16,16 @@ using app::WindowId;
 
 namespace {
 
-// The overlay as a person should see it: the picture, and the word printed over it.
-QImage expectedOverlay(int bitmap, const QString& word = {})
+// The overlay shows the picture and, when given, the word printed over it in red, and
+// nothing else.
+::testing::AssertionResult overlayShows(const platform::Surface& overlay, int bitmap, const QString& word = {})
 {
-    platform::Surface reference;
-    reference.resize(626, 430);
-    reference.setBitmap(bitmap);
-    if (!word.isEmpty()) {
-        reference.setFontName(QStringLiteral("Times New Roman"));
-        reference.setFontSize(36);
-        reference.setForeColor(QColor(255, 0, 0));
-        reference.setCurrent(120, 100);
-        reference.print(word);
-    }
-    return reference.snapshot();
+    if (overlay.picture() != platform::bitmap(bitmap).convertToFormat(QImage::Format_ARGB32))
+        return ::testing::AssertionFailure() << "the overlay does not show bitmap " << bitmap;
+    std::vector<testsupport::Printed> texts;
+    if (!word.isEmpty())
+        texts.push_back({120, 100, word, QStringLiteral("Times New Roman"), 36, QColor(255, 0, 0)});
+    return testsupport::showsOnly(overlay, 0, overlay.height(), texts);
 }
 
 struct Step {
@@ -64,7 +62,7 @@ TEST_P(Applause, FourWordsWithTheirSoundsThenTheOverlayGoes)
     w->item("OPTIONSAPPLAUDISSEZ")->trigger();
     ASSERT_TRUE(w->applause->isVisible());
     EXPECT_EQ(app::etiquetteApplause(*w), "Applaudissez");
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216));
+    EXPECT_TRUE(overlayShows(*w->applause, 216));
     EXPECT_FALSE(app::panneau(*w)->isVisible());
     EXPECT_FALSE(w->tmrsignal->isEnabled());
 
@@ -79,7 +77,7 @@ TEST_P(Applause, FourWordsWithTheirSoundsThenTheOverlayGoes)
             EXPECT_TRUE(soundsSince(before).isEmpty());
         } else {
             EXPECT_TRUE(w->applause->isVisible());
-            EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216, step.word));
+            EXPECT_TRUE(overlayShows(*w->applause, 216, step.word));
             EXPECT_EQ(soundsSince(before), QStringList{step.sound});
             EXPECT_EQ(w->Timer2->interval(), 2000);
         }
@@ -96,7 +94,7 @@ TEST_P(Applause, TheButtonGivesThePictureBackAndStartsTheSameShow)
     EXPECT_TRUE(w->applause->isVisible());
     EXPECT_TRUE(w->Timer2->isEnabled());
     w->Timer2->fire();
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216, "APPLAUDISSEZ"));
+    EXPECT_TRUE(overlayShows(*w->applause, 216, "APPLAUDISSEZ"));
 }
 
 TEST_P(Applause, InSilenceWithTheSoundOff)
@@ -106,7 +104,7 @@ TEST_P(Applause, InSilenceWithTheSoundOff)
     const std::size_t before = harness.services.sounds->played.size();
     for (int i = 0; i < 4; ++i)
         w->Timer2->fire();
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216, "MERCI BIEN"));
+    EXPECT_TRUE(overlayShows(*w->applause, 216, "MERCI BIEN"));
     EXPECT_TRUE(soundsSince(before).isEmpty());
 }
 
@@ -123,9 +121,9 @@ TEST_P(Applause, AClickHidesTheOverlayAndTheNextApplauseStartsAgain)
 
     w->click("OPTIONSAPPLAUDISSEZ");
     // The word left from before is gone: the picture alone until the first tick.
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216));
+    EXPECT_TRUE(overlayShows(*w->applause, 216));
     w->Timer2->fire();
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216, "APPLAUDISSEZ"));
+    EXPECT_TRUE(overlayShows(*w->applause, 216, "APPLAUDISSEZ"));
 }
 
 TEST_P(Applause, ANewScreenEndsTheAnimation)
@@ -158,7 +156,7 @@ TEST_P(Applause, TheAboutLineTurnsOneCharacterPerTick)
     EXPECT_EQ(cadre::image(w->Imagebottom[2]), 129);
     ASSERT_TRUE(w->applause->isVisible());
     EXPECT_EQ(app::etiquetteApplause(*w), "A propos de l'auteur...");
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(117));
+    EXPECT_TRUE(overlayShows(*w->applause, 117));
 
     platform::TextBox* ligne = app::panneau(*w);
     const QString about = app::ligneAPropos();
@@ -194,7 +192,7 @@ TEST_P(Applause, ApplauseOverTheAboutPanelStopsTheTicker)
     EXPECT_FALSE(app::panneau(*w)->isVisible());
     EXPECT_FALSE(w->tmrsignal->isEnabled());
     w->Timer2->fire();
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(216, "APPLAUDISSEZ"));
+    EXPECT_TRUE(overlayShows(*w->applause, 216, "APPLAUDISSEZ"));
 }
 
 TEST_P(Applause, AboutDuringTheAnimationEndsByWhicheverTimerTicksFirst)
@@ -215,7 +213,7 @@ TEST_P(Applause, AboutDuringTheAnimationEndsByWhicheverTimerTicksFirst)
     EXPECT_FALSE(w->tmrsignal->isEnabled());
     EXPECT_TRUE(w->Timer2->isEnabled());
     EXPECT_EQ(w->compteurapplause, "0");
-    EXPECT_EQ(w->applause->snapshot(), expectedOverlay(117));
+    EXPECT_TRUE(overlayShows(*w->applause, 117));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, Applause,

@@ -1,6 +1,8 @@
 // N°83: two unfolded dice, green plays first, each face played adds its points to the total
 // printed on the counter between them.
 #include "dicewindow.h"
+#include "platform/bitmaps.h"
+#include "support/printlog.h"
 
 namespace dicetests {
 namespace {
@@ -38,26 +40,18 @@ protected:
         cliquer(net, face);
     }
 
-    // The counter as it shows the total: bitmap 435 with " total" in Times New Roman 20, red.
-    QImage compteurAttendu(int total)
+    // The counter shows bitmap 435 with " total" in Times New Roman 20, red, and nothing else.
+    ::testing::AssertionResult compteurAttendu(int total)
     {
-        platform::Surface reference;
-        reference.resize(60, 60);
-        reference.setBitmap(435);
-        reference.setFontBold(compteur()->fontBold());
-        reference.setFontName(QStringLiteral("Times New Roman"));
-        reference.setFontSize(20);
-        reference.setForeColor(kRouge);
-        reference.setCurrent(10, 12);
-        reference.print(QStringLiteral(" %1").arg(total));
-        return reference.snapshot();
+        return compteurMontre({{10, 12, QStringLiteral(" %1").arg(total), QStringLiteral("Times New Roman"), 20, kRouge}});
     }
-    QImage compteurVide()
+    ::testing::AssertionResult compteurVide() { return compteurMontre({}); }
+    ::testing::AssertionResult compteurMontre(const std::vector<testsupport::Printed>& textes)
     {
-        platform::Surface reference;
-        reference.resize(60, 60);
-        reference.setBitmap(435);
-        return reference.snapshot();
+        const platform::Surface& boite = *compteur();
+        if (boite.picture() != platform::bitmap(435).convertToFormat(QImage::Format_ARGB32))
+            return ::testing::AssertionFailure() << "the counter does not show bitmap 435";
+        return testsupport::showsOnly(boite, 0, boite.height(), textes);
     }
 };
 
@@ -74,7 +68,7 @@ TEST_F(RaceTest, BoardShowsTwoNetsAndTheCounterWithGreenToPlay)
         EXPECT_TRUE(lanceur(numero)->isEnabled());
     }
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
-    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+    EXPECT_TRUE(compteurVide());
 
     // Each net: six coloured squares in a cross with black edges and red pips on white.
     for (auto [net, couleur] : {std::pair{vert(), kVert}, std::pair{bleu(), kBleu}}) {
@@ -97,7 +91,7 @@ TEST_F(RaceTest, PlaysAlternateAndAddUpOnTheCounter)
     jouer(vert(), kDroite);
     EXPECT_EQ(fenetre->points.totalpoints, 3);
     EXPECT_EQ(fenetre->points.pointsde1, 3);
-    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(3));
+    EXPECT_TRUE(compteurAttendu(3));
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("2"));
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\dice3.WAV")), 1);
 
@@ -108,7 +102,7 @@ TEST_F(RaceTest, PlaysAlternateAndAddUpOnTheCounter)
     jouer(bleu(), kCentre);
     EXPECT_EQ(fenetre->points.totalpoints, 9);
     EXPECT_EQ(fenetre->points.pointsde3, 6);
-    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(9));
+    EXPECT_TRUE(compteurAttendu(9));
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\dice6.WAV")), 1);
 
@@ -130,7 +124,7 @@ TEST_F(RaceTest, EdgesAndCornersAddNothingAndKeepTheTurn)
         EXPECT_EQ(fenetre->points.totalpoints, 0) << point.x() << "," << point.y();
         EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
     }
-    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+    EXPECT_TRUE(compteurVide());
 }
 
 TEST_F(RaceTest, TotalGoesPastEightyWithNoWinnerAnnounced)
@@ -140,7 +134,7 @@ TEST_F(RaceTest, TotalGoesPastEightyWithNoWinnerAnnounced)
         jouer(bleu(), kCentre);
     }
     EXPECT_EQ(fenetre->points.totalpoints, 96);
-    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(96));
+    EXPECT_TRUE(compteurAttendu(96));
     EXPECT_TRUE(services.dialogs.calls().empty());
 }
 
@@ -194,9 +188,9 @@ TEST_F(RaceTest, RestartBringsANewBoardAtZeroWithGreenToPlay)
     testsupport::clickCentre(fenetre->AFFICHERTOUR);
     EXPECT_EQ(fenetre->points.totalpoints, 0);
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
-    EXPECT_EQ(compteur()->snapshot(), compteurVide());
+    EXPECT_TRUE(compteurVide());
     jouer(vert(), kHaut);
-    EXPECT_EQ(compteur()->snapshot(), compteurAttendu(2));
+    EXPECT_TRUE(compteurAttendu(2));
 }
 
 TEST_F(RaceTest, NetsAreOrdinaryDiceAgainOnTheNextTrick)

@@ -3,6 +3,7 @@
 #include "miscwindow.h"
 #include "misc/calendrier63.h"
 #include "support/pixels.h"
+#include "support/printlog.h"
 
 namespace {
 
@@ -29,20 +30,6 @@ protected:
     }
 };
 
-// The text a line shows, printed again on a clean page at the same place.
-QImage imprime(const platform::Surface& modele, QPoint origine, const QString& texte, const QColor& couleur)
-{
-    platform::Surface essai;
-    essai.resize(modele.size());
-    essai.setBackColor(kBlanc);
-    essai.setFontName(QStringLiteral("Courier New"));
-    essai.setFontSize(18);
-    essai.setFontBold(modele.fontBold());
-    essai.setForeColor(couleur);
-    essai.printAt(origine.x(), origine.y(), texte);
-    return essai.snapshot();
-}
-
 } // namespace
 
 // Every layout: the label, the weekdays and the five weeks where the grid expects them, each
@@ -54,20 +41,22 @@ TEST_F(Calendrier, EveryLayoutPrintsItsWeeksInsideTheGrid)
         const misc::Mois63& mois = misc::mois63()[std::size_t(j - 1)];
         montrer(j, int(mois.etiquettes.size()));
         const QImage montre = vue();
-        auto memes = [&](const QImage& attendu, const QColor& couleur, const QRect& zone) {
-            for (int y = zone.top(); y <= zone.bottom(); ++y)
-                for (int x = zone.left(); x <= zone.right(); ++x)
-                    if ((QColor(montre.pixel(x, y)) == couleur) != (QColor(attendu.pixel(x, y)) == couleur))
-                        return false;
-            return true;
+        // The texts of a colour whose line starts in the rows [haut, bas): only this one.
+        auto textesDe = [&](const QColor& couleur, int haut, int bas) {
+            std::vector<testsupport::Printed> textes;
+            for (const testsupport::Printed& p : testsupport::printedIn(*fenetre->page, haut, bas))
+                if (p.colour == couleur)
+                    textes.push_back(p);
+            return textes;
         };
-        EXPECT_TRUE(memes(imprime(*fenetre->page, {126, 36}, mois.etiquettes.last(), kViolet), kViolet, QRect(0, 30, 626, 40)));
-        EXPECT_TRUE(memes(imprime(*fenetre->page, {28, 90}, QString::fromLatin1(misc::kJoursSemaine63), kRouge), kRouge,
-                          QRect(0, 84, 626, 19)));
+        auto seul = [](int x, int y, const QString& texte, const QColor& couleur) {
+            return std::vector<testsupport::Printed>{{x, y, texte, QStringLiteral("Courier New"), 18, couleur}};
+        };
+        EXPECT_EQ(textesDe(kViolet, 30, 70), seul(126, 36, mois.etiquettes.last(), kViolet));
+        EXPECT_EQ(textesDe(kRouge, 84, 103), seul(28, 90, QString::fromLatin1(misc::kJoursSemaine63), kRouge));
         for (int w = 1; w <= 5; ++w) {
             const int y = 144 + 54 * (w - 1);
-            EXPECT_TRUE(memes(imprime(*fenetre->page, {28, y}, QString::fromLatin1(mois.semaines[std::size_t(w - 1)]), kTexte),
-                              kTexte, QRect(0, y - 8, 626, 54)))
+            EXPECT_EQ(textesDe(kTexte, y - 8, y + 46), seul(28, y, QString::fromLatin1(mois.semaines[std::size_t(w - 1)]), kTexte))
                 << "week " << w;
             // Each date's ink stays inside its day's cell.
             const std::array<int, 8> colonnes{15, 68, 124, 180, 236, 292, 348, 400};

@@ -4,6 +4,7 @@
 #include "miscwindow.h"
 #include "misc/grillesnombres.h"
 #include "support/pixels.h"
+#include "support/printlog.h"
 
 #include <QFont>
 #include <array>
@@ -27,34 +28,14 @@ protected:
     QImage vue() const { return fenetre->page->snapshot(); }
     QColor px(int x, int y) const { return QColor(vue().pixel(x, y)); }
 
-    // The value among the candidates whose print at the origin, in the page's font and the
-    // colour given, makes exactly the pixels of that colour the page shows in the zone
-    // (leaving out the points 'ignorer' names, drawn over by something else); -1 when none
-    // does.
-    int lire(QRect zone, QPoint origine, const QColor& couleur, int de, int a, const Format& format,
-             const std::function<bool(int, int)>& ignorer = {}) const
+    // The value among the candidates that the page shows printed at the origin, in the
+    // page's font and the colour given, as its print log holds it; -1 when none is.
+    int lire(QPoint origine, const QColor& couleur, int de, int a, const Format& format) const
     {
-        const QImage montre = vue();
-        platform::Surface essai;
-        essai.resize(fenetre->page->size());
-        essai.setBackColor(kBlanc);
-        essai.setFontName(fenetre->page->fontName());
-        essai.setFontSize(fenetre->page->fontSize());
-        essai.setFontBold(fenetre->page->fontBold());
-        essai.setFontItalic(fenetre->page->fontItalic());
-        essai.setForeColor(couleur);
-        for (int v = de; v <= a; ++v) {
-            essai.cls();
-            essai.printAt(origine.x(), origine.y(), format(v));
-            const QImage attendu = essai.snapshot();
-            bool pareil = true;
-            for (int y = zone.top(); pareil && y <= zone.bottom(); ++y)
-                for (int x = zone.left(); pareil && x <= zone.right(); ++x)
-                    pareil = (ignorer && ignorer(x, y))
-                        || (QColor(montre.pixel(x, y)) == couleur) == (QColor(attendu.pixel(x, y)) == couleur);
-            if (pareil)
+        const platform::Surface& page = *fenetre->page;
+        for (int v = de; v <= a; ++v)
+            if (testsupport::showsText(page, {origine.x(), origine.y(), format(v), page.fontName(), page.fontSize(), couleur}))
                 return v;
-        }
         return -1;
     }
     // The cells of the 4 x 4 grid as read, row by row.
@@ -63,9 +44,7 @@ protected:
         std::array<std::array<int, 4>, 4> lu{};
         for (int r = 1; r <= 4; ++r)
             for (int c = 1; c <= 4; ++c) {
-                const QRect cellule = misc::grille4x4().cellule({r, c}).adjusted(4, 4, -4, -4);
-                lu[std::size_t(r - 1)][std::size_t(c - 1)] =
-                    lire(cellule, {x0 + 80 * (c - 1), 60 + 80 * (r - 1)}, couleur, de, a, format);
+                lu[std::size_t(r - 1)][std::size_t(c - 1)] = lire({x0 + 80 * (c - 1), 60 + 80 * (r - 1)}, couleur, de, a, format);
             }
         return lu;
     }
@@ -203,21 +182,15 @@ TEST_F(Grilles, Trick90ShowsItsTableAndEachClickLeavesOneNumberPerRowAndColumn)
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) {
             const bool choisie = std::find(choix.begin(), choix.end(), misc::Case{r, c}) != choix.end();
-            const QRect cellule = misc::grille4x4().cellule({r, c}).adjusted(4, 4, -4, -4);
             const QPoint origine(82 + 80 * (c - 1), 60 + 80 * (r - 1));
-            // The red ring and the red strokes cross the cell: the red number is read inside
-            // the ring, the pale ones wherever nothing red lies.
-            const QPoint centre(std::array{118, 200, 280, 361}[std::size_t(c - 1)], std::array{90, 170, 250, 330}[std::size_t(r - 1)]);
-            const auto horsAnneau = [&](int x, int y) { return std::hypot(x - centre.x(), y - centre.y()) > 31; };
-            const QImage montre = vue();
-            const auto sousLeRouge = [&](int x, int y) { return QColor(montre.pixel(x, y)) == kRouge; };
+            // The chosen numbers are printed again in red over the pale ones.
             const int attendu = lignes[std::size_t(r - 1)] + colonnes[std::size_t(c - 1)];
             if (choisie) {
-                const int rouge = lire(cellule, origine, kRouge, 0, 16, misc::texteNombre, horsAnneau);
+                const int rouge = lire(origine, kRouge, 0, 16, misc::texteNombre);
                 EXPECT_EQ(rouge, attendu) << r << ", " << c;
                 total += rouge;
             } else {
-                EXPECT_EQ(lire(cellule, origine, pale, 0, 16, misc::texteNombre, sousLeRouge), attendu) << r << ", " << c;
+                EXPECT_EQ(lire(origine, pale, 0, 16, misc::texteNombre), attendu) << r << ", " << c;
             }
         }
     EXPECT_EQ(total, std::accumulate(colonnes.begin(), colonnes.end(), 0) + std::accumulate(lignes.begin(), lignes.end(), 0));

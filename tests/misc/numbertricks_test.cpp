@@ -6,6 +6,7 @@
 #include "misc/tour76.h"
 #include "misc/tour107.h"
 #include "platform/bitmaps.h"
+#include "support/printlog.h"
 #include <QDate>
 #include <cmath>
 #include <set>
@@ -95,27 +96,27 @@ TEST(Trick49Sets, EveryTotalIsTheSecondNumberWithATwoInFrontAndTwoLessAtTheUnits
 
 TEST_F(NumberTricks, Trick49PrintsTheDrawnSetAndTheStripTheForcedOne)
 {
-    // The set printed as the page prints it, beside the picture, from the line under the
-    // empty heading.
+    // The set printed beside the picture, from the line under the empty heading, at
+    // column 2, and showing.
     auto expected = [this](const misc::Ensemble49& set) {
-        platform::Surface page;
-        page.resize(fenetre->page->size());
-        page.setBackColor(Qt::white);
-        page.setFontBold(fenetre->page->fontBold());
-        page.setFontName(QStringLiteral("Times New Roman"));
-        page.setFontSize(46);
-        page.setForeColor(QColor(78, 118, 112));
-        page.setCurrent(0, 36);
-        for (const char* n : set) {
-            page.tab(2);
-            page.print(QString::fromLatin1(n));
+        std::vector<testsupport::LineOfText> lines;
+        for (const char* n : set)
+            lines.push_back({2, QString::fromLatin1(n)});
+        return testsupport::linesAt(0, 36, QStringLiteral("Times New Roman"), 46, fenetre->page->fontBold(),
+                                    QColor(78, 118, 112), lines);
+    };
+    auto shown = [this] {
+        std::vector<testsupport::Printed> numbers;
+        for (const testsupport::Printed& p : testsupport::printedOn(*fenetre->page)) {
+            EXPECT_TRUE(testsupport::showsText(*fenetre->page, p));
+            numbers.push_back(p);
         }
-        return page.snapshot().copy(0, 0, 180, 430);
+        return numbers;
     };
 
     services.random.push({26.0 / 83});   // set 27
     demarrer(49);
-    EXPECT_EQ(vue().copy(0, 0, 180, 430), expected(misc::ensembles49()[26]));
+    EXPECT_EQ(shown(), expected(misc::ensembles49()[26]));
     EXPECT_TRUE(fenetre->imagepage->isVisible());
     EXPECT_EQ(fenetre->imagepage->picture(), platform::bitmap(106).convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(180, 49));
@@ -123,7 +124,7 @@ TEST_F(NumberTricks, Trick49PrintsTheDrawnSetAndTheStripTheForcedOne)
 
     testsupport::clickCentre(fenetre->MASQUEAFFICHERTOUR);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 49 : Le savant calculateur"));
-    EXPECT_EQ(vue().copy(0, 0, 180, 430), expected(misc::ensembleForce49()));
+    EXPECT_EQ(shown(), expected(misc::ensembleForce49()));
     EXPECT_TRUE(fenetre->imagepage->isVisible());
     EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
 }

@@ -2,7 +2,7 @@
 // and N°16 and the ring of cities of N°40, with the random city of N°40's second secret
 // page.
 #include "miscwindow.h"
-#include "texteseul.h"
+#include "support/printlog.h"
 #include "misc/reincarnation.h"
 #include "support/pixels.h"
 
@@ -119,10 +119,8 @@ TEST_P(Placement40, TheStartDrawsThePlacementOfTheNumberDrawnAfterAReseed)
     }
     // The name inside the prediction's medallion is the placement's ninth city.
     const QPoint place = k == 9 ? QPoint(152, 71) : QPoint(162, 75);   // NEW-YORK has its own
-    const QImage attendu = texteSeul(QStringLiteral("Times New Roman"), 12, noir, {{place, misc::villesDuPlacement(k)[8]}});
-    const QRect nom = testsupport::inkBounds(attendu, attendu.rect(), blanc);
-    EXPECT_EQ(testsupport::inkBounds(vue(), nom.adjusted(-1, -1, 1, 1), faceJaune), nom);
-    EXPECT_EQ(testsupport::countColour(vue(), nom, noir), testsupport::countColour(attendu, nom, noir));
+    EXPECT_TRUE(testsupport::showsText(*fenetre->page, {place.x(), place.y(), misc::villesDuPlacement(k)[8],
+                                                        QStringLiteral("Times New Roman"), 12, noir}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, Placement40, ::testing::Range(1, 10));

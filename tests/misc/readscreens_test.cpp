@@ -9,6 +9,7 @@
 #include "misc/tour73.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
+#include "support/printlog.h"
 #include <map>
 #include <set>
 
@@ -34,30 +35,11 @@ bool montre(const platform::ImageControl& image, int bitmap)
 class EcransLus : public MiscWindowTest {
 protected:
     QImage vue() const { return fenetre->page->snapshot(); }
-    // The page's back colour with only this text, printed as the page prints it.
-    QImage texteSeul(int x, int y, const QString& texte, const QString& police, double taille, const QColor& couleur,
-                     const QColor& fond) const
+    // Whether the page shows this text at (x, y), in this font and colour.
+    ::testing::AssertionResult imprime(int x, int y, const QString& texte, const QString& police, double taille,
+                                       const QColor& couleur) const
     {
-        platform::Surface attendu;
-        attendu.resize(fenetre->page->size());
-        attendu.setBackColor(fond);
-        attendu.setFontBold(fenetre->page->fontBold());
-        attendu.setFontName(police);
-        attendu.setFontSize(taille);
-        attendu.setForeColor(couleur);
-        attendu.printAt(x, y, texte);
-        return attendu.snapshot();
-    }
-    // Whether the page shows this text at (x, y): the box of its glyphs is as printed alone
-    // on that ground (the page's back colour unless given).
-    bool imprime(int x, int y, const QString& texte, const QString& police, double taille, const QColor& couleur,
-                 QColor fond = QColor()) const
-    {
-        if (!fond.isValid())
-            fond = fenetre->page->backColor();
-        const QImage attendu = texteSeul(x, y, texte, police, taille, couleur, fond);
-        const QRect encre = testsupport::inkBounds(attendu, attendu.rect(), fond);
-        return !encre.isEmpty() && vue().copy(encre) == attendu.copy(encre);
+        return testsupport::showsText(*fenetre->page, {x, y, texte, police, taille, couleur});
     }
 };
 
@@ -83,19 +65,14 @@ TEST_F(EcransLus, N19AdditionInRedBesideTheHat)
     EXPECT_TRUE(montre(*fenetre->imagepage, 109));
     EXPECT_EQ(surPage(*fenetre, fenetre->imagepage), QPoint(405, 49));
 
-    platform::Surface attendu;
-    attendu.resize(fenetre->page->size());
-    attendu.setBackColor(Qt::white);
-    attendu.setFontBold(fenetre->page->fontBold());
-    attendu.setFontName(QStringLiteral("Courier New"));
-    attendu.setFontSize(25);
-    attendu.setForeColor(QColor(255, 50, 50));
-    attendu.setCurrent(0, 36);
-    for (const char* ligne : {"1000", "  20", "  30", "1000", "1030", "1000", "  20", "____", "  ? "}) {
-        attendu.tab(10);
-        attendu.print(QString::fromLatin1(ligne));
-    }
-    EXPECT_TRUE(vue() == attendu.snapshot());
+    const platform::Surface& page = *fenetre->page;
+    EXPECT_EQ(page.backColor(), QColor(Qt::white));
+    std::vector<testsupport::LineOfText> lignes;
+    for (const char* ligne : {"1000", "  20", "  30", "1000", "1030", "1000", "  20", "____", "  ? "})
+        lignes.push_back({10, QString::fromLatin1(ligne)});
+    EXPECT_TRUE(testsupport::showsOnly(page, 0, page.height(),
+                                       testsupport::linesAt(0, 36, QStringLiteral("Courier New"), 25, page.fontBold(),
+                                                            QColor(255, 50, 50), lignes)));
 }
 
 TEST_F(EcransLus, N20EveryNumberStandsOnTheDiscsWhoseKeysAddUpToIt)
@@ -128,14 +105,13 @@ TEST_F(EcransLus, N20DiscsWithTheirShadowsAndNumbers)
     EXPECT_EQ(page.pixelColor(175, 118), QColor(128, 128, 190));
     EXPECT_EQ(page.pixelColor(140, 200), QColor(78, 118, 112)) << "outlined in the text colour";
     EXPECT_EQ(page.pixelColor(320, 260), QColor(Qt::white)) << "between the discs";
-    const QColor disc(128, 128, 190);
     for (const misc::Disque20& disque : misc::disques20()) {
         EXPECT_TRUE(imprime(disque.cle.place.x(), disque.cle.place.y(), QString::number(disque.cle.nombre),
-                            QStringLiteral("Times New Roman"), 18, Qt::black, disc))
+                            QStringLiteral("Times New Roman"), 18, Qt::black))
             << "key " << disque.cle.nombre;
         for (const misc::NombreDisque20& n : disque.autour)
             EXPECT_TRUE(imprime(n.place.x(), n.place.y(), QString::number(n.nombre), QStringLiteral("Times New Roman"), 18,
-                                Qt::black, disc))
+                                Qt::black))
                 << n.nombre << " on disc " << disque.cle.nombre;
     }
 }
@@ -159,18 +135,17 @@ TEST_F(EcransLus, N21CardsShadowsLettersAndNumbers)
 {
     demarrer(21);
     const QImage page = vue();
-    const QColor carte(255, 200, 0);
     EXPECT_EQ(page.pixelColor(140, 95), QColor(255, 200, 0)) << "card A";
     EXPECT_EQ(page.pixelColor(152, 392), QColor(200, 200, 220)) << "its shadow";
     EXPECT_EQ(page.pixelColor(557, 392), QColor(200, 200, 220)) << "card D's shadow";
     EXPECT_EQ(page.pixelColor(170, 200), QColor(Qt::white));
-    EXPECT_TRUE(imprime(73, 60, QStringLiteral(" A"), QStringLiteral("Courier New"), 16, QColor(128, 128, 128), carte));
-    EXPECT_TRUE(imprime(480, 60, QStringLiteral(" D"), QStringLiteral("Courier New"), 16, QColor(128, 128, 128), carte));
+    EXPECT_TRUE(imprime(73, 60, QStringLiteral(" A"), QStringLiteral("Courier New"), 16, QColor(128, 128, 128)));
+    EXPECT_TRUE(imprime(480, 60, QStringLiteral(" D"), QStringLiteral("Courier New"), 16, QColor(128, 128, 128)));
     // Numbers on two characters: 1 stands one character to the right of 15.
-    EXPECT_TRUE(imprime(93, 282, QStringLiteral(" 1"), QStringLiteral("Courier New"), 24, Qt::black, carte));
-    EXPECT_TRUE(imprime(93, 318, QStringLiteral("15"), QStringLiteral("Courier New"), 24, Qt::black, carte));
-    EXPECT_TRUE(imprime(500, 102, QStringLiteral("14"), QStringLiteral("Courier New"), 24, Qt::black, carte));
-    EXPECT_TRUE(imprime(500, 282, QStringLiteral(" 8"), QStringLiteral("Courier New"), 24, Qt::black, carte));
+    EXPECT_TRUE(imprime(93, 282, QStringLiteral(" 1"), QStringLiteral("Courier New"), 24, Qt::black));
+    EXPECT_TRUE(imprime(93, 318, QStringLiteral("15"), QStringLiteral("Courier New"), 24, Qt::black));
+    EXPECT_TRUE(imprime(500, 102, QStringLiteral("14"), QStringLiteral("Courier New"), 24, Qt::black));
+    EXPECT_TRUE(imprime(500, 282, QStringLiteral(" 8"), QStringLiteral("Courier New"), 24, Qt::black));
 }
 
 TEST_F(EcransLus, N48EachListHasOneWordOfEachLengthFromThreeToNine)
@@ -233,22 +208,16 @@ TEST_F(EcransLus, N73EveryNumberFollowsItsCodesRule)
 TEST_F(EcransLus, N73TableOfTwentyLinesInTwoColours)
 {
     demarrer(73);
-    platform::Surface attendu;
-    attendu.resize(fenetre->page->size());
-    attendu.setBackColor(Qt::white);
-    attendu.setFontBold(fenetre->page->fontBold());
-    attendu.setFontName(QStringLiteral("Courier New"));
-    attendu.setFontSize(12);
-    attendu.setCurrent(0, 36);
+    const platform::Surface& page = *fenetre->page;
+    EXPECT_EQ(page.backColor(), QColor(Qt::white));
+    std::vector<testsupport::LineOfText> lignes;
     for (int q = 0; q <= 9; ++q) {
-        attendu.setForeColor(QColor(200, 0, 20));
-        attendu.tab(3);
-        attendu.print(misc::lignecodes73(q));
-        attendu.setForeColor(QColor(0, 0, 50));
-        attendu.tab(3);
-        attendu.print(misc::lignenombres73(q));
+        lignes.push_back({3, misc::lignecodes73(q), QColor(200, 0, 20)});
+        lignes.push_back({3, misc::lignenombres73(q), QColor(0, 0, 50)});
     }
-    EXPECT_TRUE(vue() == attendu.snapshot());
+    EXPECT_TRUE(testsupport::showsOnly(
+        page, 0, page.height(),
+        testsupport::linesAt(0, 36, QStringLiteral("Courier New"), 12, page.fontBold(), QColor(0, 0, 50), lignes)));
     EXPECT_LT(testsupport::inkBounds(vue(), vue().rect(), Qt::white).bottom(), 430) << "the table fits the page";
 }
 

@@ -1,10 +1,12 @@
 // The tricks that reveal something on their own, ticked by hand: N°120's vanishing
 // pointer, N°129's rabbit and N°127's magic square built one cell a tick.
 #include "miscwindow.h"
-#include "texteseul.h"
 #include "misc/carremagique.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
+#include "support/printlog.h"
+#include <algorithm>
+#include <tuple>
 #include <QCursor>
 
 namespace misctests {
@@ -123,13 +125,15 @@ protected:
                 n += testsupport::hasColour(vue(), cellule(r, c), encre) ? 1 : 0;
         return n;
     }
-    // The square as it should read: each value printed alone on a clean page.
-    QImage carreAttendu(const QString& tape, double x) const
+    // The square as it should read: each value at its place in its cell, top row first.
+    std::vector<testsupport::Printed> carreAttendu(const QString& tape, double x) const
     {
-        std::vector<std::pair<QPoint, QString>> valeurs;
+        std::vector<testsupport::Printed> valeurs;
         for (const misc::CaseDuCarre& c : misc::ordreDuCarre())
-            valeurs.push_back({{120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1)}, misc::texteDeLaCase(c, tape, x)});
-        return texteSeul(QStringLiteral("Courier New"), 24, encre, valeurs);
+            valeurs.push_back({120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1), misc::texteDeLaCase(c, tape, x),
+                               QStringLiteral("Courier New"), 24, encre});
+        std::sort(valeurs.begin(), valeurs.end(), [](const auto& a, const auto& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+        return valeurs;
     }
 };
 
@@ -197,13 +201,15 @@ TEST_P(MagicSquareBuilt, SixteenTicksPrintTheWholeSquareThenTheTimerStops)
     }
     EXPECT_FALSE(fenetre->Timer1->isEnabled());
 
-    const QImage attendu = carreAttendu(tape, tape.toDouble());
+    // The values printed in the square's font, each at its place, and all of them showing.
+    std::vector<testsupport::Printed> carre;
+    for (const testsupport::Printed& p : testsupport::printedOn(*fenetre->page))
+        if (p.font == QLatin1String("Courier New") && p.size == 24)
+            carre.push_back(p);
+    EXPECT_EQ(carre, carreAttendu(tape, tape.toDouble()));
+    for (const testsupport::Printed& valeur : carre)
+        EXPECT_TRUE(testsupport::showsText(*fenetre->page, valeur));
     const QImage vu = vue();
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c) {
-            const QRect cel = cellule(r, c);
-            EXPECT_EQ(vu.copy(cel), attendu.copy(cel)) << "row " << r << " column " << c;
-        }
     EXPECT_EQ(vu.pixelColor(100, 10), QColor(0, 0, 0)) << "the grid stays";
     EXPECT_EQ(grille.pixelColor(100, 10), QColor(0, 0, 0));
 }

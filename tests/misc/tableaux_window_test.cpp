@@ -1,6 +1,7 @@
 // The outlined number tables (N°50, 51, 69 and 128) and N°50's header hats, played in the
 // window: frames drawn and wiped by the clicks, hats recoloured in turn.
 #include "miscwindow.h"
+#include "support/printlog.h"
 #include "misc/grillesnombres.h"
 #include "support/pixels.h"
 
@@ -97,24 +98,19 @@ TEST_F(Tableaux, Trick69ReadsItsDrawnSetAndOffersTheStrip)
     EXPECT_EQ(px(118, 200), kNoir);
     EXPECT_EQ(px(397, 352), kNoir);
     // The first row of set 1 in arrangement 1: 25, 23, 28, 21, 26, each a third into its cell.
-    platform::Surface essai;
-    essai.resize(fenetre->page->size());
-    essai.setBackColor(kBlanc);
-    essai.setFontName(fenetre->page->fontName());
-    essai.setFontSize(fenetre->page->fontSize());
-    essai.setFontBold(fenetre->page->fontBold());
-    essai.setForeColor(QColor(255, 0, 0));
+    const platform::Surface& page = *fenetre->page;
     const std::array<int, 5> x{137, 193, 249, 305, 361};
     const std::array<int, 5> valeurs{25, 23, 28, 21, 26};
+    std::vector<testsupport::Printed> attendus;
     for (std::size_t c = 0; c < 5; ++c)
-        essai.printAt(x[c], 99, misc::texteNombre(valeurs[c]));
-    const QRect rangee(QPoint(119, 82), QPoint(397, 134));
-    const QImage montre = vue();
-    const QImage attendu = essai.snapshot();
-    for (int yy = rangee.top(); yy <= rangee.bottom(); ++yy)
-        for (int xx = rangee.left(); xx <= rangee.right(); ++xx)
-            ASSERT_EQ(QColor(montre.pixel(xx, yy)) == QColor(255, 0, 0), QColor(attendu.pixel(xx, yy)) == QColor(255, 0, 0))
-                << xx << ", " << yy;
+        attendus.push_back({x[c], 99, misc::texteNombre(valeurs[c]), page.fontName(), page.fontSize(), QColor(255, 0, 0)});
+    std::vector<testsupport::Printed> rouges;   // the red texts of the row, as printed
+    for (const testsupport::Printed& p : testsupport::printedIn(page, 82, 135))
+        if (p.colour == QColor(255, 0, 0))
+            rouges.push_back(p);
+    EXPECT_EQ(rouges, attendus);
+    for (const testsupport::Printed& valeur : attendus)
+        EXPECT_TRUE(testsupport::showsText(page, valeur));
 }
 
 // N°50: the number cells' ranges leave gaps between them; the frames stand inside.

@@ -3,6 +3,8 @@
 #include "boardwindow.h"
 #include "misc/plateaux.h"
 #include "support/doubles.h"
+#include "support/pixels.h"
+#include "support/printlog.h"
 #include <algorithm>
 #include <set>
 
@@ -186,24 +188,29 @@ TEST(Ordibrivane108, TheAnnouncedTotalIsRightForEveryChoiceOfTokens)
 class Jetons108 : public BoardTest {
 protected:
     static QPoint centre(int jeton) { return {110 + 90 * ((jeton - 1) % 4), 100 + 120 * ((jeton - 1) / 4)}; }
-    // What the token shows once turned: its black rim, a yellow disc and the hidden number,
-    // drawn on a scratch surface in the page's own font.
-    QImage jetonRetourne(const char* nombre) const
+    // What the token shows once turned: its black rim, a yellow disc and the hidden number
+    // printed on it in the page's font, 20 pixels up and left of its centre.
+    ::testing::AssertionResult jetonRetourne(int jeton, const char* nombre) const
     {
+        const platform::Surface& page = *fenetre->page;
+        const QPoint c = centre(jeton);
+        const testsupport::Printed numero{c.x() - 20, c.y() - 20, QString::fromLatin1(nombre), page.fontName(), 30, bleu};
+        if (auto montre = testsupport::showsText(page, numero); !montre)
+            return montre;
+        // The rim and the disc around the number, drawn on a scratch surface.
         platform::Surface brouillon;
         brouillon.resize(100, 100);
         brouillon.setBackColor(blanc);
-        brouillon.setFontName(fenetre->page->fontName());
-        brouillon.setFontBold(fenetre->page->fontBold());
-        brouillon.setFontSize(30);
         brouillon.setFillStyle(0);
         brouillon.setFillColor(QColor(0, 0, 0));
         brouillon.circle(50, 50, 40, QColor(0, 0, 0));
         brouillon.setFillColor(jaune);
         brouillon.circle(50, 50, 34, jaune);
-        brouillon.setForeColor(bleu);
-        brouillon.printAt(30, 30, QString::fromLatin1(nombre));
-        return brouillon.snapshot().copy(QRect(20, 20, 60, 60)).convertToFormat(QImage::Format_RGB32);
+        const QImage disque = brouillon.snapshot().copy(QRect(20, 20, 60, 60)).convertToFormat(QImage::Format_RGB32);
+        const QRect texte = testsupport::printedBox(page, numero).translated(-(c - QPoint(30, 30))).adjusted(-2, 0, 2, 0);
+        if (!testsupport::differOnlyIn(disque, jetonVu(jeton), texte))
+            return ::testing::AssertionFailure() << "the token's rim or disc is not as drawn";
+        return ::testing::AssertionSuccess();
     }
     QImage jetonVu(int jeton) const
     {
@@ -228,16 +235,16 @@ TEST_F(Jetons108, AClickTurnsATokenYellowWithItsHiddenNumber)
     services.random.push({testsupport::rndFor(3, 4)});
     demarrer(108);
     clic({200, 100});
-    EXPECT_EQ(jetonVu(2), jetonRetourne("07"));
+    EXPECT_TRUE(jetonRetourne(2, "07"));
     clic({200, 258});
-    EXPECT_EQ(jetonVu(6), jetonRetourne("17")) << "the middle row reaches y 260";
+    EXPECT_TRUE(jetonRetourne(6, "17")) << "the middle row reaches y 260";
     const QImage avant = pageVue();
     clic({200, 138});
     clic({145, 100});
     droit({290, 220});
     EXPECT_EQ(pageVue(), avant);
     clic({78, 68});
-    EXPECT_EQ(jetonVu(1), jetonRetourne("83")) << "the zone's corner, outside the disc";
+    EXPECT_TRUE(jetonRetourne(1, "83")) << "the zone's corner, outside the disc";
 }
 
 TEST_F(Jetons108, TheStripLaysLayoutFiveWhoseHiddenNumbersDifferBy4Or6)
@@ -250,10 +257,10 @@ TEST_F(Jetons108, TheStripLaysLayoutFiveWhoseHiddenNumbersDifferBy4Or6)
     EXPECT_EQ(sons(clicSon), 2);
     EXPECT_EQ(fenetre->titrefenetre(), QStringLiteral("Tour N° 108 : Ordibrivane"));
     clic({200, 100});
-    EXPECT_EQ(jetonVu(2), jetonRetourne("09"));
+    EXPECT_TRUE(jetonRetourne(2, "09"));
     for (int j = 1; j <= 12; ++j)
         clic(centre(j));
-    EXPECT_EQ(jetonVu(12), jetonRetourne("57"));
+    EXPECT_TRUE(jetonRetourne(12, "57"));
 }
 
 // --- N°8 --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // N°24's anniversary table, N°31's animals and N°119's column of numbers.
 #include "numbertricksfixture.h"
 #include "platform/surface.h"
+#include "support/printlog.h"
 #include <QTest>
 
 namespace numbertests {
@@ -144,16 +145,10 @@ TEST_F(Starts, TheMiddleButtonPrintsOnThePageWhereTheTextStandsAndTheOthersLeave
 
     fenetre->page->setCurrent(20, 395);
     QTest::mouseClick(fenetre->page, Qt::MiddleButton, {}, QPoint(600, 400));
-    platform::Surface attendu;
-    attendu.resize(fenetre->page->size());
-    attendu.setBackColor(fenetre->page->backColor());
-    attendu.setFontBold(fenetre->page->fontBold());
-    attendu.setFontName(fenetre->page->fontName());
-    attendu.setFontSize(fenetre->page->fontSize());
-    attendu.setForeColor(fenetre->page->foreColor());
-    attendu.printAt(20, 395, QStringLiteral("bouton central"));
-    const QRect bande(0, 390, fenetre->page->width(), 35);
-    EXPECT_EQ(pageVue().copy(bande), attendu.snapshot().copy(bande));
+    const platform::Surface& page = *fenetre->page;
+    EXPECT_TRUE(testsupport::showsOnly(
+        page, 390, 425,
+        {{20, 395, QStringLiteral("bouton central"), page.fontName(), page.fontSize(), page.foreColor()}}));
 }
 
 // The trick key on the tricks that give it no action.
@@ -199,22 +194,17 @@ class Anniversaires : public NumberWindowTest {
 protected:
     // The white page with the table alone: two blank lines, then each line at column 3,
     // in Courier New 10 in the page's text colour.
-    QImage tableauSeul() const
+    ::testing::AssertionResult tableauSeul() const
     {
-        platform::Surface attendu;
-        attendu.resize(fenetre->page->size());
-        attendu.setBackColor(Qt::white);
-        attendu.setFontBold(fenetre->page->fontBold());
-        attendu.setFontName(QStringLiteral("Courier New"));
-        attendu.setFontSize(10);
-        attendu.setForeColor(QColor(78, 118, 112));
-        attendu.print(QString());
-        attendu.print(QString());
-        for (const char* ligne : anniversaires) {
-            attendu.tab(3);
-            attendu.print(QString::fromUtf8(ligne));
-        }
-        return attendu.snapshot();
+        const platform::Surface& page = *fenetre->page;
+        if (page.backColor() != QColor(Qt::white))
+            return ::testing::AssertionFailure() << "the page is not white";
+        std::vector<testsupport::LineOfText> lignes{{0, QString()}, {0, QString()}};
+        for (const char* ligne : anniversaires)
+            lignes.push_back({3, QString::fromUtf8(ligne)});
+        return testsupport::showsOnly(page, 0, page.height(),
+                                      testsupport::linesAt(0, 0, QStringLiteral("Courier New"), 10, page.fontBold(),
+                                                           QColor(78, 118, 112), lignes));
     }
     QImage pageBlanche() const
     {
@@ -228,7 +218,7 @@ TEST_F(Anniversaires, TheStartShowsTheTableAloneAndOffersTheCalculatorCommand)
 {
     fenetre->boutonson1->show();
     demarrer(24);
-    EXPECT_EQ(pageVue(), tableauSeul());
+    EXPECT_TRUE(tableauSeul());
     EXPECT_EQ(calculatriceVisible(), QStringList());
     EXPECT_FALSE(fenetre->boutonson1->isVisible());
     EXPECT_TRUE(item(QStringLiteral("OPTIONSCALCULATRICE"))->isVisible());
@@ -253,7 +243,7 @@ TEST_F(Anniversaires, TheCalculatorCommandClearsTheTableAndShowsTheCalculatorWit
     // The restart button draws the table again.
     testsupport::pressOver(fenetre, fenetre->AFFICHERTOUR);
     testsupport::releaseOver(fenetre, fenetre->AFFICHERTOUR);
-    EXPECT_EQ(pageVue(), tableauSeul());
+    EXPECT_TRUE(tableauSeul());
     EXPECT_EQ(calculatriceVisible(), QStringList());
 }
 
@@ -276,22 +266,20 @@ TEST_F(Anniversaires, TheCalculatorCommandActsOnlyOnTheTableScreenOfTrick24)
 
 class Animaux : public NumberWindowTest {
 protected:
-    QImage animauxSeuls() const
+    // The white page with the nine animals alone.
+    ::testing::AssertionResult animauxSeuls() const
     {
         struct { int x, y; const char* texte; } const animaux[] = {
             {20, 50, "18 = HIPPOPOTAME"}, {20, 180, "2 = LAPIN"},      {20, 330, "7 = KANGOUROU"},
             {200, 100, "5 = PANDA"},      {200, 230, "24 = RHINOCEROS"}, {200, 380, "16 = KARIBOU"},
             {400, 50, "10 = ELEPHANT"},   {400, 180, "8 = GIRAFE"},    {400, 330, "1 = ECUREUIL"}};
-        platform::Surface attendu;
-        attendu.resize(fenetre->page->size());
-        attendu.setBackColor(Qt::white);
-        attendu.setFontBold(fenetre->page->fontBold());
-        attendu.setFontName(QStringLiteral("Courier New"));
-        attendu.setFontSize(18);
-        attendu.setForeColor(QColor(150, 25, 20));
+        const platform::Surface& page = *fenetre->page;
+        if (page.backColor() != QColor(Qt::white))
+            return ::testing::AssertionFailure() << "the page is not white";
+        std::vector<testsupport::Printed> textes;
         for (const auto& a : animaux)
-            attendu.printAt(a.x, a.y, QString::fromLatin1(a.texte));
-        return attendu.snapshot();
+            textes.push_back({a.x, a.y, QString::fromLatin1(a.texte), QStringLiteral("Courier New"), 18, QColor(150, 25, 20)});
+        return testsupport::showsOnly(page, 0, page.height(), textes);
     }
 };
 
@@ -303,7 +291,7 @@ TEST_F(Animaux, SuiteLightsUpUnderThePointerAndTurnsTheScreenIntoTheNineAnimals)
     EXPECT_EQ(fondDe(fenetre->Labtour), QColor(208, 208, 255));
 
     testsupport::clickOver(fenetre, fenetre->Labtour);
-    EXPECT_EQ(pageVue(), animauxSeuls());
+    EXPECT_TRUE(animauxSeuls());
     EXPECT_EQ(calculatriceVisible(), QStringList());
 }
 
@@ -348,23 +336,25 @@ protected:
         services.random.push({testsupport::rndFor(a, 9), testsupport::rndFor(b, 90)});
         demarrer(119);
     }
-    QImage colonneSeule(const std::vector<int>& nombres) const
+    // The column beside the page: its two frames on the pale ground, the numbers, the
+    // line and the question, and nothing else.
+    static ::testing::AssertionResult colonneSeule(const platform::Surface& colonne, const std::vector<int>& nombres)
     {
-        platform::Surface attendu;
-        attendu.resize(200, 400);
-        attendu.setBackColor(QColor(250, 250, 250));
-        attendu.setFillStyle(1);
-        attendu.setDrawWidth(3);
-        attendu.box(10, 10, 190, 390, QColor(250, 200, 0));
-        attendu.box(7, 7, 187, 387, QColor(150, 50, 150));
-        attendu.setFontName(QStringLiteral("Courier New"));
-        attendu.setFontSize(18);
-        attendu.setForeColor(QColor(0, 20, 20));
+        platform::Surface cadres;
+        cadres.resize(200, 400);
+        cadres.setBackColor(QColor(250, 250, 250));
+        cadres.setFillStyle(1);
+        cadres.setDrawWidth(3);
+        cadres.box(10, 10, 190, 390, QColor(250, 200, 0));
+        cadres.box(7, 7, 187, 387, QColor(150, 50, 150));
+        const QString police = QStringLiteral("Courier New");
+        const QColor encre(0, 20, 20);
+        std::vector<testsupport::Printed> textes;
         for (std::size_t i = 0; i < nombres.size(); ++i)
-            attendu.printAt(66, 30 + 20 * int(i), QString::number(nombres[i]));
-        attendu.printAt(50, 250, QStringLiteral("________"));
-        attendu.printAt(50, 290, QStringLiteral("Total ?"));
-        return attendu.snapshot();
+            textes.push_back({66, 30 + 20 * int(i), QString::number(nombres[i]), police, 18, encre});
+        textes.push_back({50, 250, QStringLiteral("________"), police, 18, encre});
+        textes.push_back({50, 290, QStringLiteral("Total ?"), police, 18, encre});
+        return testsupport::showsOnly(colonne, 0, colonne.height(), textes, cadres.snapshot());
     }
 };
 
@@ -383,7 +373,7 @@ TEST_P(AsDeLAddition, TheColumnBesideThePageAddsUpToWhatTheKeyShows)
     platform::Surface& colonne = *fenetre->imagepage;
     ASSERT_TRUE(colonne.isVisible());
     EXPECT_EQ(colonne.geometry(), QRect(fenetre->client->width() - 250, 100, 200, 400));
-    EXPECT_EQ(colonne.snapshot(), colonneSeule(p.colonne));
+    EXPECT_TRUE(colonneSeule(colonne, p.colonne));
 
     survoler(fenetre->Labtour);
     EXPECT_EQ(fondDe(fenetre->Labtour), QColor(208, 208, 255));

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QRegion>
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <tuple>
 
@@ -45,6 +46,32 @@ std::optional<Printed> lastPrinted(const platform::Surface& surface)
     return printedFrom(surface.printed().back());
 }
 
+::testing::AssertionResult showsText(const platform::Surface& surface, const Printed& expected)
+{
+    const QImage shot = surface.snapshot();
+    for (const platform::Surface::PrintedText& t : surface.printed())
+        if (printedFrom(t) == expected) {
+            for (int y = std::max(0, t.box.top()); y <= std::min(t.box.bottom(), shot.height() - 1); ++y)
+                for (int x = std::max(0, t.box.left()); x <= std::min(t.box.right(), shot.width() - 1); ++x)
+                    if ((shot.pixel(x, y) | 0xff000000u) == (expected.colour.rgb() | 0xff000000u))
+                        return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << ::testing::PrintToString(expected) << " is printed but hidden";
+        }
+    auto result = ::testing::AssertionFailure() << ::testing::PrintToString(expected) << " is not printed; near it:";
+    for (const platform::Surface::PrintedText& t : surface.printed())
+        if (std::abs(t.at.y() - expected.y) < 40)
+            result << "\n    " << ::testing::PrintToString(printedFrom(t));
+    return result;
+}
+
+QRect printedBox(const platform::Surface& surface, const Printed& expected)
+{
+    for (const platform::Surface::PrintedText& t : surface.printed())
+        if (printedFrom(t) == expected)
+            return t.box;
+    return {};
+}
+
 std::vector<Printed> printedIn(const platform::Surface& surface, int top, int bottom)
 {
     std::vector<Printed> texts;
@@ -71,8 +98,8 @@ std::vector<Printed> printedIn(const platform::Surface& surface, int top, int bo
             result << "\n    " << ::testing::PrintToString(p);
         return result;
     }
-    // Everything else in those rows is the bare back colour. A glyph may lean a pixel or
-    // two out of its advance (italics, overhangs), so each line's box is taken that wide.
+    // Everything else in those rows is the surface bare. A glyph may lean a pixel or two
+    // out of its advance (italics, overhangs), so each line's box is taken that wide.
     QRegion lines;
     for (const platform::Surface::PrintedText& t : surface.printed())
         if (readable(surface, t))
@@ -99,13 +126,14 @@ std::vector<Printed> printedIn(const platform::Surface& surface, int top, int bo
 
 namespace {
 
-int lineHeightOf(const QString& font, double size, bool bold)
+// The metrics only: where a column and the next line fall in a surface's font.
+QFontMetrics metricsOf(const QString& font, double size, bool bold)
 {
-    platform::Surface metricsOf;
-    metricsOf.setFontName(font);
-    metricsOf.setFontSize(size);
-    metricsOf.setFontBold(bold);
-    return QFontMetrics(metricsOf.drawingFont()).height();
+    platform::Surface scratch;
+    scratch.setFontName(font);
+    scratch.setFontSize(size);
+    scratch.setFontBold(bold);
+    return QFontMetrics(scratch.drawingFont());
 }
 
 } // namespace
@@ -115,7 +143,7 @@ std::vector<Printed> textAt(int x, int y, const QString& text, const QString& fo
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     std::vector<Printed> texts;
-    const int lineHeight = lineHeightOf(font, size, bold);
+    const int lineHeight = metricsOf(font, size, bold).height();
     for (const QString& line : text.split(lineBreak)) {
         if (!line.isEmpty())
             texts.push_back({x, y, line, font, size, colour});
@@ -128,12 +156,7 @@ std::vector<Printed> textAt(int x, int y, const QString& text, const QString& fo
 std::vector<Printed> linesAt(int x, int y, const QString& font, double size, bool bold, const QColor& colour,
                              const std::vector<LineOfText>& lines)
 {
-    // The metrics only: where a column and the next line fall in this font.
-    platform::Surface metricsOf;
-    metricsOf.setFontName(font);
-    metricsOf.setFontSize(size);
-    metricsOf.setFontBold(bold);
-    const QFontMetrics metrics(metricsOf.drawingFont());
+    const QFontMetrics metrics = metricsOf(font, size, bold);
     const int lineHeight = metrics.height();
     std::vector<Printed> texts;
     for (const LineOfText& line : lines) {

@@ -31,6 +31,12 @@ void PrintTo(const Printed& printed, std::ostream* out);
 // The text printed last on the surface, as it shows; none when its log is empty.
 std::optional<Printed> lastPrinted(const platform::Surface& surface);
 
+// The surface shows this text: its log holds it, at its place in its font and colour, and
+// some of its glyphs' pixels still show in that colour (nothing drawn since hides it all).
+::testing::AssertionResult showsText(const platform::Surface& surface, const Printed& expected);
+// The box of that text's line as printed; a null rectangle when it is not printed.
+QRect printedBox(const platform::Surface& surface, const Printed& expected);
+
 // The texts a person can read on the surface whose line starts in the rows [top, bottom),
 // top to bottom then left to right: blank texts left out, and texts in the back colour on
 // a surface without a picture.
