@@ -87,7 +87,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
 
 BlocsTour& Form2::blocs(int numero)
 {
-    return blocs_.try_emplace(numero, trick(numero)).first->second;
+    return blocs_[numero];
 }
 
 const BlocsTour* Form2::blocsDe(int numero) const

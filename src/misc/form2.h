@@ -51,16 +51,11 @@ enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3,
 
 // A trick's blocks in the window's chains; each is optional.
 struct BlocsTour {
-    explicit BlocsTour(app::TrickHooks& hooks) : ecranForce(hooks.forcedScreen.draw) {}
-
     std::map<Procedure, std::function<void()>> procedures;
     std::function<void(int bouton)> clicPage;   // the page click its row plays inline
     std::function<void(int codeTouche)> touche; // a key on its trick screen
     std::function<void()> tic;                  // a tick of Timer1 on its trick screen
     std::function<void()> ticPageSecrete;       // N°40: a tick on its secret page 2/5
-    // The outcome the forcing strip forces: the trick's forcedScreen.draw in the frame,
-    // under the name the window's blocks give it.
-    std::function<void()>& ecranForce;
     std::function<void()> partie2;              // N°7: the lines of its part 2
 };
 

@@ -224,7 +224,7 @@ TEST_F(Bande, AForcedOutcomeBringsTheTrickScreenBackFromAnyPageAndHidesTheStrip)
     demarrer(8);
     int forces = 0;
     QString legendeVue;
-    fenetre->blocs(8).ecranForce = [&] {
+    fenetre->trick(8).forcedScreen.draw = [&] {
         ++forces;
         legendeVue = legende();
     };
@@ -250,9 +250,9 @@ TEST_F(Bande, WithoutAForcedOutcomeTheStripRestartsTheTrick)
         demarrer(numero);
         int forces = 0;
         if (numero == 64)
-            fenetre->blocs(64).ecranForce = [&forces] { ++forces; };
+            fenetre->trick(64).forcedScreen.draw = [&forces] { ++forces; };
         else
-            fenetre->blocs(numero).ecranForce = nullptr;
+            fenetre->trick(numero).forcedScreen.draw = nullptr;
         menu(QStringLiteral("SECRETPAGE1"));
         ASSERT_NE(fenetre->titrepage, QString());
         cliquerBande();
@@ -263,7 +263,7 @@ TEST_F(Bande, WithoutAForcedOutcomeTheStripRestartsTheTrick)
     }
     // From its trick screen N°64 forces.
     int forces = 0;
-    fenetre->blocs(64).ecranForce = [&forces] { ++forces; };
+    fenetre->trick(64).forcedScreen.draw = [&forces] { ++forces; };
     cliquerBande();
     EXPECT_EQ(forces, 1);
     EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
