@@ -81,7 +81,6 @@ Deajouer::Deajouer(QWidget* parent)
     placerDes();
     installerTours(*this);
     installerPagesDes(*this);
-    RichTextBox1->raise();
     boutonson1->raise();
 }
 

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -48,13 +50,44 @@ QImage placeholder()
     return image;
 }
 
-// Pictures are immutable once made, so each number is drawn once and shared; a derived
-// picture asks for its base while its own is being made, hence the recursive lock.
+// Pictures are immutable once made, so each number is drawn once and shared with whatever
+// shows it; a derived picture asks for its base while its own is being made, hence the
+// recursive lock. A picture that something still shows stays in the store (dropping it
+// would only make a second copy at the next ask); of those nothing shows, the store keeps
+// the most recently asked up to unshownPictureBudget bytes, so that a long run that visits
+// every window keeps about the memory of its start.
+struct Stored {
+    QImage image;
+    quint64 lastAsked = 0;
+};
+
 QRecursiveMutex cacheLock;
-QHash<int, QImage>& cache()
+QHash<int, Stored>& cache()
 {
-    static QHash<int, QImage> images;
+    static QHash<int, Stored> images;
     return images;
+}
+quint64 askCount = 0;
+
+// The image is shared with a caller or a widget when the store's copy is not alone.
+bool shown(const Stored& stored) { return !stored.image.isDetached(); }
+
+void dropUnshownBeyondBudget()
+{
+    std::vector<std::pair<quint64, int>> unshown;
+    qsizetype bytes = 0;
+    for (auto it = cache().cbegin(); it != cache().cend(); ++it)
+        if (!shown(it.value())) {
+            unshown.emplace_back(it.value().lastAsked, it.key());
+            bytes += it.value().image.sizeInBytes();
+        }
+    std::sort(unshown.begin(), unshown.end());
+    for (const auto& [asked, number] : unshown) {
+        if (bytes <= unshownPictureBudget)
+            break;
+        bytes -= cache().value(number).image.sizeInBytes();
+        cache().remove(number);
+    }
 }
 
 QPixmap hatPointer()
@@ -100,13 +133,18 @@ QImage bitmap(int number)
     if (!hasBitmap(number))
         return {};
     QMutexLocker lock(&cacheLock);
-    auto cached = cache().constFind(number);
-    if (cached != cache().constEnd())
-        return *cached;
+    auto cached = cache().find(number);
+    if (cached != cache().end()) {
+        cached->lastAsked = ++askCount;
+        return cached->image;
+    }
     const art::Recipe* r = recipeFor(number);
     QImage image = r ? r->make(*r) : placeholder();
     Q_ASSERT(!r || image.size() == QSize(r->width, r->height));
-    cache().insert(number, image);
+    // Made before the store is trimmed: the new picture is shared with the caller, so it
+    // is not among the ones dropped.
+    cache().insert(number, Stored{image, ++askCount});
+    dropUnshownBeyondBudget();
     return image;
 }
 

@@ -1,46 +1,15 @@
 #include "platform/sound.h"
 #include "platform/audio/soundoutput.h"
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/modules.h"
 
 namespace platform {
 namespace {
 
-struct Module {
-    bool tried = false;
-    NewSoundOutput make = nullptr;
-    // Never unloaded: players may live until the end of the run.
-    QLibrary library;
-};
+const QString soundModuleName = QStringLiteral("tours-sound");
 
-Module& module()
-{
-    static Module loaded;
-    return loaded;
-}
-
-// The module's entry point, loaded once: beside the program, else (tests) in the build
-// folder it was built in. Nothing when absent.
 NewSoundOutput soundModule()
 {
-    Module& m = module();
-    if (m.tried)
-        return m.make;
-    m.tried = true;
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef TOURS_SOUND_MODULE_DIR
-    folders << QStringLiteral(TOURS_SOUND_MODULE_DIR);
-#endif
-    for (const QString& folder : folders) {
-        m.library.setFileName(QDir(folder).filePath(QStringLiteral("tours-sound")));
-        if (m.library.load()) {
-            m.make = reinterpret_cast<NewSoundOutput>(m.library.resolve(newSoundOutputSymbol));
-            if (m.make)
-                return m.make;
-        }
-    }
-    return nullptr;
+    return reinterpret_cast<NewSoundOutput>(moduleEntry(soundModuleName, newSoundOutputSymbol));
 }
 
 } // namespace
@@ -56,7 +25,7 @@ bool QtSoundPlayer::audioAvailable()
 
 bool QtSoundPlayer::moduleLoaded()
 {
-    return module().make != nullptr;
+    return platform::moduleLoaded(soundModuleName);
 }
 
 bool QtSoundPlayer::ensureOutput()

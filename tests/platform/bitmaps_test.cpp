@@ -152,6 +152,31 @@ TEST(BitmapStore, EveryNumberOfTheRangeLoadsAndOnlyUnlistedOnesArePlaceholders)
     EXPECT_EQ(platform::placeholderBitmapCount(), placeholders);
 }
 
+// The store keeps a picture something shows, shares it rather than drawing it twice, and
+// drops pictures nothing shows beyond its budget; a dropped one comes back identical.
+TEST(BitmapStore, KeepsWhatIsShownAndDrawsADroppedPictureAgainIdentically)
+{
+    const QImage shown = bitmap(216);   // held, as a window's control holds what it shows
+    QImage dropped = bitmap(117);
+    const QImage copy = dropped.copy(); // a deep copy, which does not hold the store's
+    const qint64 droppedKey = dropped.cacheKey();
+    dropped = QImage();
+    // Every other picture of the range, each let go at once: far more than the budget.
+    qsizetype drawn = 0;
+    for (int n = 101; n <= 530; ++n)
+        if (n != 117)
+            drawn += bitmap(n).sizeInBytes();
+    ASSERT_GT(drawn, 2 * platform::unshownPictureBudget);
+
+    EXPECT_EQ(bitmap(216).cacheKey(), shown.cacheKey());
+    const QImage again = bitmap(117);
+    EXPECT_NE(again.cacheKey(), droppedKey);
+    EXPECT_EQ(again, copy);
+    EXPECT_EQ(again.format(), copy.format());
+    // Asked twice in a row, one picture.
+    EXPECT_EQ(bitmap(117).cacheKey(), again.cacheKey());
+}
+
 TEST(BitmapStore, NumbersOutsideTheRangeGiveNothing)
 {
     for (int n : {0, -5, 100, 531, 9999}) {
