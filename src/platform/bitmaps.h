@@ -12,7 +12,7 @@ namespace platform {
 // be dropped and is then drawn again, identical, at the next ask.
 QImage bitmap(int number);          // null image for an unknown number
 // Bytes of pictures that nothing shows which the store keeps for the next ask.
-inline constexpr qsizetype unshownPictureBudget = 12 * 1024 * 1024;
+inline constexpr qsizetype unshownPictureBudget = 4 * 1024 * 1024;
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
 QIcon icon(int number);             // 102: the window icon

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTextDocument>
