@@ -1,6 +1,7 @@
 // Drawings of the trick pages: numbers and lettering, number grids and columns, tokens,
 // dice, dials, the zodiac, coloured cards and screen-like boxes.
 #include "platform/bitmapart.h"
+#include "art/espcards.h"
 
 #include <QPainterPath>
 #include <QStringList>
@@ -227,9 +228,8 @@ QImage tokens(const Recipe& r)
     return image;
 }
 
-// Tokens or labels round a ring: "label,label,...", every one in the palette or the colour
-// given by param: 0 palette ellipses, 1 letter dial with a target, 2 tokens some green,
-// 3 medallions, 4 discs ringed with numbers, 5 clock face with a red hand.
+// Tokens or labels round a ring, "label,label,...": param 2 the lettered discs of the ring
+// trick, a 'g' before the letter for a green one; param 5 a clock face with a red hand.
 QImage ring(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -239,60 +239,132 @@ QImage ring(const Recipe& r)
     const int n = int(labels.size());
     const QPointF centre(r.width / 2.0, r.height / 2.0);
     const qreal rx = r.width * 0.38, ry = r.height * 0.38;
-    if (r.param == 1 || r.param == 5) {
+    if (r.param == 5) {
         p.setPen(QPen(Qt::black, 2));
-        p.setBrush(r.param == 5 ? QColor(255, 250, 225) : QColor(235, 235, 255));
+        p.setBrush(QColor(255, 250, 225));
         p.drawEllipse(centre, r.width * 0.47, r.height * 0.47);
     }
     for (int i = 0; i < n; ++i) {
         const qreal angle = -M_PI / 2 + 2 * M_PI * i / n;
         const QPointF at = centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry);
-        switch (r.param) {
-        case 0:
-        case 3: {
-            const QRectF ellipse(at.x() - r.width * 0.12, at.y() - r.height * 0.07, r.width * 0.24, r.height * 0.14);
-            p.setPen(QPen(r.param == 3 ? (i == 0 ? QColor(220, 0, 0) : palette[(i + 1) % 10]) : palette[i % 10].darker(150), 3));
-            p.setBrush(r.param == 3 ? QColor(Qt::white) : palette[i % 10].lighter(150));
-            p.drawEllipse(ellipse);
-            centredText(p, ellipse, labels[i], sansFont(12, true), Qt::black);
-            break;
-        }
-        case 1:
-        case 5:
-            centredText(p, QRectF(at.x() - 15, at.y() - 15, 30, 30), labels[i], sansFont(r.param == 5 ? 20 : 18, true),
-                        r.param == 5 ? QColor(Qt::black) : palette[i % 10].darker(120));
-            break;
-        case 2:
-            drawToken(p, at, std::min(r.width, r.height) * 0.09, labels[i].startsWith(QLatin1Char('g')) ? QColor(30, 160, 60) : QColor(200, 200, 200),
-                      labels[i].mid(1));
-            break;
-        case 4: {
-            drawToken(p, at, std::min(r.width, r.height) * 0.11, palette[i % 10], labels[i], Qt::white);
-            const QPointF outer = centre + QPointF(std::cos(angle) * rx * 1.28, std::sin(angle) * ry * 1.28);
-            centredText(p, QRectF(outer.x() - 12, outer.y() - 9, 24, 18), QString::number((i + 1) * 7 % 20 + 1),
-                        sansFont(12, true), Qt::black);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (r.param == 1) {
-        p.setPen(QPen(QColor(200, 0, 0), 2));
-        p.setBrush(Qt::NoBrush);
-        for (int k = 1; k <= 3; ++k)
-            p.drawEllipse(centre, r.width * 0.07 * k, r.height * 0.07 * k);
-        p.setBrush(QColor(200, 0, 0));
-        p.drawEllipse(centre, 4, 4);
+        if (r.param == 5)
+            centredText(p, QRectF(at.x() - 15, at.y() - 15, 30, 30), labels[i], sansFont(20, true), Qt::black);
+        else   // light blue, or green once turned
+            drawToken(p, at, std::min(r.width, r.height) * 0.09,
+                      labels[i].startsWith(QLatin1Char('g')) ? QColor(0, 255, 0) : QColor(128, 128, 255), labels[i].mid(1));
     }
     if (r.param == 5) {
         p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-        const int hand = QString::fromUtf8(r.text).count(QLatin1Char(',')) == 11 ? 4 : 0;
+        const int hand = n == 12 ? 4 : 0;
         const qreal angle = -M_PI / 2 + 2 * M_PI * hand / 12;
         p.drawLine(centre, centre + QPointF(std::cos(angle) * rx * 0.75, std::sin(angle) * ry * 0.75));
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
         p.drawEllipse(centre, 5, 5);
+    }
+    return image;
+}
+
+// The letter dials of the wizard's clock tricks as they stand on the screen: twelve sectors
+// round a disc. Text: the letters counter-clockwise from the sector left of the top (the
+// order the tricks list them), then '|' the colours of the lines, the disc and its rim.
+QImage letterDial(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList spec = parts(r.text, '|');
+    const QStringList letters = spec[0].split(QLatin1Char(','));
+    const QColor lines = QColor::fromString(spec.value(1)), disc = QColor::fromString(spec.value(2)),
+                 rim = QColor::fromString(spec.value(3));
+    const QPointF centre(r.width / 2.0, r.height / 2.0);
+    const qreal radius = std::min(r.width, r.height) / 2.0 - 3;
+    p.setPen(QPen(lines, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius, radius);
+    for (int k = 0; k < 6; ++k) {
+        const qreal angle = k * M_PI / 6;
+        const QPointF reach(std::cos(angle) * radius, std::sin(angle) * radius);
+        p.drawLine(centre - reach, centre + reach);
+    }
+    p.setPen(QPen(rim, 1.5));
+    p.setBrush(disc);
+    p.drawEllipse(centre, radius / 2, radius / 2);
+    for (int i = 0; i < letters.size(); ++i) {
+        const qreal angle = -M_PI / 2 - M_PI / 12 - i * M_PI / 6;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.76;
+        centredText(p, QRectF(at.x() - 14, at.y() - 12, 28, 24), letters[i], serifFont(17, true), QColor(78, 118, 112));
+    }
+    return image;
+}
+
+// The five discs of the "1 to 14" trick as its screen lays them, three above and two
+// below, each with its key number in the middle and six numbers round it. Text: per disc,
+// "key:top,bottom,upper right,upper left,lower left,lower right", discs separated by ';'.
+QImage numberDiscs(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList discs = parts(r.text, ';');
+    const qreal radius = std::min(r.width / 6.6, r.height / 4.3);
+    const QPointF places[] = {{-0.1, -0.7}, {-0.1, 0.7}, {0.55, -0.35}, {-0.62, -0.35}, {-0.6, 0.35}, {0.55, 0.35}};
+    const QFont font = serifFont(int(radius * 0.36), true);
+    for (int d = 0; d < discs.size(); ++d) {
+        const bool top = d < 3;
+        const QPointF centre(top ? r.width * (0.18 + 0.32 * d) : r.width * (0.34 + 0.32 * (d - 3)),
+                             top ? radius + 3 : r.height - radius - 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 128));
+        p.drawEllipse(centre + QPointF(3, 3), radius, radius);
+        p.setPen(QPen(QColor(78, 118, 112), 1));
+        p.setBrush(QColor(128, 128, 190));
+        p.drawEllipse(centre, radius, radius);
+        const QStringList keyAndRing = discs[d].split(QLatin1Char(':'));
+        const QStringList ring = keyAndRing.value(1).split(QLatin1Char(','));
+        centredText(p, QRectF(centre.x() - 12, centre.y() - 10, 24, 20), keyAndRing[0], font, Qt::black);
+        for (int k = 0; k < ring.size() && k < 6; ++k) {
+            const QPointF at = centre + places[k] * radius;
+            centredText(p, QRectF(at.x() - 12, at.y() - 10, 24, 20), ring[k], font, Qt::black);
+        }
+    }
+    return image;
+}
+
+// The nine medallions of the reincarnation trick on their grey ring, clockwise from the
+// top, with the trick's rim colours and yellow faces; text gives the towns ("" for none).
+QImage medallions(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList towns = parts(r.text, ',');
+    static const QColor rims[9] = {QColor(255, 0, 0),     QColor(0, 0, 255),   QColor(0, 128, 0),
+                                   QColor(255, 128, 192), QColor(128, 64, 0),  QColor(128, 0, 128),
+                                   QColor(217, 210, 0),   QColor(255, 255, 255), QColor(0, 0, 0)};
+    const QPointF centre(r.width / 2.0, r.height / 2.0);
+    const qreal rx = r.width * 0.37, ry = r.height * 0.39;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 210, 210));
+    p.drawEllipse(centre, rx * 1.16, ry * 1.16);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, rx * 0.58, ry * 0.58);
+    const QSizeF size(r.width * 0.25, r.height * 0.13);
+    QString longest;
+    for (const QString& town : towns)
+        longest = town.size() > longest.size() ? town : longest;
+    const QFont font = fittingFont(longest, size - QSizeF(12, 8), false, true, false);
+    for (int i = 0; i < 9; ++i) {
+        const qreal angle = -M_PI / 2 + 2 * M_PI * i / 9;
+        const QPointF at = centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry);
+        const QRectF face(at - QPointF(size.width() / 2, size.height() / 2), size);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(192, 192, 192));
+        p.drawEllipse(face.translated(3, 3));
+        p.setPen(QPen(rims[i], 3));
+        p.setBrush(QColor(255, 255, 145));
+        p.drawEllipse(face);
+        centredText(p, face, towns.value(i), font, Qt::black);
     }
     return image;
 }
@@ -449,88 +521,69 @@ QImage diceScreen(const Recipe& r)
     return image;
 }
 
-// Colour swatches in a row or column: "colour names" as letters, param 1 for a column;
-// an optional '|' part gives labels.
+// Colour swatches, the tricks' own colours as "#rrggbb" names separated by commas: param
+// 0 a row, 1 a column, 2 a square of two rows (the cards of the four-colour trick).
 QImage swatches(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const QStringList spec = parts(r.text, '|');
-    const QString colours = spec[0];
-    const QStringList labels = spec.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList colours = parts(r.text, ',');
     const int n = int(colours.size());
-    const bool column = r.param == 1;
-    const bool cards = r.param == 2;
+    const int across = r.param == 1 ? 1 : r.param == 2 ? (n + 1) / 2 : n;
+    const int down = (n + across - 1) / across;
+    const qreal w = (r.width - 8.0) / across, h = (r.height - 8.0) / down;
     for (int i = 0; i < n; ++i) {
-        QColor c;
-        switch (colours[i].unicode()) {
-        case 'k': c = QColor(0, 0, 0); break;
-        case 'r': c = QColor(220, 20, 20); break;
-        case 'g': c = QColor(20, 160, 50); break;
-        case 'b': c = QColor(30, 70, 220); break;
-        case 'y': c = QColor(245, 210, 0); break;
-        case 'o': c = QColor(245, 140, 0); break;
-        case 'v': c = QColor(140, 50, 180); break;
-        default: c = QColor(128, 128, 128); break;
-        }
-        QRectF box = column ? QRectF(4, 4 + i * (r.height - 8.0) / n, r.width - 8, (r.height - 8.0) / n)
-                            : QRectF(4 + i * (r.width - 8.0) / n, 4, (r.width - 8.0) / n, r.height - 8);
-        box = box.adjusted(3, 3, -3, -3);
+        const QRectF box = QRectF(4 + (i % across) * w, 4 + (i / across) * h, w, h).adjusted(3, 3, -3, -3);
         p.setPen(QPen(Qt::black, 1));
-        p.setBrush(c);
-        if (cards)
-            p.drawRoundedRect(box, 6, 6);
-        else
-            p.drawRect(box);
-        if (i < labels.size())
-            centredText(p, box, labels[i], sansFont(int(std::min(box.width(), box.height()) * 0.45), true),
-                        c.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white));
+        p.setBrush(QColor::fromString(colours[i]));
+        p.drawRect(box);
     }
     return image;
 }
 
-// The colour bars above the row of boxes.
+// The colour bars above the row of boxes, as the colours trick lays them: red, green,
+// yellow, pink and blue bars in the order of the words above them, and its five blue boxes.
 QImage barsAndBoxes(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const QColor colours[] = {QColor(220, 20, 20), QColor(30, 70, 220), QColor(20, 160, 50), QColor(245, 210, 0), QColor(140, 50, 180)};
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 128, 192), QColor(0, 0, 255)};
     const qreal w = (r.width - 20.0) / 5;
     for (int i = 0; i < 5; ++i) {
-        p.fillRect(QRectF(10 + i * w + 4, 8, w - 8, r.height * 0.5), colours[i]);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(10 + i * w + 8, r.height * 0.64, w - 16, r.height * 0.28));
+        p.fillRect(QRectF(10 + i * w + 2, 8, w - 4, r.height * 0.5), colours[i]);
+        p.fillRect(QRectF(10 + i * w + 1, r.height * 0.72, w - 2, r.height * 0.18), QColor(20, 20, 255));
     }
     return image;
 }
 
-// Symbol cards: circle, square, triangle, cross, waves, star; text gives key letters.
+// The six ESP cards in the order and with the keys of art::espCards; param 1 writes each
+// card's key under its symbol.
 QImage symbolCards(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QStringList keys = parts(r.text, ',');
+    const bool keys = r.param == 1;
     const qreal w = (r.width - 14.0) / 6;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < ::art::espCards.size(); ++i) {
+        const ::art::EspCard& esp = ::art::espCards[i];
         const QRectF card(4 + i * (w + 1), 4, w - 4, r.height - 8);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(255, 250, 235));
         p.drawRoundedRect(card, 5, 5);
-        const QPointF c = card.center() - QPointF(0, keys.size() > 1 ? 8 : 0);
+        const QPointF c = card.center() - QPointF(0, keys ? 8 : 0);
         const qreal s = w * 0.3;
         p.setPen(QPen(QColor(20, 40, 160), 4));
         p.setBrush(Qt::NoBrush);
-        switch (i) {
-        case 0: p.drawEllipse(c, s, s); break;
-        case 1: p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
-        case 2: p.drawPolygon(QPolygonF{c + QPointF(0, -s), c + QPointF(s, s), c + QPointF(-s, s)}); break;
-        case 3:
+        switch (esp.symbol) {
+        case ::art::EspSymbol::circle: p.drawEllipse(c, s, s); break;
+        case ::art::EspSymbol::square: p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
+        case ::art::EspSymbol::triangle: p.drawPolygon(QPolygonF{c + QPointF(0, -s), c + QPointF(s, s), c + QPointF(-s, s)}); break;
+        case ::art::EspSymbol::cross:
             p.drawLine(c + QPointF(0, -s), c + QPointF(0, s));
             p.drawLine(c + QPointF(-s, 0), c + QPointF(s, 0));
             break;
-        case 4:
+        case ::art::EspSymbol::waves:
             for (int k = -1; k <= 1; ++k) {
                 QPainterPath wave;
                 wave.moveTo(c + QPointF(-s, k * s * 0.6));
@@ -538,7 +591,7 @@ QImage symbolCards(const Recipe& r)
                 p.drawPath(wave);
             }
             break;
-        default: {
+        case ::art::EspSymbol::star: {
             QPolygonF star;
             for (int k = 0; k < 10; ++k) {
                 const qreal radius = k % 2 ? s * 0.45 : s * 1.1;
@@ -549,9 +602,9 @@ QImage symbolCards(const Recipe& r)
             break;
         }
         }
-        if (keys.size() > 1)
-            centredText(p, QRectF(card.x(), card.bottom() - 22, card.width(), 20), keys.value(i), sansFont(16, true),
-                        QColor(200, 0, 0));
+        if (keys)
+            centredText(p, QRectF(card.x(), card.bottom() - 22, card.width(), 20), QString(QLatin1Char(esp.key)),
+                        sansFont(16, true), QColor(200, 0, 0));
     }
     return image;
 }
@@ -813,49 +866,49 @@ QImage pyramid(const Recipe& r)
     return image;
 }
 
-// A calendar page of one month.
+// A calendar page of one month, weeks from Sunday as the calendar trick prints them: text
+// "month|days", param the weekday of the 1st (0 Sunday).
 QImage calendarPage(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    const QStringList spec = parts(r.text, '|');
     p.fillRect(QRectF(0, 0, r.width, 36), QColor(200, 30, 30));
-    centredText(p, QRectF(0, 0, r.width, 36), QString::fromUtf8(r.text), serifFont(22, true), Qt::white);
-    static const char* const days[] = {"L", "M", "M", "J", "V", "S", "D"};
-    const qreal cw = r.width / 7.0, lh = (r.height - 60.0) / 6;
-    for (int d = 0; d < 7; ++d)
-        centredText(p, QRectF(d * cw, 38, cw, 20), QString::fromLatin1(days[d]), sansFont(13, true), d == 6 ? QColor(200, 0, 0) : QColor(Qt::black));
+    centredText(p, QRectF(0, 0, r.width, 36), spec[0], serifFont(22, true), Qt::white);
+    static const char* const days[] = {"D", "L", "M", "M", "J", "V", "S"};
     const int firstDay = r.param;
-    for (int day = 1; day <= 31; ++day) {
+    const int length = spec.value(1).toInt();
+    const int weeks = (firstDay + length + 6) / 7;
+    const qreal cw = r.width / 7.0, lh = (r.height - 61.0) / weeks;
+    for (int d = 0; d < 7; ++d)
+        centredText(p, QRectF(d * cw, 38, cw, 20), QString::fromLatin1(days[d]), sansFont(13, true), d == 0 ? QColor(200, 0, 0) : QColor(Qt::black));
+    for (int day = 1; day <= length; ++day) {
         const int cell = firstDay + day - 1;
         const QRectF box((cell % 7) * cw, 60 + (cell / 7) * lh, cw, lh);
         p.setPen(QColor(180, 180, 180));
         p.drawRect(box);
-        centredText(p, box, QString::number(day), sansFont(14), cell % 7 == 6 ? QColor(200, 0, 0) : QColor(Qt::black));
+        centredText(p, box, QString::number(day), sansFont(14), cell % 7 == 0 ? QColor(200, 0, 0) : QColor(Qt::black));
     }
     return image;
 }
 
-// Matches laid out as a square, three a side.
+// The matches of the square puzzle as the trick lays them: four rows of slots, text gives
+// the slots holding a match in each row ("k,k,...;..."), the corner piles counting for two
+// sides so that every side counts ten.
 QImage matches(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    auto match = [&](QPointF from, QPointF to) {
-        p.setPen(QPen(QColor(230, 200, 140), 5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(from, to);
-        const QPointF head = from + (to - from) * 0.02;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 20, 20));
-        p.drawEllipse(head, 4.5, 4.5);
-    };
-    const qreal side = 40, left = (r.width - 3 * side) / 2, top = (r.height - 3 * side) / 2;
-    for (int i = 0; i < 3; ++i) {
-        match(QPointF(left + i * side + 3, top), QPointF(left + (i + 1) * side - 3, top));
-        match(QPointF(left + i * side + 3, top + 3 * side), QPointF(left + (i + 1) * side - 3, top + 3 * side));
-        match(QPointF(left, top + i * side + 3), QPointF(left, top + (i + 1) * side - 3));
-        match(QPointF(left + 3 * side, top + i * side + 3), QPointF(left + 3 * side, top + (i + 1) * side - 3));
-    }
+    const QStringList rows = parts(r.text, ';');
+    // The trick's slots stand 20 pixels apart and its rows 100: the picture keeps the proportion.
+    const qreal step = (r.width - 12.0) / 26, rowStep = (r.height - 8.0) / (rows.size() - 0.3);
+    const qreal matchWidth = std::max(2.0, step * 0.55), matchHeight = rowStep * 0.7;
+    for (int row = 0; row < rows.size(); ++row)
+        for (const QString& slot : rows[row].split(QLatin1Char(','))) {
+            const QRectF match(6 + (slot.toInt() - 2) * step, 4 + row * rowStep, matchWidth, matchHeight);
+            p.fillRect(match, QColor(255, 255, 0));
+            p.fillRect(QRectF(match.topLeft(), QSizeF(matchWidth, matchHeight * 0.21)), QColor(255, 0, 0));
+        }
     return image;
 }
 
@@ -934,6 +987,62 @@ QImage tableWithPlates(const Recipe& r)
     return image;
 }
 
+// The hats-and-rabbits table: a hat over each column and before each row, the numbers 1
+// to 25 in red, and a red frame where a row's hat and a column's hat share a colour. Text:
+// the five top hats' colours, '|', the five left hats' colours (k black, r red, y yellow,
+// g green, b blue).
+QImage hatTable(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    const QStringList spec = parts(r.text, '|');
+    const QString top = spec.value(0).leftJustified(5, QLatin1Char('k')), left = spec.value(1).leftJustified(5, QLatin1Char('k'));
+    auto colour = [](QChar c) {
+        switch (c.unicode()) {
+        case 'r': return QColor(255, 0, 0);
+        case 'y': return QColor(255, 255, 0);
+        case 'g': return QColor(0, 255, 0);
+        case 'b': return QColor(20, 20, 255);
+        default: return QColor(0, 0, 0);
+        }
+    };
+    const qreal cw = (r.width - 2.0) / 6, ch = (r.height - 2.0) / 6;
+    auto cell = [&](int row, int column) { return QRectF(1 + column * cw, 1 + row * ch, cw, ch); };
+    auto hat = [&](const QRectF& box, QColor c) {
+        const QPointF m = box.center();
+        const qreal h = std::min(cw, ch) * 0.27;
+        p.fillRect(QRectF(m.x() - h, m.y() - h + 2, 2 * h, 2 * h), c);
+        p.fillRect(QRectF(m.x() - h * 1.35, m.y() - h - 2, h * 2.7, 2), c);
+        if (c.lightness() > 200) {   // a pale hat keeps its shape on the white ground
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(m.x() - h, m.y() - h + 2, 2 * h, 2 * h));
+        }
+    };
+    const QColor lines(20, 20, 255);
+    p.setPen(QPen(lines, 1));
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            if (row > 0 || column > 0)
+                p.drawRect(cell(row, column));
+    const QFont font = monoFont(int(ch * 0.5), true);
+    for (int k = 0; k < 5; ++k) {
+        hat(cell(0, k + 1), colour(top[k]));
+        hat(cell(k + 1, 0), colour(left[k]));
+    }
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const QRectF box = cell(row + 1, column + 1);
+            centredText(p, box, QString::number(5 * row + column + 1), font, QColor(255, 0, 0));
+            if (top[column] == left[row]) {
+                p.setPen(QPen(QColor(255, 0, 0), 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box.adjusted(3, 3, -3, -3));
+            }
+        }
+    return image;
+}
+
 // Rows of little hats, one marked with a blue star.
 QImage hatRows(const Recipe& r)
 {
@@ -997,23 +1106,46 @@ QImage wordTiles(const Recipe& r)
     return image;
 }
 
-// Line symbols of eight kinds in a strip.
+// The eight symbols of the symbols trick in the order its page names them (circle, cross,
+// hourglass, triangle, square, grid, waves, star), drawn to its own shapes.
 QImage lineSymbols(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // The symbols trick's colours in turn: black, red, green, blue.
+    const QColor colours[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0), QColor(20, 20, 255)};
     const qreal w = (r.width - 4.0) / 8;
+    const qreal unit = (r.height - 8.0) / 60;   // the trick draws each symbol in a 60 x 60 square
     for (int i = 0; i < 8; ++i) {
-        const QRectF cell(2 + i * w + 4, 6, w - 8, r.height - 12);
-        p.setPen(QPen(i < 4 ? QColor(Qt::black) : QColor(200, 0, 0), 3));
+        p.save();
+        p.translate(2 + (i + 0.5) * w, r.height / 2.0);
+        p.scale(unit, unit);
+        p.setPen(QPen(colours[i % 4], 2.5 / unit));
         p.setBrush(Qt::NoBrush);
-        switch (i % 4) {
-        case 0: p.drawLine(cell.topLeft() + QPointF(0, cell.height() / 2), cell.topRight() + QPointF(0, cell.height() / 2)); break;
-        case 1: p.drawLine(cell.center() - QPointF(0, cell.height() / 2), cell.center() + QPointF(0, cell.height() / 2)); break;
-        case 2: p.drawEllipse(cell.center(), cell.height() / 2, cell.height() / 2); break;
-        default: p.drawPolygon(QPolygonF{QPointF(cell.center().x(), cell.top()), cell.bottomRight(), cell.bottomLeft()}); break;
+        auto path = [&p](std::initializer_list<QPointF> points) { p.drawPolyline(QPolygonF(points)); };
+        switch (i) {
+        case 0: p.drawEllipse(QPointF(0, 0), 30, 30); break;                               // cercle
+        case 1: path({{-30, 0}, {30, 0}}); path({{0, -30}, {0, 30}}); break;               // croix
+        case 2: path({{-30, -30}, {30, -30}, {-30, 30}, {30, 30}, {-30, -30}}); break;     // sablier
+        case 3: path({{0, -30}, {-30, 30}, {30, 30}, {0, -30}}); break;                    // triangle
+        case 4: p.drawRect(QRectF(-30, -30, 60, 60)); break;                               // carré
+        case 5:                                                                            // grille
+            for (qreal d : {-15.0, 15.0}) {
+                path({{-30, d}, {30, d}});
+                path({{d, -30}, {d, 30}});
+            }
+            break;
+        case 6:                                                                            // ondes
+            for (qreal b : {-10.0, 0.0, 10.0})
+                path({{-30, b}, {-10, b - 5}, {10, b}, {30, b - 5}});
+            break;
+        default:                                                                           // étoile
+            path({{0, -30}, {10, -15}, {30, -15}, {20, 0}, {30, 15}, {10, 15}, {0, 30}, {-10, 15}, {-30, 15}, {-20, 0},
+                  {-30, -15}, {-10, -15}, {0, -30}});
+            break;
         }
+        p.restore();
     }
     return image;
 }
@@ -1035,20 +1167,27 @@ QImage coloredPairs(const Recipe& r)
     return image;
 }
 
-// Twelve coloured squares, one marked with a cross.
+// The twelve squares of the divining colours in the trick's colours and places, the white
+// dot on square param (row by row from 0).
 QImage colouredSquares(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    static const QColor colours[12] = {
+        QColor(0, 0, 255),   QColor(255, 255, 20), QColor(128, 255, 0),   QColor(255, 128, 192),
+        QColor(255, 128, 0), QColor(128, 64, 0),   QColor(78, 118, 112),  QColor(255, 0, 0),
+        QColor(0, 128, 0),   QColor(190, 190, 190), QColor(128, 0, 128), QColor(0, 0, 0),
+    };
     const int columns = 4;
     const qreal cw = (r.width - 8.0) / columns, ch = (r.height - 8.0) / 3;
     for (int i = 0; i < 12; ++i) {
         const QRectF box(4 + (i % columns) * cw + 4, 4 + (i / columns) * ch + 4, cw - 8, ch - 8);
-        p.fillRect(box, palette[i % 10]);
+        p.fillRect(box, colours[i]);
         if (i == r.param) {
-            p.setPen(QPen(Qt::black, 3));
-            p.drawLine(box.topLeft(), box.bottomRight());
-            p.drawLine(box.topRight(), box.bottomLeft());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(box.center(), box.height() / 4, box.height() / 4);
         }
     }
     return image;
@@ -1172,8 +1311,8 @@ const Recipe recipes[] = {
     // Grids, columns and pyramids.
     {284, 181, 183, numberGrid, "4|1,2*,3,4,5,6,7*,8,9,10,11,12*,13*,14,15,16"},
     {285, 180, 181, numberGrid, "4|7*,9,12,15,10,12,15*,18,4,6,9,12*,11,13*,16,19"},
-    {297, 187, 187, numberGrid, "4|1,3,5,7,9,11,13,15,17,19,21,23,25,27,29,31"},
-    {345, 208, 202, numberGrid, "5|#1,#2,#3,#4,#5,12,7,19,3,24,8,15,1,22,10,17,5,21,11,2,9,20,14,6,16", 0xff3c50b4},
+    {297, 187, 187, numberGrid, "4|1,5,3,11,9,7,15,13,15,1,5,9,11,13,7,3"},
+    {345, 208, 202, hatTable, "krygb|rbkyg"},
     {411, 184, 176, numberGrid, "5|#+,#1,#2,#3,#4,#3,4,5,6,7,#5,6,7,8,9,#7,8,9,10,11,#9,10,11,12,13", 0xff50a050},
     {420, 218, 218, numberGrid, "3|1985,1986,1987,1992,1993,1994,1999,2000,2001"},
     {445, 181, 183, numberGrid, "4|7*,5,8,6,12,10,13,11*,3,1,4*,2,11,9*,12,10"},
@@ -1189,13 +1328,13 @@ const Recipe recipes[] = {
     {306, 410, 232, oddNumbersCard},
     {463, 400, 250, piDigits, "", 0, 0xffffffff, 117},
     // Tokens, dials and rings.
-    {301, 248, 242, ring, "s1,g2,s3,g4,s5,s6,g7,s8,s9,g10", 0, 0xffffffff, 2},
-    {299, 247, 243, ring, "A,B,C,D,E,F,G,H,I,J,K,L", 0, 0xffffffff, 1},
-    {300, 236, 235, ring, "M,N,O,P,Q,R,S,T,U,V", 0, 0xffffffff, 1},
+    {301, 248, 242, ring, "bA,gB,bC,gD,bE,bF,gG,bH,bI,gJ", 0, 0xffffffff, 2},
+    {299, 247, 243, letterDial, "Z,O,U,A,S,Y,E,M,I,G,Q,T|#000000|#808080|#808080"},
+    {300, 236, 235, letterDial, "M,E,U,H,S,P,I,A,C,R,O,G|#ff0000|#ffff00|#ff0000"},
     {303, 234, 236, ring, "12,1,2,3,4,5,6,7,8,9,10,11", 0, 0xffffffff, 5},
-    {304, 320, 162, ring, "1,2,3,4,5,6,7,8", 0, 0xffffffff, 4},
-    {326, 296, 247, ring, "Paris,Lyon,Nice,Lille,Brest,Dijon,Metz,Tours,Rouen", 0, 0xffffffff, 0},
-    {327, 387, 317, ring, ",,,,,,,,", 0, 0xffffffff, 3},
+    {304, 320, 162, numberDiscs, "1:6,8,11,7,13,12;2:7,9,14,10,12,11;3:9,10,8,14,11,13;4:7,13,12,14,8,9;5:6,11,13,14,10,12"},
+    {326, 296, 247, medallions, "ROME,LONDRES,MILAN,TOKYO,BERLIN,NEW-YORK,PEKIN,DELHI,PARIS"},
+    {327, 387, 317, medallions, ""},
     {340, 355, 180, tokens, "3,3,3|12345,67890,24680,13579,11223,44556,77889,98765,54321", 0xfff0d200},
     {339, 330, 327, clockDial, "Votre carte", 0, 0xffffffff, 4},
     {316, 329, 201, tokens, "6,5,4", 0xffa0a0a0},
@@ -1237,12 +1376,12 @@ const Recipe recipes[] = {
     {398, 200, 412, zodiacLegend, "", 0, 0xff000000},
     // Coloured cards, swatches and symbols.
     {283, 255, 134, barsAndBoxes},
-    {295, 298, 158, swatches, "byrg", 0, 0xffffffff, 2},
+    {295, 298, 158, swatches, "#0000ff,#ffff00,#ff0000,#00ff00", 0, 0xff000000, 2},
     {400, 275, 247, nineColouredCards},
-    {474, 140, 35, swatches, "krgb"},
-    {475, 50, 153, swatches, "krgb", 0, 0xffffffff, 1},
+    {474, 140, 35, swatches, "#000000,#ff0000,#00ff00,#1414ff"},
+    {475, 50, 153, swatches, "#000000,#ff0000,#00ff00,#1414ff", 0, 0xffffffff, 1},
     {286, 443, 96, symbolCards, ""},
-    {287, 443, 96, symbolCards, "R,T,O,P,E,S"},
+    {287, 443, 96, symbolCards, "", 0, 0xffffffff, 1},
     {473, 313, 37, lineSymbols},
     {432, 335, 66, wordTiles, "ROMAIN"},
     // Screen-like boxes.
@@ -1256,8 +1395,8 @@ const Recipe recipes[] = {
     {315, 54, 27, dialogBox, "Suite", 0, 0, 3},
     {486, 277, 94, calculatorDisplay, "1672"},
     // Other drawings.
-    {399, 277, 240, calendarPage, "Mars", 0, 0xffffffff, 3},
-    {449, 193, 137, matches},
+    {399, 277, 240, calendarPage, "Décembre 1998|31", 0, 0xffffffff, 2},
+    {449, 193, 137, matches, "2,3,4,5,11,17,18,24,25,26;4,5,25;4,24,25;3,4,5,11,17,18,24,25,26,27"},
     {481, 185, 106, heartWithArrow, "1954"},
     {487, 26, 23, arrowPointer},
     {323, 306, 137, glasses, "", 0, 0xffffffff, 2},
