@@ -473,11 +473,14 @@ QImage counter(const Recipe& r)
 }
 
 // A die's net as a cross of six faces; framed marks the face framed in red (-1 none).
+// The unfolded die of the dice game as its screen lays it, three squares wide and four
+// tall: 2 on top, then 4, 6 and 3 across, then 5 and 1 down; framed names a square of that
+// order (3 the right one, 2 the centre), -1 none.
 void drawNet(QPainter& p, const QRectF& box, QColor body, int framed)
 {
-    const qreal s = std::min(box.width() / 4, box.height() / 3);
-    const QPoint cells[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 2}};
-    const int points[] = {2, 3, 1, 4, 6, 5};
+    const qreal s = std::min(box.width() / 3, box.height() / 4);
+    const QPoint cells[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {1, 3}};
+    const int points[] = {2, 4, 6, 3, 5, 1};
     for (int i = 0; i < 6; ++i) {
         const QRectF face(box.x() + cells[i].x() * s, box.y() + cells[i].y() * s, s, s);
         drawDieFace(p, face, points[i], body);
@@ -499,9 +502,9 @@ QImage netsBoard(const Recipe& r)
     const qreal h = r.height - 8;
     const bool withGreen = r.param == 3;
     if (withGreen)
-        drawNet(p, QRectF(4, 4, h * 4 / 3, h), QColor(30, 160, 70), 3);
+        drawNet(p, QRectF(r.width * 0.2 - h * 3 / 8, 4, h * 3 / 4, h), QColor(30, 160, 70), 3);
     drawCounter(p, QRectF(r.width / 2.0 - 30 + (withGreen ? 0 : -80), r.height / 2.0 - 30, 60, 60), QString::fromUtf8(r.text));
-    drawNet(p, QRectF(r.width - 4 - h * 4 / 3, 4, h * 4 / 3, h), QColor(40, 80, 210), withGreen ? -1 : 2);
+    drawNet(p, QRectF(r.width * 0.8 - h * 3 / 8, 4, h * 3 / 4, h), QColor(40, 80, 210), withGreen ? -1 : 2);
     return image;
 }
 
@@ -1387,9 +1390,9 @@ const Recipe recipes[] = {
     // Screen-like boxes.
     {281, 244, 120, dialogBox, "Prédiction|Vous allez penser au nombre 7."},
     {347, 417, 83, dialogBox, "Instructions pour le spectateur| Avant de commencer, demandez au magicien de s'éloigner de l'écran...", 0, 0, 1},
-    {348, 449, 99, dialogBox, "Instructions pour le magicien|Le spectateur est prêt : concentrez-vous sur la carte.", 0, 0, 1},
-    {349, 427, 77, dialogBox, "Instructions pour le magicien|Le spectateur est prêt : concentrez-vous..."},
-    {447, 474, 100, dialogBox, "Instructions pour le magicien|Coupez, mélangez puis posez le jeu sur la table.", 0, 0, 1},
+    {348, 449, 99, dialogBox, "Instructions pour le magicien|Au travail, veuillez dire le nom de la carte grâce à votre admirable pouvoir."},
+    {349, 427, 77, dialogBox, "Instructions pour le magicien|Au travail, veuillez dire le nom de la carte grâce à votre admirable pouvoir."},
+    {447, 474, 100, dialogBox, "Instruction pour le magicien|Au lieu de laisser le spectateur faire tout le travail, vous pouvez aussi couper puis mélanger le jeu."},
     {419, 261, 148, dialogBox, "Date de naissance|Tapez votre date de naissance (jj/mm/aaaa) :|14/07/1985", 0, 0, 2},
     {462, 259, 122, dialogBox, "Le nombre Pi|Choisissez une décimale de Pi (de 1 à 239) :|", 0, 0, 2},
     {315, 54, 27, dialogBox, "Suite", 0, 0, 3},
