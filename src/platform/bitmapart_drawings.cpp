@@ -1241,7 +1241,10 @@ QImage envelopeCase(const Recipe& r)
     return image;
 }
 
-// Hands with numbered fingers: param 0 card 1, 1 with a gold ring, 2 every phalanx numbered.
+// The cards of hands, left hand (MG) then right hand (MD), backs seen, thumbs inwards:
+// param 0 card 1; 1 card 7 with the ring on the first phalanx (at the base) of the left
+// index, the example of the pages; 2 the code, each finger's number (thumb 1 to little
+// finger 5) over its tip and its phalanxes numbered 1 to 3 from the base.
 QImage hands(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -1259,14 +1262,17 @@ QImage hands(const Recipe& r)
             const qreal length = finger == 1 || finger == 2 ? 62 : 52;
             const QRectF f(fx, 88 - length, 12, length);
             p.drawRoundedRect(f, 6, 6);
-            if (r.param == 2)
+            const int value = side == 0 ? 5 - finger : 2 + finger;   // the index stands by the thumb
+            if (r.param == 2) {
                 for (int k = 0; k < 3; ++k)
-                    centredText(p, QRectF(f.x() - 2, f.y() + k * length / 3, 16, length / 3),
-                                QString::number(finger * 3 + k + 1), sansFont(9, true), QColor(0, 0, 150));
-            if (r.param == 1 && side == 0 && finger == 2) {
+                    centredText(p, QRectF(f.x() - 2, f.y() + k * length / 3, 16, length / 3), QString::number(3 - k),
+                                sansFont(9, true), QColor(0, 0, 150));
+                centredText(p, QRectF(f.x() - 3, f.y() - 16, 18, 15), QString::number(value), sansFont(11, true), QColor(200, 0, 0));
+            }
+            if (r.param == 1 && side == 0 && value == 2) {
                 p.save();
                 p.setPen(QPen(QColor(210, 170, 0), 4));
-                p.drawLine(QPointF(f.x(), f.bottom() - 18), QPointF(f.right(), f.bottom() - 18));
+                p.drawLine(QPointF(f.x(), f.bottom() - length / 6), QPointF(f.right(), f.bottom() - length / 6));
                 p.restore();
             }
         }
@@ -1276,11 +1282,14 @@ QImage hands(const Recipe& r)
         p.drawRoundedRect(QRectF(-6, -40, 13, 42), 6, 6);
         p.restore();
         if (r.param == 2)
+            centredText(p, QRectF(cx + mirror * 44 - 9, 92, 18, 15), QStringLiteral("1"), sansFont(11, true), QColor(200, 0, 0));
+        if (r.param == 2)
             centredText(p, QRectF(cx - 30, 120, 60, 26), side == 0 ? QStringLiteral("MG") : QStringLiteral("MD"),
                         sansFont(16, true), QColor(200, 0, 0));
     }
-    if (r.param == 0)
-        centredText(p, QRectF(r.width / 2.0 - 25, 120, 50, 50), QStringLiteral("1"), sansFont(40, true), QColor(200, 0, 0));
+    if (r.param != 2)
+        centredText(p, QRectF(r.width / 2.0 - 25, 120, 50, 50), r.param == 0 ? QStringLiteral("1") : QStringLiteral("7"),
+                    sansFont(40, true), QColor(200, 0, 0));
     return image;
 }
 
@@ -1288,7 +1297,7 @@ const Recipe recipes[] = {
     // Numbers and lettering (colour: the ink; param: the style).
     {288, 524, 150, lettering, "3-4-5-8", 0xffdc0000, 0xffffffff, shaded},
     {290, 245, 243, lettering, "7", 0xff14a03c, 0xffffffff, circled},
-    {308, 300, 50, lettering, "(27 × 2 + 6) : 2 − 27 = 3", 0xff1e5adc, 0xffffffff, rainbow},
+    {308, 300, 50, lettering, "(27 × 2 + 4) × 5 = 290", 0xff1e5adc, 0xffffffff, rainbow},
     {314, 146, 124, lettering, "55", 0xff1e3c96, 0xffffffff, framed},
     {321, 237, 54, lettering, "12345679", 0xff14a03c, 0xffffffff, outline},
     {322, 277, 49, lettering, "777777777", 0xffd200b4, 0xffffffff, plain},
