@@ -1316,7 +1316,7 @@ const Recipe recipes[] = {
     {459, 257, 68, lettering, "Pair ou impair", 0xff1e50c8, 0xffffffff, decorative},
     {464, 126, 53, lettering, "π (Pi)", 0xff000000, 0xffffffff, plain},
     {480, 93, 47, lettering, "Jaune", 0xff1e1e8c, 0xffffffff, script},
-    {492, 184, 99, lettering, "2003", 0xff1e5adc, 0xffffffff, stylised},
+    {492, 184, 99, lettering, "4004", 0xff1e5adc, 0xffffffff, stylised},
     {448, 188, 74, pickedDigit, "4239", 0xff1e3c96, 0xffffffff, 2},
     {384, 157, 65, fraction, "(28 × 4) × 16|28", 0xff000000},
     {484, 198, 64, coloredPairs, "5 et 7|2 et 4|1 et 9|3 et 8"},
