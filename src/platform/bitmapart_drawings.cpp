@@ -808,8 +808,9 @@ QImage ageCards(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    const QStringList cards = parts(r.text, '|');
     const qreal w = (r.width - 25.0) / 4;
-    for (int card = 0; card < 4; ++card) {
+    for (int card = 0; card < cards.size(); ++card) {
         const QRectF box(5 + card * (w + 5), 5, w, r.height - 10);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(250, 225, 60));
@@ -817,15 +818,15 @@ QImage ageCards(const Recipe& r)
         centredText(p, QRectF(box.x(), box.y() + 2, w, 30), QString(QChar(u'A' + card)), sansFont(22, true), QColor(180, 0, 0));
         p.setFont(monoFont(18, true));
         p.setPen(Qt::black);
-        int shown = 0;
-        for (int n = 1; n < 16 && shown < 8; ++n)
-            if (n & (1 << card))
-                p.drawText(QRectF(box.x(), box.y() + 36 + shown++ * 30, w, 28), Qt::AlignCenter, QString::number(n));
+        const QStringList numbers = cards[card].split(QLatin1Char(','));
+        for (int k = 0; k < numbers.size(); ++k)
+            p.drawText(QRectF(box.x(), box.y() + 36 + k * 30, w, 28), Qt::AlignCenter, numbers[k]);
     }
     return image;
 }
 
-// The first age card: odd numbers 1..127 in eight columns, with its row of tabs.
+// The first age card: odd numbers 1..127 down eight columns, as the age trick prints its
+// card A, with its row of tabs.
 QImage oddNumbersCard(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -842,7 +843,7 @@ QImage oddNumbersCard(const Recipe& r)
     p.setFont(monoFont(17, true));
     const qreal cw = (r.width - 8.0) / 8, lh = (r.height - 32.0) / 8;
     for (int i = 0; i < 64; ++i)
-        p.drawText(QRectF(4 + (i % 8) * cw, 28 + (i / 8) * lh, cw, lh), Qt::AlignCenter, QString::number(2 * i + 1));
+        p.drawText(QRectF(4 + (i / 8) * cw, 28 + (i % 8) * lh, cw, lh), Qt::AlignCenter, QString::number(2 * i + 1));
     return image;
 }
 
@@ -961,6 +962,8 @@ QImage glasses(const Recipe& r)
     return image;
 }
 
+// The inn's table as the dinner trick lays it: seven plates along each side and three at
+// the left end (param is the number of plates, seventeen).
 QImage tableWithPlates(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -970,18 +973,16 @@ QImage tableWithPlates(const Recipe& r)
     p.setPen(QPen(QColor(110, 60, 20), 3));
     p.setBrush(QColor(170, 110, 50));
     p.drawRoundedRect(table, 20, 20);
-    const int count = r.param;
-    for (int i = 0; i < count; ++i) {
-        const qreal t = double(i) / count;
-        QPointF at;
-        if (t < 0.35)
-            at = QPointF(table.x() + 20 + t / 0.35 * (table.width() - 40), table.y() + 16);
-        else if (t < 0.5)
-            at = QPointF(table.right() - 16, table.y() + 16 + (t - 0.35) / 0.15 * (table.height() - 32));
-        else if (t < 0.85)
-            at = QPointF(table.right() - 20 - (t - 0.5) / 0.35 * (table.width() - 40), table.bottom() - 16);
-        else
-            at = QPointF(table.x() + 16, table.bottom() - 16 - (t - 0.85) / 0.15 * (table.height() - 32));
+    const int ends = 3, side = (r.param - ends) / 2;
+    std::vector<QPointF> plates;
+    const qreal left = table.x() + 44, step = (table.width() - 60) / (side - 1);
+    for (int k = 0; k < side; ++k) {
+        plates.emplace_back(left + k * step, table.y() + 16);
+        plates.emplace_back(left + k * step, table.bottom() - 16);
+    }
+    for (int k = 0; k < ends; ++k)
+        plates.emplace_back(table.x() + 16, table.center().y() + (k - 1) * 30);
+    for (const QPointF& at : plates) {
         p.setPen(QPen(QColor(160, 160, 160), 1));
         p.setBrush(Qt::white);
         p.drawEllipse(at, 11, 11);
@@ -1214,7 +1215,8 @@ QImage nineColouredCards(const Recipe& r)
     return image;
 }
 
-// Envelopes in an open case, each with a coloured sticker.
+// The prepared case of the three-colours test: envelopes J, R and V from left to right,
+// each with its sticker on the front in the trick's yellow, red and green.
 QImage envelopeCase(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -1223,7 +1225,7 @@ QImage envelopeCase(const Recipe& r)
     p.setPen(QPen(QColor(70, 40, 10), 2));
     p.setBrush(QColor(130, 80, 30));
     p.drawRoundedRect(QRectF(10, 40, r.width - 20, r.height - 50), 8, 8);
-    const QColor stickers[] = {QColor(220, 20, 20), QColor(30, 70, 220), QColor(245, 210, 0)};
+    const QColor stickers[] = {QColor(250, 255, 130), QColor(255, 0, 0), QColor(0, 255, 0)};
     for (int i = 0; i < 3; ++i) {
         const QRectF envelope(30 + i * 75, 15 + i * 6, 80, 100);
         p.setPen(QPen(QColor(150, 150, 150), 1));
@@ -1232,7 +1234,7 @@ QImage envelopeCase(const Recipe& r)
         p.drawLine(envelope.topLeft(), envelope.center());
         p.drawLine(envelope.topRight(), envelope.center());
         p.setBrush(stickers[i]);
-        p.setPen(Qt::NoPen);
+        p.setPen(QPen(stickers[i].darker(130), 1));
         p.drawEllipse(envelope.center() + QPointF(0, 22), 10, 10);
     }
     p.setPen(QPen(QColor(70, 40, 10), 2));
@@ -1325,8 +1327,8 @@ const Recipe recipes[] = {
     {285, 180, 181, numberGrid, "4|7*,9,12,15,10,12,15*,18,4,6,9,12*,11,13*,16,19"},
     {297, 187, 187, numberGrid, "4|1,5,3,11,9,7,15,13,15,1,5,9,11,13,7,3"},
     {345, 208, 202, hatTable, "krygb|rbkyg"},
-    {411, 184, 176, numberGrid, "5|#+,#1,#2,#3,#4,#3,4,5,6,7,#5,6,7,8,9,#7,8,9,10,11,#9,10,11,12,13", 0xff50a050},
-    {420, 218, 218, numberGrid, "3|1985,1986,1987,1992,1993,1994,1999,2000,2001"},
+    {411, 184, 176, numberGrid, "5|25,23,28,21,26,13,11,16,9,14,20,18,23,16,21,28,26,31,24,29,11,9,14,7,12"},
+    {420, 218, 218, numberGrid, "3|1964,1985,1985,1999,1978,1957,1971,1971,1992"},
     {445, 181, 183, numberGrid, "4|7*,5,8,6,12,10,13,11*,3,1,4*,2,11,9*,12,10"},
     {497, 133, 131, numberGrid, "4|16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1"},
     {498, 145, 149, numberGrid, "4|30,1,12,7,11,8,29,2,5,10,3,32,4,31,6,9|Le Magicien", 0xff000000, 0xffffffff, 24},
@@ -1336,7 +1338,7 @@ const Recipe recipes[] = {
     {485, 63, 328, numberColumn, "2,10,12,22,34,56,90,146,236,382|990", 0xff000000},
     // The effect page's example, each sum brought down to one digit.
     {509, 215, 101, pyramid, "7;9,7;9,9,7;1,8,1,6;1,9,8,2,4;8,2,7,10,1,12"},
-    {305, 414, 287, ageCards, "", 0, 0xffffffff},
+    {305, 414, 287, ageCards, "5,11,9,3,13,1,15,7|6,3,14,10,7,2,11,15|4,15,13,12,6,5,14,7|14,13,9,15,12,8,10,11", 0, 0xffffffff},
     {306, 410, 232, oddNumbersCard},
     {463, 400, 250, piDigits, "", 0, 0xffffffff, 117},
     // Tokens, dials and rings.
@@ -1347,16 +1349,16 @@ const Recipe recipes[] = {
     {304, 320, 162, numberDiscs, "1:6,8,11,7,13,12;2:7,9,14,10,12,11;3:9,10,8,14,11,13;4:7,13,12,14,8,9;5:6,11,13,14,10,12"},
     {326, 296, 247, medallions, "ROME,LONDRES,MILAN,TOKYO,BERLIN,NEW-YORK,PEKIN,DELHI,PARIS"},
     {327, 387, 317, medallions, ""},
-    {340, 355, 180, tokens, "3,3,3|12345,67890,24680,13579,11223,44556,77889,98765,54321", 0xfff0d200},
+    {340, 355, 180, tokens, "3,3,3|31975,42086,53197,97531,86420,75319,64208,20864,19753", 0xfff0d200},
     {339, 330, 327, clockDial, "Votre carte", 0, 0xffffffff, 4},
     {316, 329, 201, tokens, "6,5,4", 0xffa0a0a0},
     {318, 271, 220, tokens, "5,4,5,3", 0xff141414},
     {465, 215, 196, tokens, "4,4,4|11,28,50,07,34,01,13,60,23,65,53,25|ryyryrryyryr"},
     {466, 215, 196, tokens, "4,4,4|11,23,45,07,29,01,13,55,18,65,48,25", 0xffd21e1e},
-    {467, 214, 196, tokens, "3,4,5|3,7,11,1,5,9,12,2,6,10,4,8", 0xffd21e1e},
-    {468, 214, 196, tokens, "5,4,3|8,1,12,5,2,9,6,11,3,10,4,7|ryry"},
-    {469, 214, 196, tokens, "4,4,4|2,11,5,8,9,4,12,1,7,6,3,10", 0xffd21e1e},
-    {470, 214, 196, tokens, "4,4,4|10,3,6,7,1,12,4,9,8,5,11,2|yr"},
+    {467, 214, 196, tokens, "4,4,4|08,26,33,17,30,21,53,47,09,72,10,14", 0xffd21e1e},
+    {468, 214, 196, tokens, "4,4,4|78,02,14,53,05,12,47,28,36,15,27,23", 0xffd21e1e},
+    {469, 214, 196, tokens, "4,4,4|32,09,16,48,63,03,14,52,26,31,24,22", 0xffd21e1e},
+    {470, 214, 196, tokens, "4,4,4|45,03,61,11,17,05,23,30,21,31,42,51", 0xffd21e1e},
     {479, 90, 89, tokens, "1", 0xfff0d200},
     {298, 247, 183, colouredSquares, "", 0, 0xffffffff, 6},
     // Dice and the points counter.
