@@ -121,7 +121,7 @@ TEST_F(Esp6, TheSecretChartGivesExactlyTheKeysTheTrickObeys)
         {art::EspSymbol::cross, {QStringLiteral("CROIX")}},
         {art::EspSymbol::star, {QStringLiteral("ETOILE"), QStringLiteral("ÉTOILE")}},
     };
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("FORM2"), 6);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("misc"), 6);
     ASSERT_NE(pages, nullptr);
     const app::pages::Page* chartPage = pages->find(app::pages::PageKind::Secret, 4);
     ASSERT_NE(chartPage, nullptr);
