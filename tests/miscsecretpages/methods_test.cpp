@@ -725,7 +725,7 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
 }
 
 // N°108: in the four layouts the start draws, every yellow value is the red one plus 5,
-// so the screen shows 400 less 5 per red token; the page's example is 375.
+// so the screen shows 400 less 5 per red token.
 TEST(MiscSecretMethods, Trick108TotalIs400LessFivePerRedToken)
 {
     const std::vector<std::vector<int>> red = {
@@ -745,6 +745,12 @@ TEST(MiscSecretMethods, Trick108TotalIs400LessFivePerRedToken)
         EXPECT_EQ(yellowTotal, 400);
     }
     EXPECT_EQ(numbersIn(lineWith(108, 1, QStringLiteral("400 - 25"))), (std::vector<int>{400, 25, 375, 375}));
+    // The effect page announces the total of the tokens its picture shows, the example of
+    // secret pages 2 and 3: six tokens left red.
+    EXPECT_EQ(numbersIn(lineWith(108, 3, QStringLiteral("400 - 30"))), (std::vector<int>{400, 30, 370, 370}));
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("misc"), 108);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(textLinesOf(*pages->find(PageKind::Effect, 1)).contains(QStringLiteral("exemple 370.")));
 }
 
 // N°110: the codes decode the page's example from the lists that show it.
