@@ -722,6 +722,15 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
     const PiRows rows = readPiRows(linesOf(107, 2), 0, pi);
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
     EXPECT_EQ(rows.rows, 6);
+    // The rule as the magician reads it: a nasal m or n is silent, a doubled letter one sound.
+    auto digits = [](const QString& words) {
+        QString read;
+        for (const SoundedDigit& sound : soundsOf(words))
+            read += QString::number(sound.digit);
+        return read;
+    };
+    EXPECT_EQ(digits(QStringLiteral("bombée collante bonne")), QStringLiteral("9975192"));
+    EXPECT_EQ(digits(QStringLiteral("m'ennuient Jacques bouquets gelée")), QStringLiteral("32679765"));
 }
 
 // N°108: in the four layouts the start draws, every yellow value is the red one plus 5,
