@@ -21,7 +21,7 @@ const ExpectedSecretPage kPages[] = {
     {7, 2, "Tour N° 7 : Les nombres psychiques (secret, page 2/3)", "SECRET (suite) :", "ST", "5 B 3 B", {}},
     {8, 1, "Tour N° 8 : De 1 à 12 (secret, page 1/4)", "SECRET :", "ST", "6 B 2 F F", {{103, 144, 300}}},
     {8, 2, "Tour N° 8 : De 1 à 12 (secret, page 2/4)", "SECRET (suite) :", "ST", "7 B 1 B 6", {}},
-    {9, 1, "Tour N° 9 : Tic tac toe (secret, page 1/5)", "SECRET :", "ST", "14 F", {}},
+    {9, 1, "Tour N° 9 : Tic tac toe (secret, page 1/5)", "SECRET :", "ST", "15 F", {}},
     {9, 2, "Tour N° 9 : Tic tac toe (secret, page 2/5)", "SECRET (suite) :", "ST", "5 B 2 B 1 B F F F", {}},
     {11, 1, "Tour N° 11 : Digicolor (secret, page 1/1)", "SECRET :", "ST", "8 B 1 B 4", {}},
     {13, 1, "Tour N° 13 : Coïncidence fatale (secret, page 1/3)", "SECRET :", "ST", "12", {}},

@@ -1,0 +1,214 @@
+// The games of the miscellaneous window played out as their secret pages teach the magician
+// to play them: every opening and every reply of the spectator, the magician answering by
+// the page's rules, against the board the trick shows and the outcome the page promises.
+#include "secretpages.h"
+#include "support/pageshape.h"
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace app::pages;
+using testsupport::textLinesOf;
+
+namespace {
+
+QStringList linesOf(int trick, int k) { return textLinesOf(secretPage(trick, k)); }
+
+QString pagesText(int trick, std::initializer_list<int> pages)
+{
+    QStringList text;
+    for (int k : pages)
+        text << linesOf(trick, k);
+    return text.join(QLatin1Char(' ')).simplified();
+}
+
+// ---- N°9, noughts and crosses -----------------------------------------------------------
+
+// Cells 1 to 9, row by row; a board as the set of cells of each sign.
+using Cells = std::set<int>;
+
+bool aligned(const Cells& cells)
+{
+    static const int lines[8][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}};
+    for (const auto& line : lines)
+        if (cells.count(line[0]) && cells.count(line[1]) && cells.count(line[2]))
+            return true;
+    return false;
+}
+
+// The cell a quarter turn clockwise brings cell c to.
+int quarterTurn(int c)
+{
+    const int row = (c - 1) / 3, column = (c - 1) % 3;
+    return 3 * column + (2 - row) + 1;
+}
+
+Cells turned(const Cells& cells)
+{
+    Cells out;
+    for (int c : cells)
+        out.insert(quarterTurn(c));
+    return out;
+}
+
+bool touching(int a, int b)
+{
+    const int dr = (a - 1) / 3 - (b - 1) / 3, dc = (a - 1) % 3 - (b - 1) % 3;
+    return std::abs(dr) + std::abs(dc) == 1;
+}
+
+// The prediction card drawn on the first secret page: its noughts (circles) and crosses
+// (the horizontal stroke of each), in 40-pixel cells from (10, 100).
+std::pair<Cells, Cells> predictionCard()
+{
+    Cells noughts, crosses;
+    auto cell = [](int x, int y) { return 3 * ((y - 100) / 40) + (x - 10) / 40 + 1; };
+    for (const PageItem& item : secretPage(9, 1).items) {
+        if (const auto* circle = std::get_if<DrawCircle>(&item))
+            noughts.insert(cell(circle->cx, circle->cy));
+        else if (const auto* line = std::get_if<DrawLine>(&item); line && line->y1 == line->y2)
+            crosses.insert(cell((line->x1 + line->x2) / 2, line->y1));
+    }
+    return {noughts, crosses};
+}
+
+struct TicTacToeOutcome {
+    int draws = 0;          // every cell filled, the grid a quarter turn of the card
+    int wins = 0;           // the spectator missed a block and the magician aligned three
+    QStringList faults;
+};
+
+// Every game the spectator can play against the magician who follows pages 2 to 4.
+TicTacToeOutcome playEveryGame(const std::map<int, int>& firstReply, const Cells& noughtsOfCard,
+                               const Cells& crossesOfCard, QStringList* exampleMoves)
+{
+    TicTacToeOutcome outcome;
+    std::vector<std::pair<Cells, Cells>> cards;
+    Cells o = noughtsOfCard, x = crossesOfCard;
+    for (int t = 0; t < 4; ++t, o = turned(o), x = turned(x))
+        cards.push_back({o, x});
+
+    // The magician's move by the first rule that applies.
+    auto answer = [&](const Cells& crosses, const Cells& noughts, const std::vector<int>& theirs, QString& fault) {
+        std::vector<int> free;
+        for (int c = 1; c <= 9; ++c)
+            if (!crosses.count(c) && !noughts.count(c))
+                free.push_back(c);
+        auto completing = [&free](Cells cells) {
+            for (int c : free) {
+                cells.insert(c);
+                if (aligned(cells))
+                    return c;
+                cells.erase(c);
+            }
+            return 0;
+        };
+        if (const int win = completing(crosses))
+            return win;
+        if (const int block = completing(noughts))
+            return block;
+        const auto isFree = [&free](int c) { return std::find(free.begin(), free.end(), c) != free.end(); };
+        switch (crosses.size()) {
+        case 1:
+            return firstReply.at(theirs.front());
+        case 2:
+            if (!isFree(10 - theirs.front()))
+                fault = QStringLiteral("the cell opposite is taken");
+            return 10 - theirs.front();
+        case 3: {
+            std::vector<int> next;
+            for (int c : free)
+                if (touching(c, theirs.back()))
+                    next.push_back(c);
+            if (next.size() != 1)
+                fault = QStringLiteral("%1 free cells touch the last nought").arg(next.size());
+            return next.empty() ? 0 : next.front();
+        }
+        default:
+            if (free.size() != 1)
+                fault = QStringLiteral("more than one cell left for the last cross");
+            return free.front();
+        }
+    };
+
+    std::function<void(Cells, Cells, std::vector<int>, QString)> play = [&](Cells crosses, Cells noughts,
+                                                                            std::vector<int> theirs, QString moves) {
+        for (int c = 1; c <= 9; ++c) {
+            if (crosses.count(c) || noughts.count(c))
+                continue;
+            Cells n = noughts;
+            n.insert(c);
+            std::vector<int> t = theirs;
+            t.push_back(c);
+            const QString m = moves + QStringLiteral(" O%1").arg(c);
+            if (aligned(n)) {
+                outcome.faults << m + QStringLiteral(": the spectator aligns three");
+                continue;
+            }
+            QString fault;
+            const int mine = answer(crosses, n, t, fault);
+            if (!fault.isEmpty()) {
+                outcome.faults << m + QStringLiteral(": ") + fault;
+                continue;
+            }
+            Cells x2 = crosses;
+            x2.insert(mine);
+            const QString m2 = m + QStringLiteral(" X%1").arg(mine);
+            if (exampleMoves && exampleMoves->contains(m2.trimmed()))
+                exampleMoves->removeAll(m2.trimmed());
+            if (aligned(x2)) {
+                ++outcome.wins;
+            } else if (x2.size() + n.size() == 9) {
+                if (std::find(cards.begin(), cards.end(), std::make_pair(n, x2)) != cards.end())
+                    ++outcome.draws;
+                else
+                    outcome.faults << m2 + QStringLiteral(": the grid is not the card's");
+            } else {
+                play(x2, n, t, m2);
+            }
+        }
+    };
+    play({5}, {}, {}, QStringLiteral("X5"));
+    return outcome;
+}
+
+} // namespace
+
+// N°9: opening in the centre and answering by the rules of pages 3 and 4, the magician
+// never loses; every game the spectator plays to the end without a slip finishes on the
+// card's grid turned a quarter turn or more, and a missed block is a win.
+TEST(MiscSecretGames, Trick9RulesLeadEveryGameToThePredictedGrid)
+{
+    const auto [noughts, crosses] = predictionCard();
+    ASSERT_EQ(noughts, (Cells{1, 3, 4, 8}));
+    ASSERT_EQ(crosses, (Cells{2, 5, 6, 7, 9}));
+    EXPECT_TRUE(pagesText(9, {2}).contains(QStringLiteral("votre croix au centre, dans la case 5")));
+
+    // The first answers of pages 3 and 4: "- rond en N, croix en M".
+    std::map<int, int> firstReply;
+    static const QRegularExpression reply(QStringLiteral("- rond en (\\d), croix en (\\d)"));
+    for (auto it = reply.globalMatch(pagesText(9, {3, 4})); it.hasNext();) {
+        const auto match = it.next();
+        firstReply[match.captured(1).toInt()] = match.captured(2).toInt();
+    }
+    ASSERT_EQ(firstReply.size(), 8u) << pagesText(9, {3, 4}).toStdString();
+
+    // The example of page 5, move by move.
+    QStringList example = {"X5 O1 X2", "X5 O1 X2 O8 X9", "X5 O1 X2 O8 X9 O4 X7", "X5 O1 X2 O8 X9 O4 X7 O3 X6"};
+    const TicTacToeOutcome outcome = playEveryGame(firstReply, noughts, crosses, &example);
+    EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join('\n').toStdString();
+    EXPECT_EQ(outcome.draws, 32) << "four endings for each of the eight first noughts";
+    EXPECT_EQ(outcome.wins, 72);
+    EXPECT_TRUE(example.isEmpty()) << "the example is not the rules' game: " << example.join(", ").toStdString();
+    // The rules the search applies, as page 4 words them.
+    const QString four = pagesText(9, {4});
+    for (const char* rule : {"1. Si vous pouvez aligner trois croix", "2. S'il menace d'aligner trois ronds, bloquez-le.",
+                             "3. Votre troisième croix va à l'opposé de son premier rond",
+                             "4. Votre quatrième croix va dans la seule case libre qui touche son dernier rond par un côté.",
+                             "5. Votre cinquième croix prend la dernière case libre."})
+        EXPECT_TRUE(four.contains(QString::fromUtf8(rule))) << rule;
+}
