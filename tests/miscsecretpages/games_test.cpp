@@ -176,7 +176,105 @@ TicTacToeOutcome playEveryGame(const std::map<int, int>& firstReply, const Cells
     return outcome;
 }
 
+// ---- N°34, thirty hats -------------------------------------------------------------------
+
+// The hats game as the magician plays it from the page: bring the total to the next key
+// total (or to the last hat) when one to six hats reach it, else mark one hat and wait.
+class HatsGame {
+public:
+    HatsGame(std::vector<int> keys, int hats, int most) : keys_(std::move(keys)), hats_(hats), most_(most)
+    {
+        keys_.push_back(hats_);
+    }
+    bool isKey(int total) const { return std::find(keys_.begin(), keys_.end(), total) != keys_.end(); }
+    int magicianMarks(int total) const
+    {
+        for (int key : keys_)
+            if (key > total && key - total <= most_)
+                return key - total;
+        return 1;
+    }
+    // Whether the magician marks the last hat in every game from this total, the spectator
+    // to play, whatever he marks.
+    bool magicianAlwaysWins(int total)
+    {
+        if (const auto known = memo_.find(total); known != memo_.end())
+            return known->second;
+        bool wins = true;
+        for (int m = 1; m <= most_ && total + m <= hats_ && wins; ++m)
+            wins = total + m < hats_ && afterSpectator(total + m);
+        return memo_[total] = wins;
+    }
+    // The magician's turn at this total, then the spectator's.
+    bool afterSpectator(int total)
+    {
+        const int reached = total + std::min(magicianMarks(total), hats_ - total);
+        return reached == hats_ || magicianAlwaysWins(reached);
+    }
+    // From a key total the spectator holds, the spectator to play: every game in which he
+    // once misses a key total is the magician's, and he can hold them all to the end.
+    bool slipIsEnough(int total, bool* spectatorCanWin)
+    {
+        for (int m = 1; m <= most_ && total + m <= hats_; ++m) {
+            const int reached = total + m;
+            if (reached == hats_)
+                *spectatorCanWin = true;
+            else if (!isKey(reached) && !afterSpectator(reached))
+                return false;
+            else if (isKey(reached)) {
+                const int magician = reached + 1;
+                if (magician < hats_ && !slipIsEnough(magician, spectatorCanWin))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<int> keys_;
+    int hats_;
+    int most_;
+    std::map<int, bool> memo_;
+};
+
 } // namespace
+
+// N°34: from the key totals the page gives, the magician who begins with 2 wins every game,
+// and so does he after every opening of the spectator but 2, as the page says; after an
+// opening of 2 he marks one hat and wins every game in which the spectator misses a key
+// total once. The game: thirty hats, one to six at a time, as the effect page and the trick
+// lay them.
+TEST(MiscSecretGames, Trick34KeyTotalsAnswerEveryOpening)
+{
+    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("FORM2"), 34)
+                                                         ->find(PageKind::Effect, 1))
+                               .join(QLatin1Char(' '));
+    ASSERT_TRUE(effect.contains(QStringLiteral("Trente chapeaux")) && effect.contains(QStringLiteral("de 1 à 6 chapeaux")));
+    const QString page = pagesText(34, {1});
+    static const QRegularExpression keysLine(QStringLiteral("total clé : (\\d+), (\\d+), (\\d+) ou (\\d+)"));
+    const auto match = keysLine.match(page);
+    ASSERT_TRUE(match.hasMatch()) << page.toStdString();
+    std::vector<int> keys;
+    for (int i = 1; i <= 4; ++i)
+        keys.push_back(match.captured(i).toInt());
+    EXPECT_EQ(keys, (std::vector<int>{2, 9, 16, 23}));
+    HatsGame game(keys, 30, 6);
+
+    EXPECT_TRUE(page.contains(QStringLiteral("Si vous commencez, marquez 2 chapeaux.")));
+    EXPECT_EQ(game.magicianMarks(0), 2);
+    EXPECT_TRUE(game.magicianAlwaysWins(2));
+    EXPECT_TRUE(page.contains(QStringLiteral("S'il commence par 1, marquez-en 1 : total 2. De 3 à 6, complétez à 9.")));
+    for (int opening : {1, 3, 4, 5, 6})
+        EXPECT_TRUE(game.afterSpectator(opening)) << opening;
+    EXPECT_TRUE(page.contains(QStringLiteral("S'il commence par 2, il tient le total clé : marquez 1 chapeau")));
+    EXPECT_FALSE(game.afterSpectator(2));
+    bool spectatorCanWin = false;
+    EXPECT_TRUE(game.slipIsEnough(3, &spectatorCanWin));
+    EXPECT_TRUE(spectatorCanWin);
+    // The page's example: 4 and 5, 3 and 4, 6 and 1.
+    for (const auto& [his, total] : {std::pair{4, 9}, std::pair{3 + 9, 16}, std::pair{6 + 16, 23}})
+        EXPECT_EQ(his + game.magicianMarks(his), total);
+}
 
 // N°9: opening in the centre and answering by the rules of pages 3 and 4, the magician
 // never loses; every game the spectator plays to the end without a slip finishes on the

@@ -282,8 +282,7 @@ TEST(MiscSecretMethods, Tricks33And34KeyCountsWinTheGame)
     for (const char* key : {"treizième", "neuvième", "cinquième", "première"})
         EXPECT_TRUE(marbles.contains(QString::fromUtf8(key))) << key;
     EXPECT_EQ(numbersIn(linesOf(34, 1).first()), std::vector<int>{});
-    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{9, 16, 23}));
-    EXPECT_TRUE(linesOf(34, 1).last().contains(QStringLiteral("9")));
+    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{2, 9, 16, 23, 7, 7}));
     EXPECT_TRUE(linesOf(34, 1).join(' ').contains(QStringLiteral("marquez 2 chapeaux")));
 }
 
