@@ -200,7 +200,11 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     const QStringList page3 = secretLines(38, 3);
     EXPECT_TRUE(page1.contains(QStringLiteral("B) Ce problème a %1 solutions.").arg(b.size())));
     EXPECT_TRUE(page2.contains(QStringLiteral("C) Ce problème a %1 solutions.").arg(c.size())));
-    EXPECT_TRUE(page3.contains(QStringLiteral("signes +, - et x, ce problème a %1 solutions.").arg(d.size())));
+    // D's count holds only without joining digits, which the page says.
+    EXPECT_TRUE(page3.join(QLatin1Char(' ')).contains(
+        QStringLiteral("signes +, - et x, sans accoler les chiffres, ce problème a %1 solutions.").arg(d.size())));
+    EXPECT_EQ(d.size(), 14u);
+    EXPECT_EQ(waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("x")}, true).size(), 78u);
 
     // B on page 1 and C over pages 2 and 3, in full; two of D's after the C list on page 3.
     EXPECT_EQ(listedSolutions(page1), b);
