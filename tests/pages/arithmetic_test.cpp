@@ -12,7 +12,7 @@ using namespace app::pages;
 
 namespace {
 
-// Whole-number arithmetic as the pages write it: x and / before + and -, parentheses.
+// Whole-number arithmetic as the pages write it: x (or ×) and / before + and -, parentheses.
 class Expression {
 public:
     explicit Expression(const QString& text) : text_(QString(text).remove(QLatin1Char(' '))) {}
@@ -24,6 +24,7 @@ public:
     }
 
 private:
+    static bool isTimes(QChar c) { return c == QLatin1Char('x') || c == QChar(0x00D7); }
     std::optional<double> sum()
     {
         std::optional<double> v = product();
@@ -39,12 +40,12 @@ private:
     std::optional<double> product()
     {
         std::optional<double> v = factor();
-        while (v && pos_ < text_.size() && (text_[pos_] == QLatin1Char('x') || text_[pos_] == QLatin1Char('/'))) {
+        while (v && pos_ < text_.size() && (isTimes(text_[pos_]) || text_[pos_] == QLatin1Char('/'))) {
             const QChar op = text_[pos_++];
             const std::optional<double> rhs = factor();
             if (!rhs || (op == QLatin1Char('/') && *rhs == 0))
                 return std::nullopt;
-            *v = op == QLatin1Char('x') ? *v * *rhs : *v / *rhs;
+            *v = isTimes(op) ? *v * *rhs : *v / *rhs;
         }
         return v;
     }
@@ -77,9 +78,9 @@ std::optional<double> evaluate(const QString& text) { return Expression(text).va
 const QRegularExpression& equality()
 {
     static const QString number = QStringLiteral("\\(?\\d+\\)?");
-    static const QString expression = number + QStringLiteral("(?: [x+\\-/] ") + number + QStringLiteral(")+");
+    static const QString expression = number + QStringLiteral("(?: [x×+\\-/] ") + number + QStringLiteral(")+");
     static const QString equals = QStringLiteral(" *(?:\\.{2,} *=?|=) *");
-    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x/] )(?<![\\d,.])(") + expression +
+    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x×/] )(?<![\\d,.])(") + expression +
                                        QStringLiteral("(?:") + equals + QStringLiteral("(?:") + expression +
                                        QStringLiteral("|\\d+))+)(?![\\d,])"));
     return re;
@@ -144,6 +145,8 @@ TEST(PageArithmetic, TheEvaluatorReadsThePagesNotation)
     EXPECT_EQ(evaluate(QStringLiteral("1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9)")), 100.0);
     EXPECT_EQ(evaluate(QStringLiteral("731731 / 13")), 56287.0);
     EXPECT_EQ(evaluate(QStringLiteral("8 x 9 + 1")), 73.0);
+    EXPECT_EQ(evaluate(QStringLiteral("400 - 2 × 4 - 3 × 6")), 374.0);
+    EXPECT_TRUE(equality().match(QStringLiteral("et trois jetons rouges : 400 - 2 × 4 - 3 × 6 = 374.")).hasMatch());
     EXPECT_FALSE(evaluate(QStringLiteral("8 x")).has_value());
     EXPECT_FALSE(evaluate(QStringLiteral("4 / 0")).has_value());
 }
