@@ -1,8 +1,9 @@
-// The games of the miscellaneous window played out as their secret pages teach the magician
-// to play them: every opening and every reply of the spectator, the magician answering by
-// the page's rules, against the board the trick shows and the outcome the page promises.
+// The games and choices of the miscellaneous window played out as their secret pages teach
+// the magician to answer them: every opening, every reply and every choice of the spectator,
+// the magician following the page's rules, against the outcome the page promises.
 #include "secretpages.h"
 #include "support/pageshape.h"
+#include "support/racegame.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <array>
@@ -176,67 +177,6 @@ TicTacToeOutcome playEveryGame(const std::map<int, int>& firstReply, const Cells
     return outcome;
 }
 
-// ---- N°34, thirty hats -------------------------------------------------------------------
-
-// The hats game as the magician plays it from the page: bring the total to the next key
-// total (or to the last hat) when one to six hats reach it, else mark one hat and wait.
-class HatsGame {
-public:
-    HatsGame(std::vector<int> keys, int hats, int most) : keys_(std::move(keys)), hats_(hats), most_(most)
-    {
-        keys_.push_back(hats_);
-    }
-    bool isKey(int total) const { return std::find(keys_.begin(), keys_.end(), total) != keys_.end(); }
-    int magicianMarks(int total) const
-    {
-        for (int key : keys_)
-            if (key > total && key - total <= most_)
-                return key - total;
-        return 1;
-    }
-    // Whether the magician marks the last hat in every game from this total, the spectator
-    // to play, whatever he marks.
-    bool magicianAlwaysWins(int total)
-    {
-        if (const auto known = memo_.find(total); known != memo_.end())
-            return known->second;
-        bool wins = true;
-        for (int m = 1; m <= most_ && total + m <= hats_ && wins; ++m)
-            wins = total + m < hats_ && afterSpectator(total + m);
-        return memo_[total] = wins;
-    }
-    // The magician's turn at this total, then the spectator's.
-    bool afterSpectator(int total)
-    {
-        const int reached = total + std::min(magicianMarks(total), hats_ - total);
-        return reached == hats_ || magicianAlwaysWins(reached);
-    }
-    // From a key total the spectator holds, the spectator to play: every game in which he
-    // once misses a key total is the magician's, and he can hold them all to the end.
-    bool slipIsEnough(int total, bool* spectatorCanWin)
-    {
-        for (int m = 1; m <= most_ && total + m <= hats_; ++m) {
-            const int reached = total + m;
-            if (reached == hats_)
-                *spectatorCanWin = true;
-            else if (!isKey(reached) && !afterSpectator(reached))
-                return false;
-            else if (isKey(reached)) {
-                const int magician = reached + 1;
-                if (magician < hats_ && !slipIsEnough(magician, spectatorCanWin))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    std::vector<int> keys_;
-    int hats_;
-    int most_;
-    std::map<int, bool> memo_;
-};
-
 } // namespace
 
 // N°34: from the key totals the page gives, the magician who begins with 2 wins every game,
@@ -258,22 +198,23 @@ TEST(MiscSecretGames, Trick34KeyTotalsAnswerEveryOpening)
     for (int i = 1; i <= 4; ++i)
         keys.push_back(match.captured(i).toInt());
     EXPECT_EQ(keys, (std::vector<int>{2, 9, 16, 23}));
-    HatsGame game(keys, 30, 6);
+    testsupport::RaceGame game(keys, 30, 6, true);
 
     EXPECT_TRUE(page.contains(QStringLiteral("Si vous commencez, marquez 2 chapeaux.")));
-    EXPECT_EQ(game.magicianMarks(0), 2);
+    EXPECT_EQ(game.magicianAdds(0), 2);
     EXPECT_TRUE(game.magicianAlwaysWins(2));
     EXPECT_TRUE(page.contains(QStringLiteral("S'il commence par 1, marquez-en 1 : total 2. De 3 à 6, complétez à 9.")));
     for (int opening : {1, 3, 4, 5, 6})
         EXPECT_TRUE(game.afterSpectator(opening)) << opening;
     EXPECT_TRUE(page.contains(QStringLiteral("S'il commence par 2, il tient le total clé : marquez 1 chapeau")));
+    EXPECT_EQ(game.magicianAdds(2), 1);
     EXPECT_FALSE(game.afterSpectator(2));
     bool spectatorCanWin = false;
-    EXPECT_TRUE(game.slipIsEnough(3, &spectatorCanWin));
+    EXPECT_TRUE(game.slipIsEnough(2, &spectatorCanWin));
     EXPECT_TRUE(spectatorCanWin);
     // The page's example: 4 and 5, 3 and 4, 6 and 1.
     for (const auto& [his, total] : {std::pair{4, 9}, std::pair{3 + 9, 16}, std::pair{6 + 16, 23}})
-        EXPECT_EQ(his + game.magicianMarks(his), total);
+        EXPECT_EQ(his + game.magicianAdds(his), total);
 }
 
 // N°9: opening in the centre and answering by the rules of pages 3 and 4, the magician
@@ -309,4 +250,22 @@ TEST(MiscSecretGames, Trick9RulesLeadEveryGameToThePredictedGrid)
                              "4. Votre quatrième croix va dans la seule case libre qui touche son dernier rond par un côté.",
                              "5. Votre cinquième croix prend la dernière case libre."})
         EXPECT_TRUE(four.contains(QString::fromUtf8(rule))) << rule;
+}
+
+// N°97: the notes of 10 and 5 euros, one each side; the left one times 3, 5 or 7, the
+// right one times 2, 4 or 6: an even total puts the 10 euros on the left, for every choice.
+TEST(MiscSecretGames, Trick97ParityPlacesTheNotesForEveryMultiplier)
+{
+    const QString page = pagesText(97, {1});
+    EXPECT_TRUE(page.contains(QStringLiteral("Si le nombre annoncé est pair, le billet de 10 euros est à gauche")));
+    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("FORM2"), 97)
+                                                         ->find(PageKind::Effect, 1))
+                               .join(QLatin1Char(' '));
+    ASSERT_TRUE(effect.contains(QStringLiteral("gauche par 3, 5 ou 7")) && effect.contains(QStringLiteral("par 2, 4 ou 6")));
+    for (const bool tenOnTheLeft : {true, false})
+        for (int leftTimes : {3, 5, 7})
+            for (int rightTimes : {2, 4, 6}) {
+                const int total = (tenOnTheLeft ? 10 : 5) * leftTimes + (tenOnTheLeft ? 5 : 10) * rightTimes;
+                EXPECT_EQ(total % 2 == 0, tenOnTheLeft) << total;
+            }
 }
