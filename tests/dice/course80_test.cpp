@@ -213,7 +213,7 @@ TEST_F(RaceTest, NetsAreOrdinaryDiceAgainOnTheNextTrick)
 
 QString secretText83()
 {
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("deajouer"), 83);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("dice"), 83);
     QStringList lines;
     for (int k = 1; pages && k <= pages->secretPages; ++k)
         lines << testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, k));

@@ -13,7 +13,7 @@ namespace {
 
 QString pagesText(int trick, PageKind kind)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("deajouer"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("dice"), trick);
     QStringList lines;
     for (int k = 1; pages && k <= pages->countOf(kind); ++k)
         lines << testsupport::textLinesOf(*pages->find(kind, k));

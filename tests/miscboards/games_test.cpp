@@ -173,7 +173,7 @@ TEST(Nim54Method, TheHandMethodFindsTheMoveBackToTheKernel)
     EXPECT_NE(std::find(exemple.begin(), exemple.end(), std::pair<int, int>{4, 1}), exemple.end());
     EXPECT_EQ(sommeDigitale({1, 2, 3, 4, 5, 6, 3}), 4);
     const app::pages::Page* page = app::pages::PageLibrary::program()
-                                       .find(QStringLiteral("FORM2"), 54)
+                                       .find(QStringLiteral("misc"), 54)
                                        ->find(app::pages::PageKind::Secret, 2);
     ASSERT_NE(page, nullptr);
     const QString texte = testsupport::textLinesOf(*page).join(QLatin1Char(' '));

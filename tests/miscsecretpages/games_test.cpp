@@ -186,7 +186,7 @@ TicTacToeOutcome playEveryGame(const std::map<int, int>& firstReply, const Cells
 // lay them.
 TEST(MiscSecretGames, Trick34KeyTotalsAnswerEveryOpening)
 {
-    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("FORM2"), 34)
+    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("misc"), 34)
                                                          ->find(PageKind::Effect, 1))
                                .join(QLatin1Char(' '));
     ASSERT_TRUE(effect.contains(QStringLiteral("Trente chapeaux")) && effect.contains(QStringLiteral("de 1 à 6 chapeaux")));
@@ -258,7 +258,7 @@ TEST(MiscSecretGames, Trick97ParityPlacesTheNotesForEveryMultiplier)
 {
     const QString page = pagesText(97, {1});
     EXPECT_TRUE(page.contains(QStringLiteral("Si le nombre annoncé est pair, le billet de 10 euros est à gauche")));
-    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("FORM2"), 97)
+    const QString effect = testsupport::textLinesOf(*PageLibrary::program().find(QStringLiteral("misc"), 97)
                                                          ->find(PageKind::Effect, 1))
                                .join(QLatin1Char(' '));
     ASSERT_TRUE(effect.contains(QStringLiteral("gauche par 3, 5 ou 7")) && effect.contains(QStringLiteral("par 2, 4 ou 6")));

@@ -170,7 +170,7 @@ double shownAfter(const QString& keys)
 
 QString secretText(int trick)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("chiffres"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("numbers"), trick);
     QStringList lines;
     for (int k = 1; pages && k <= pages->secretPages; ++k)
         lines << pageLines(trick, PageKind::Secret, k);
