@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <numeric>
+#include <vector>
 
 namespace boardtests {
 namespace {
@@ -33,6 +34,22 @@ std::pair<int, int> reponse(const Rangees& r)
         if ((r[i] ^ s) < r[i])
             return {i, r[i] ^ s};
     return {-1, -1};
+}
+
+// Every position the game can reach from the start: row i keeps 0 to i discs.
+std::vector<Rangees> positionsAtteignables()
+{
+    std::vector<Rangees> positions;
+    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
+        Rangees r{};
+        int c = code;
+        for (int i = 6; i >= 0; --i) {
+            r[size_t(i)] = c % (i + 2);
+            c /= i + 2;
+        }
+        positions.push_back(r);
+    }
+    return positions;
 }
 
 // The move as page 2 teaches to find it by hand: the leftmost column whose sum is odd, any
@@ -116,13 +133,7 @@ TEST_F(Nim54, ClicksTakeDiscsAndPutThemBackAndEdgesDoNothing)
 TEST(Nim54Method, EveryMoveFromTheKernelLeavesItAndTheRuleAlwaysComesBack)
 {
     int positions = 0;
-    Rangees r{};
-    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
-        int c = code;
-        for (int i = 6; i >= 0; --i) {
-            r[i] = c % (i + 2);
-            c /= i + 2;
-        }
+    for (const Rangees& r : positionsAtteignables()) {
         ++positions;
         const bool noyau = sommeDigitale(r) == 0;
         if (!noyau) {
@@ -150,13 +161,7 @@ TEST(Nim54Method, EveryMoveFromTheKernelLeavesItAndTheRuleAlwaysComesBack)
 TEST(Nim54Method, TheHandMethodFindsTheMoveBackToTheKernel)
 {
     int moves = 0;
-    Rangees r{};
-    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
-        int c = code;
-        for (int i = 6; i >= 0; --i) {
-            r[size_t(i)] = c % (i + 2);
-            c /= i + 2;
-        }
+    for (const Rangees& r : positionsAtteignables()) {
         const auto coups = coupsALaMain(r);
         ASSERT_EQ(coups.empty(), sommeDigitale(r) == 0);
         for (const auto& [rangee, laisse] : coups) {
