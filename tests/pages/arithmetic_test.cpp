@@ -223,3 +223,16 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     for (const QString& solution : listedD)
         EXPECT_TRUE(d.count(solution)) << solution.toStdString();
 }
+
+// N°66's aside on tricks built on a calculation: any number from 1 to 10, doubled, plus 10,
+// halved, less the number, halved again, plus 13, gives the 15,5 the page announces.
+TEST(PageArithmetic, Trick66AsideGivesFifteenAndAHalfForEveryNumber)
+{
+    const Page* page = library().find(QStringLiteral("cards"), 66)->find(PageKind::Secret, 3);
+    ASSERT_NE(page, nullptr);
+    const QString text = testsupport::linesOf(*page).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("pense à un nombre de 1 à 10")));
+    EXPECT_TRUE(text.contains(QStringLiteral("le résultat est toujours 15,5")));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(((2.0 * n + 10) / 2 - n) / 2 + 13, 15.5) << n;
+}
