@@ -23,12 +23,12 @@ void montrerPartout()
     WindowStack& stack = WindowStack::instance();
     for (WindowId id : stack.ids())
         if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
-            montrerVerrou(*fenetre);
+            showLock(*fenetre);
 }
 
 } // namespace
 
-bool secretsVerrouilles()
+bool secretsLocked()
 {
     return verrou();
 }
@@ -39,11 +39,11 @@ bool codeConfidentielAccepte(const QString& reponse)
     const bool uneSeuleCasse = reponse == reponse.toLower() || reponse == reponse.toUpper();
     if (!uneSeuleCasse)
         return false;
-    return reglages::empreinteCode(reglages::selCodeConfidentiel(), reponse.toLower())
-           == reglages::empreinteCodeConfidentiel();
+    return settings::empreinteCode(settings::selCodeConfidentiel(), reponse.toLower())
+           == settings::empreinteCodeConfidentiel();
 }
 
-void montrerVerrou(FenetreTour& fenetre)
+void showLock(FenetreTour& fenetre)
 {
     const bool locked = verrou();
     fenetre.SECRET->menuAction()->setEnabled(!locked);
@@ -54,13 +54,13 @@ void montrerVerrou(FenetreTour& fenetre)
     fenetre.Imagebottom[8]->setBitmap(locked ? kCadenasFerme : kCadenasOuvert);
 }
 
-void verrouiller()
+void lockSecrets()
 {
     verrou() = true;
     montrerPartout();
 }
 
-void deverrouiller(FenetreTour& fenetre)
+void unlockSecrets(FenetreTour& fenetre)
 {
     if (!verrou())
         return;
@@ -76,7 +76,7 @@ void deverrouiller(FenetreTour& fenetre)
     fenetre.Imagebottom[8]->setBitmap(kCadenasFerme);
 }
 
-void reinitialiserVerrou()
+void resetLock()
 {
     verrou() = false;
 }

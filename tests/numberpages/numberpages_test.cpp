@@ -276,7 +276,7 @@ protected:
     {
         const app::TrickInfo* row = fenetre->trickInfo(number);
         ASSERT_NE(row, nullptr);
-        fenetre->commencerTour(*row);
+        fenetre->commonStart(row->number);
     }
     QString secret(int trick, int k, int n) const
     {
@@ -409,7 +409,7 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
-    app::verrouiller();
+    app::lockSecrets();
     // From a secret page already shown the buttons would lead on: the lock stops them too.
     pageSuivante();
     EXPECT_EQ(legende(), secret(27, 1, 4));

@@ -89,7 +89,7 @@ void touche(Form2& fenetre, int code)
 void installerTour6(Form2& fenetre)
 {
     fenetre.setTrickStart(6, [&fenetre] {
-        commencer(fenetre, 6);
+        fenetre.commonStart(6);
         scene(fenetre);
     });
     ajouterTouche(fenetre, 6, [&fenetre](int code) { touche(fenetre, code); });
