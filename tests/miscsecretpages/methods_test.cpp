@@ -722,6 +722,7 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
     EXPECT_EQ(rows.rows, 6);
     // The rule as the magician reads it: a nasal m or n is silent, a doubled letter one sound.
+    EXPECT_TRUE(linesOf(107, 1).join(' ').contains(QStringLiteral("ni le m ou le n d'un son nasal : « collante » donne 7 5 1.")));
     auto digits = [](const QString& words) {
         QString read;
         for (const SoundedDigit& sound : soundsOf(words))

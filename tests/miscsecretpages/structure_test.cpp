@@ -92,7 +92,7 @@ const ExpectedSecretPage kPages[] = {
     {97, 2, "Tour N° 97 : Gauche ou droite (secret, page 2/2)", "SECRET (fin) :", "ST", "F 6 B F 5", {}},
     {105, 1, "Tour N° 105 : Magic-tél (secret, page 1/6)", "SECRET :", "ST", "7 B 7", {}},
     {105, 2, "Tour N° 105 : Magic-tél (secret, page 2/6)", "SECRET (suite) :", "ST", "9 B 3", {}},
-    {107, 1, "Tour N° 107 : Une mémoire extraordinaire (secret, page 1/6)", "SECRET :", "ST", "7 F B F 1 F 5 B F B", {}},
+    {107, 1, "Tour N° 107 : Une mémoire extraordinaire (secret, page 1/6)", "SECRET :", "ST", "8 F B F 1 F 5 B F B", {}},
     {107, 2, "Tour N° 107 : Une mémoire extraordinaire (secret, page 2/6)", "SECRET (suite) :", "ST", "6 B F F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1 F 1", {}},
     {108, 1, "Tour N° 108 : Ordibrivane (secret, page 1/6)", "SECRET :", "ST", "13", {}},
     {108, 2, "Tour N° 108 : Ordibrivane (secret, page 2/6)", "SECRET (suite) :", "ST", "2", {{466, 70, 100}}},
