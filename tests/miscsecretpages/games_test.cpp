@@ -179,6 +179,25 @@ TicTacToeOutcome playEveryGame(const std::map<int, int>& firstReply, const Cells
 
 } // namespace
 
+// N°33: seventeen marbles, one to three at a time. The magician who begins crosses one and
+// completes each reply to four; when the spectator begins with 2 or 3 he joins the series
+// at once, and after an opening of 1 every slip lets him join it.
+TEST(MiscSecretGames, Trick33SeriesAnswersEveryOpening)
+{
+    const QString page = pagesText(33, {1});
+    EXPECT_TRUE(page.contains(QStringLiteral("commencez en barrant une seule bille, puis complétez à quatre chaque coup adverse")));
+    EXPECT_TRUE(page.contains(QStringLiteral("S'il commence, rejoignez cette suite dès qu'il se trompe.")));
+    testsupport::RaceGame game({1, 5, 9, 13}, 17, 3, true);
+    EXPECT_EQ(game.magicianAdds(0), 1);
+    EXPECT_TRUE(game.magicianAlwaysWins(1));
+    for (int opening : {2, 3})
+        EXPECT_TRUE(game.afterSpectator(opening)) << opening;
+    EXPECT_FALSE(game.afterSpectator(1));
+    bool spectatorCanWin = false;
+    EXPECT_TRUE(game.slipIsEnough(1, &spectatorCanWin));
+    EXPECT_TRUE(spectatorCanWin);
+}
+
 // N°34: from the key totals the page gives, the magician who begins with 2 wins every game,
 // and so does he after every opening of the spectator but 2, as the page says; after an
 // opening of 2 he marks one hat and wins every game in which the spectator misses a key
