@@ -3,6 +3,7 @@
 #include "app/pages/pagelibrary.h"
 #include "numbers/calculatrice.h"
 #include "support/pageshape.h"
+#include "support/racegame.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -86,6 +87,29 @@ TEST(NumberMethods, Trick35NamesTheKeyTotalsOfBothRaces)
             EXPECT_TRUE(std::count(keys.begin(), keys.end(), numbersIn(line).back())) << line.toStdString();
         }
     }
+}
+
+// N°35 played out over every reply: opening on 1 wins the race to 100; in the race to 50
+// the answers of page 2 win after every opening but 1, and after 1 a slip is enough.
+TEST(NumberMethods, Trick35RacesAreWonAgainstEveryReply)
+{
+    // The key totals the other test holds the pages to, without the goal.
+    std::vector<int> keys = keyTotals(100, 10);
+    keys.pop_back();
+    testsupport::RaceGame hundred(keys, 100, 10, true);
+    EXPECT_EQ(hundred.magicianAdds(0), 1);
+    EXPECT_TRUE(hundred.magicianAlwaysWins(1));
+    keys = keyTotals(50, 6);
+    keys.pop_back();
+    testsupport::RaceGame fifty(keys, 50, 6, true);
+    for (int opening = 2; opening <= 6; ++opening) {
+        EXPECT_EQ(opening + fifty.magicianAdds(opening), 8);
+        EXPECT_TRUE(fifty.afterSpectator(opening)) << opening;
+    }
+    EXPECT_FALSE(fifty.afterSpectator(1));
+    bool spectatorCanWin = false;
+    EXPECT_TRUE(fifty.slipIsEnough(1, &spectatorCanWin));
+    EXPECT_TRUE(spectatorCanWin);
 }
 
 TEST(NumberMethods, Trick30PredictionHoldsForEveryNumberItAllows)
