@@ -252,9 +252,7 @@ TEST(Race83Method, KeyTotalsWinEveryGameTheyCanWin)
         EXPECT_TRUE(game.afterSpectator(opening)) << opening;
     EXPECT_TRUE(text.contains(QStringLiteral("sur 3, il attend le premier faux pas")));
     EXPECT_FALSE(game.afterSpectator(3));
-    bool opponentCanWin = false;
-    EXPECT_TRUE(game.slipIsEnough(3, &opponentCanWin));
-    EXPECT_TRUE(opponentCanWin);
+    EXPECT_TRUE(game.onlyASlipLoses(3));
 }
 
 // Games on the board: the magician opens on the green net, the opponent answers every

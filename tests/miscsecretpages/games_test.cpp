@@ -193,9 +193,7 @@ TEST(MiscSecretGames, Trick33SeriesAnswersEveryOpening)
     for (int opening : {2, 3})
         EXPECT_TRUE(game.afterSpectator(opening)) << opening;
     EXPECT_FALSE(game.afterSpectator(1));
-    bool spectatorCanWin = false;
-    EXPECT_TRUE(game.slipIsEnough(1, &spectatorCanWin));
-    EXPECT_TRUE(spectatorCanWin);
+    EXPECT_TRUE(game.onlyASlipLoses(1));
 }
 
 // N°34: from the key totals the page gives, the magician who begins with 2 wins every game,
@@ -228,9 +226,7 @@ TEST(MiscSecretGames, Trick34KeyTotalsAnswerEveryOpening)
     EXPECT_TRUE(page.contains(QStringLiteral("S'il commence par 2, il tient le total clé : marquez 1 chapeau")));
     EXPECT_EQ(game.magicianAdds(2), 1);
     EXPECT_FALSE(game.afterSpectator(2));
-    bool spectatorCanWin = false;
-    EXPECT_TRUE(game.slipIsEnough(2, &spectatorCanWin));
-    EXPECT_TRUE(spectatorCanWin);
+    EXPECT_TRUE(game.onlyASlipLoses(2));
     // The page's example: 4 and 5, 3 and 4, 6 and 1.
     for (const auto& [his, total] : {std::pair{4, 9}, std::pair{3 + 9, 16}, std::pair{6 + 16, 23}})
         EXPECT_EQ(his + game.magicianAdds(his), total);

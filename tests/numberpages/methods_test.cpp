@@ -107,9 +107,7 @@ TEST(NumberMethods, Trick35RacesAreWonAgainstEveryReply)
         EXPECT_TRUE(fifty.afterSpectator(opening)) << opening;
     }
     EXPECT_FALSE(fifty.afterSpectator(1));
-    bool spectatorCanWin = false;
-    EXPECT_TRUE(fifty.slipIsEnough(1, &spectatorCanWin));
-    EXPECT_TRUE(spectatorCanWin);
+    EXPECT_TRUE(fifty.onlyASlipLoses(1));
 }
 
 TEST(NumberMethods, Trick30PredictionHoldsForEveryNumberItAllows)

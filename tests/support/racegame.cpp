@@ -41,6 +41,12 @@ bool RaceGame::afterSpectator(int total)
     return after == target_ || magicianAlwaysWins(after);
 }
 
+bool RaceGame::onlyASlipLoses(int total)
+{
+    bool spectatorCanWin = false;
+    return slipIsEnough(total, &spectatorCanWin) && spectatorCanWin;
+}
+
 bool RaceGame::slipIsEnough(int total, bool* spectatorCanWin)
 {
     const int magician = reached(total, magicianAdds(total));

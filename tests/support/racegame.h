@@ -22,12 +22,13 @@ public:
     bool magicianAlwaysWins(int total);
     // The same with the magician to play at this total.
     bool afterSpectator(int total);
-    // From a key total the spectator reached, the magician to play: every game in which the
-    // spectator once misses a key total is the magician's. spectatorCanWin tells whether the
-    // spectator who holds every key total reaches the target first.
-    bool slipIsEnough(int total, bool* spectatorCanWin);
+    // From a key total the spectator reached, the magician to play: the spectator who holds
+    // every key total reaches the target first, and every game in which he once misses one
+    // is the magician's.
+    bool onlyASlipLoses(int total);
 
 private:
+    bool slipIsEnough(int total, bool* spectatorCanWin);
     int reached(int total, int move) const;
 
     std::vector<int> keys_;
