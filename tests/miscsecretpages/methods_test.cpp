@@ -282,8 +282,7 @@ TEST(MiscSecretMethods, Tricks33And34KeyCountsWinTheGame)
     for (const char* key : {"treizième", "neuvième", "cinquième", "première"})
         EXPECT_TRUE(marbles.contains(QString::fromUtf8(key))) << key;
     EXPECT_EQ(numbersIn(linesOf(34, 1).first()), std::vector<int>{});
-    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{9, 16, 23}));
-    EXPECT_TRUE(linesOf(34, 1).last().contains(QStringLiteral("9")));
+    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{2, 9, 16, 23, 7, 7}));
     EXPECT_TRUE(linesOf(34, 1).join(' ').contains(QStringLiteral("marquez 2 chapeaux")));
 }
 
@@ -722,6 +721,16 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
     const PiRows rows = readPiRows(linesOf(107, 2), 0, pi);
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
     EXPECT_EQ(rows.rows, 6);
+    // The rule as the magician reads it: a nasal m or n is silent, a doubled letter one sound.
+    EXPECT_TRUE(linesOf(107, 1).join(' ').contains(QStringLiteral("ni le m ou le n d'un son nasal : « collante » donne 7 5 1.")));
+    auto digits = [](const QString& words) {
+        QString read;
+        for (const SoundedDigit& sound : soundsOf(words))
+            read += QString::number(sound.digit);
+        return read;
+    };
+    EXPECT_EQ(digits(QStringLiteral("bombée collante bonne")), QStringLiteral("9975192"));
+    EXPECT_EQ(digits(QStringLiteral("m'ennuient Jacques bouquets gelée")), QStringLiteral("32679765"));
 }
 
 // N°108: in the four layouts the start draws, every yellow value is the red one plus 5,
