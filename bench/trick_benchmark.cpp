@@ -7,6 +7,7 @@
 // first page against that window's median, and the slowest first uses. The medians are
 // over the later rounds. Last, the process's peak memory once the first window is open
 // and after all the rounds.
+#include "art/bitmapart.h"
 #include "support/windowharness.h"
 
 #include <QApplication>
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", "1");
     qputenv("QT_FONT_DPI", "96");
     QApplication application(argc, argv);
+    art::installBitmapArt();
     const int rounds = std::max(2, argc > 1 ? QByteArray(argv[1]).toInt() : 5);
     QTextStream out(stdout);
 

@@ -80,7 +80,7 @@ Cartes::Cartes(QWidget* parent)
     cardjeu = makeCard(QStringLiteral("cardjeu"), 0);
     cardback = makeCard(QStringLiteral("cardback"), kBack);
     boutonson1->raise();
-    installerTours(*this);
+    installTricks(*this);
     installerPages(*this);
 }
 

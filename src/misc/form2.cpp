@@ -80,7 +80,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     boutonson1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
-    installerTours(*this);
+    installTricks(*this);
 }
 
 BlocsTour& Form2::blocs(int numero)
