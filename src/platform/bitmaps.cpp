@@ -1,6 +1,7 @@
 #include "platform/bitmaps.h"
 
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -48,11 +49,13 @@ QImage placeholder()
 // shows it; a derived picture asks for its base while its own is being made, hence the
 // recursive lock. A picture that something still shows stays in the store (dropping it
 // would only make a second copy at the next ask); of those nothing shows, the store keeps
-// the most recently asked up to unshownPictureBudget bytes, so that a long run that visits
-// every window keeps about the memory of its start.
+// up to unshownPictureBudget bytes, so that a long run that visits every window keeps
+// about the memory of its start. It drops first the pictures quickest to draw again for
+// their size: a page of cards drawn from the deck takes tens of milliseconds, a button
+// of the same size a fraction of one.
 struct Stored {
     QImage image;
-    quint64 lastAsked = 0;
+    double drawNsPerByte = 0;
 };
 
 QRecursiveMutex cacheLock;
@@ -61,22 +64,21 @@ QHash<int, Stored>& cache()
     static QHash<int, Stored> images;
     return images;
 }
-quint64 askCount = 0;
 
 // The image is shared with a caller or a widget when the store's copy is not alone.
 bool shown(const Stored& stored) { return !stored.image.isDetached(); }
 
 void dropUnshownBeyondBudget()
 {
-    std::vector<std::pair<quint64, int>> unshown;
+    std::vector<std::pair<double, int>> unshown;
     qsizetype bytes = 0;
     for (auto it = cache().cbegin(); it != cache().cend(); ++it)
         if (!shown(it.value())) {
-            unshown.emplace_back(it.value().lastAsked, it.key());
+            unshown.emplace_back(it.value().drawNsPerByte, it.key());
             bytes += it.value().image.sizeInBytes();
         }
     std::sort(unshown.begin(), unshown.end());
-    for (const auto& [asked, number] : unshown) {
+    for (const auto& [cost, number] : unshown) {
         if (bytes <= unshownPictureBudget)
             break;
         bytes -= cache().value(number).image.sizeInBytes();
@@ -112,16 +114,17 @@ QImage bitmap(int number)
         return {};
     QMutexLocker lock(&cacheLock);
     auto cached = cache().find(number);
-    if (cached != cache().end()) {
-        cached->lastAsked = ++askCount;
+    if (cached != cache().end())
         return cached->image;
-    }
+    QElapsedTimer drawing;
+    drawing.start();
     const QSize drawn = drawnSize(number);
     QImage image = drawn.isEmpty() ? placeholder() : installedArt().draw(number);
     Q_ASSERT(drawn.isEmpty() || image.size() == drawn);
     // Made before the store is trimmed: the new picture is shared with the caller, so it
     // is not among the ones dropped.
-    cache().insert(number, Stored{image, ++askCount});
+    const qint64 ns = drawing.nsecsElapsed();
+    cache().insert(number, Stored{image, double(ns) / std::max<qsizetype>(1, image.sizeInBytes())});
     dropUnshownBeyondBudget();
     return image;
 }
