@@ -138,8 +138,10 @@ bool isHeading(const QString& line)
 }
 
 // Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
-// Lines are trimmed; widest is the page's widest prose line, in page pixels.
-bool breaksBetween(const QString& previous, qreal previousWidth, const QString& next, qreal widest)
+// Lines are trimmed; paragraph is the paragraph so far, previous its last line; widest is
+// the page's widest prose line, in page pixels.
+bool breaksBetween(const QString& paragraph, const QString& previous, qreal previousWidth, const QString& next,
+                   qreal widest)
 {
     static const QRegularExpression listItem(QStringLiteral("^(?:[-–—•*·]|\\d{1,2}[.)]|[a-zA-Z]\\))\\s"));
     // "Dimanche : retirez 3.", "E = 1 téléphone,", "5 + 5 + 3 + 5 = 18": a name or number,
@@ -152,7 +154,7 @@ bool breaksBetween(const QString& previous, qreal previousWidth, const QString& 
     // A line that starts in lower case carries on the sentence before it, a colon's too.
     if (next.front().isLower())
         return false;
-    if (previous.endsWith(QLatin1Char(':')) || listItem.match(previous).hasMatch())
+    if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
         return true;
     const bool previousIsEntry = entry.match(previous).hasMatch();
     if (previousIsEntry || (entry.match(next).hasMatch() && endsPunctuated.match(previous).hasMatch()))
@@ -260,7 +262,7 @@ private:
             return;
         }
         const qreal lineWidth = width(trimmed);
-        if (!paragraph_.isEmpty() && breaksBetween(lastLine_, lastWidth_, trimmed, widest_))
+        if (!paragraph_.isEmpty() && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
             endParagraph();
         paragraph_ += (paragraph_.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed;
         lastLine_ = trimmed;
