@@ -51,6 +51,10 @@ TEST(PrintedPage, ProseJoinsAndTheLinesThePageSetsApartStayLines)
         "line \"                TABLEAU DE CORRESPONDANCES\"\n"
         "line \"Dimanche : retirez 3.\"\n"
         "line \"Lundi : retirez 2.\"\n"
+        "line \"Exemple : le spectateur commence et marque\"\n"
+        "line \"4 chapeaux ; vous en marquez 5.\"\n"
+        "line \"Troisième compte : 1 sur N1, 2 sur N2, retour,\"\n"
+        "line \"3 sur N1 : N1 est retirée.\"\n"
         "line \"Déplacez-vous 1 fois - Eliminez la carte N° 9\"\n"
         "line \"Déplacez-vous 4 fois - Eliminez la carte N° 1\"\n"
         "line \"10 - 17 - 24 - 31\"\n"
@@ -68,6 +72,8 @@ TEST(PrintedPage, ProseJoinsAndTheLinesThePageSetsApartStayLines)
         u"L:TABLEAU DE CORRESPONDANCES"_s,
         u"P:Dimanche : retirez 3."_s,
         u"P:Lundi : retirez 2."_s,
+        u"P:Exemple : le spectateur commence et marque 4 chapeaux ; vous en marquez 5."_s,
+        u"P:Troisième compte : 1 sur N1, 2 sur N2, retour, 3 sur N1 : N1 est retirée."_s,
         u"P:Déplacez-vous 1 fois - Eliminez la carte N° 9"_s,
         u"P:Déplacez-vous 4 fois - Eliminez la carte N° 1"_s,
         u"L:10 - 17 - 24 - 31"_s,
@@ -99,8 +105,8 @@ TEST(PrintedPage, TablesKeepTheirColumnsInAFixedPitchFont)
     EXPECT_GT(middle, 1);
     EXPECT_LT(middle, rows[0].lastIndexOf(QLatin1Char('1')) - 1);
 
-    // Set in a fixed-pitch font: as the page has it, columns and blank rows included, the
-    // indent the rows share taken off.
+    // Set in a fixed-pitch font: rows as the page has them, columns and blank rows included,
+    // the indent the rows share taken off; the title above them is text in that font.
     const std::vector<PrintedBlock> calendar = printedPage(
         "font name=\"Courier New\" size=18\n"
         "column 10\n"
@@ -113,8 +119,10 @@ TEST(PrintedPage, TablesKeepTheirColumnsInAFixedPitchFont)
         "line \"                 1   2   3\"\n"
         "blank\n"
         "line \" 4   5   6   7   8   9  10\"\n");
-    EXPECT_EQ(shape(calendar), QStringList{u"T:       Mai 2025||Di  Lu  Ma  Me  Je  Ve  Sa||                 1   2   3||"
-                                           u" 4   5   6   7   8   9  10"_s});
+    EXPECT_EQ(shape(calendar), (QStringList{u"P:Mai 2025"_s, u"T:Di  Lu  Ma  Me  Je  Ve  Sa||                 1   2   3||"
+                                                                   u" 4   5   6   7   8   9  10"_s}));
+    ASSERT_FALSE(calendar.empty());
+    EXPECT_TRUE(calendar.front().fixedPitch);
 }
 
 TEST(PrintedPage, PicturesKeepTheirPlaceAndPositionedTextsAreLines)

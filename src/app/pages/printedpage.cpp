@@ -33,7 +33,7 @@ struct PageFont {
 
 const QRegularExpression& alignedWithBlanks()
 {
-    // Two blanks between words, or two before the first: the page lines something up.
+    // Two blanks between words: the page lines something up.
     static const QRegularExpression re(QStringLiteral("\\S {2,}\\S"));
     return re;
 }
@@ -41,65 +41,70 @@ const QRegularExpression& alignedWithBlanks()
 // A word of a table's line (words one blank apart make one) and the column it starts at,
 // in a fixed-pitch font.
 struct TableWord {
-    int column = 0;
+    qreal x = 0;       // where the page shows it, in page pixels, in a proportional font
+    int column = 0;    // in a fixed-pitch font, the column the page gives it
     QString text;
 };
 struct TableRow {
     std::vector<TableWord> words;   // none on a blank row
     bool byEye = false;             // aligned in a proportional font
+    qreal blank = 0, figure = 0;    // widths in that font, in page pixels
 };
 
-// Where a line of a table starts each of its words: a line in a fixed-pitch font as it is;
-// a line in a proportional font at the column of its place on the page, a column being a
-// figure's width (tables are mostly figures, and in a fixed-pitch font a figure is a
-// column).
+// The words of a line of a table (words one blank apart make one) and where they stand.
 TableRow tableRow(const QString& text, int column, const PageFont& pageFont)
 {
     const QFont font = pageFont.font();
     const QFontMetricsF measure(font);
-    const bool fixedPitch = pageFont.fixedPitch();
-    const qreal columnWidth = measure.horizontalAdvance(QLatin1Char('0'));
     const qreal start = (std::max(1, column) - 1) * QFontMetrics(font).averageCharWidth();
     static const QRegularExpression words(QStringLiteral("\\S+(?: \\S+)*"));
     TableRow row;
-    row.byEye = !fixedPitch;
+    row.byEye = !pageFont.fixedPitch();
+    row.blank = measure.horizontalAdvance(QLatin1Char(' '));
+    row.figure = measure.horizontalAdvance(QLatin1Char('0'));
     for (auto match = words.globalMatch(text); match.hasNext();) {
         const QRegularExpressionMatch word = match.next();
-        const qreal x = start + measure.horizontalAdvance(text.left(word.capturedStart()));
-        const int at = fixedPitch ? column - 1 + int(word.capturedStart())
-                                  : columnWidth > 0 ? qRound(x / columnWidth) : 0;
-        row.words.push_back({at, word.captured()});
+        row.words.push_back({start + measure.horizontalAdvance(text.left(word.capturedStart())),
+                             column - 1 + int(word.capturedStart()), word.captured()});
     }
     return row;
 }
 
-// A table aligned by eye in a proportional font is a column off here and there: columns
-// one apart are one column, the rightmost.
-void snapColumns(std::vector<TableRow>& rows)
+// The rows as text in a fixed-pitch font, the indent they all share taken off: the page's
+// margin is the sheet's. A row in a fixed-pitch font keeps its columns. A row aligned by
+// eye in a proportional font takes the column of each word's place on the page, a column
+// being as wide as a blank there (a figure is two blanks wide: centred figures stay
+// centred), or a figure when that makes rows too long for the sheet. Its table is a column
+// off here and there: columns less than a figure apart are one column, the rightmost.
+QStringList tableLines(std::vector<TableRow> rows, bool narrow = false)
 {
     std::set<int> starts;
-    for (const TableRow& row : rows)
-        if (row.byEye)
-            for (const TableWord& word : row.words)
-                starts.insert(word.column);
-    std::map<int, int> snapped;
-    for (auto at = starts.rbegin(); at != starts.rend(); ++at)
-        snapped[*at] = snapped.count(*at + 1) ? snapped[*at + 1] : *at;
     for (TableRow& row : rows)
         if (row.byEye)
-            for (TableWord& word : row.words)
-                word.column = snapped[word.column];
-}
-
-// The rows as text, the indent they all share taken off: the page's margin is the sheet's.
-QStringList tableLines(std::vector<TableRow> rows)
-{
-    snapColumns(rows);
+            for (TableWord& word : row.words) {
+                const qreal unit = narrow ? row.figure : row.blank;
+                word.column = unit > 0 ? qRound(word.x / unit) : 0;
+                starts.insert(word.column);
+            }
+    const int near = narrow ? 1 : 2;
+    std::map<int, int> snapped;
+    for (auto at = starts.rbegin(); at != starts.rend(); ++at) {
+        snapped[*at] = *at;
+        for (int d = 1; d <= near; ++d)
+            if (snapped.count(*at + d)) {
+                snapped[*at] = snapped[*at + d];
+                break;
+            }
+    }
     int common = std::numeric_limits<int>::max();
-    for (const TableRow& row : rows)
-        if (!row.words.empty())
-            common = std::min(common, row.words.front().column);
+    for (TableRow& row : rows)
+        for (TableWord& word : row.words) {
+            if (row.byEye)
+                word.column = snapped[word.column];
+            common = std::min(common, word.column);
+        }
     QStringList lines;
+    qsizetype longest = 0;
     for (const TableRow& row : rows) {
         QString line;
         for (const TableWord& word : row.words) {
@@ -107,9 +112,12 @@ QStringList tableLines(std::vector<TableRow> rows)
             const int at = std::max<int>(word.column - common, line.isEmpty() ? 0 : int(line.size()) + 1);
             line += QString(at - line.size(), QLatin1Char(' ')) + word.text;
         }
+        longest = std::max(longest, line.size());
         lines << line;
     }
-    return lines;
+    // A line of Courier New 10 across an A4 sheet between its margins.
+    constexpr qsizetype sheetColumns = 78;
+    return longest > sheetColumns && !narrow ? tableLines(std::move(rows), true) : lines;
 }
 
 int leadingBlanks(const QString& text)
@@ -156,8 +164,12 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
         return false;
     if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
         return true;
+    // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
+    // "Troisième compte : 1 sur N1, retour,").
     const bool previousIsEntry = entry.match(previous).hasMatch();
-    if (previousIsEntry || (entry.match(next).hasMatch() && endsPunctuated.match(previous).hasMatch()))
+    const bool runsOn = previous.back().isLower() || previous.endsWith(QLatin1Char(','));
+    if ((previousIsEntry && !runsOn)
+        || (entry.match(next).hasMatch() && (previousIsEntry || endsPunctuated.match(previous).hasMatch())))
         return true;
     // Screen texts quoted one under the other.
     if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
@@ -210,7 +222,8 @@ public:
 private:
     bool isTable(const QString& text) const
     {
-        return font_.fixedPitch() || alignedWithBlanks().match(text).hasMatch();
+        // Prose set in a fixed-pitch font is prose; its rows of figures are a table.
+        return alignedWithBlanks().match(text).hasMatch() || (font_.fixedPitch() && leadingBlanks(text) >= 2);
     }
 
     qreal width(const QString& text) const { return QFontMetricsF(font_.font()).horizontalAdvance(text); }
@@ -271,15 +284,26 @@ private:
 
     void addLine(const QString& text, int indent)
     {
-        blocks_.push_back(PrintedBlock{PrintedBlock::Kind::Line, {text}, indent, font_.italic, font_.underline, {}});
+        blocks_.push_back(textBlock(PrintedBlock::Kind::Line, text));
+        blocks_.back().indent = indent;
+    }
+
+    PrintedBlock textBlock(PrintedBlock::Kind kind, const QString& text) const
+    {
+        PrintedBlock block;
+        block.kind = kind;
+        block.lines = QStringList{text};
+        block.fixedPitch = font_.fixedPitch();
+        block.italic = font_.italic;
+        block.underline = font_.underline;
+        return block;
     }
 
     void endParagraph()
     {
         if (paragraph_.isEmpty())
             return;
-        blocks_.push_back(
-            PrintedBlock{PrintedBlock::Kind::Prose, {paragraph_}, 0, font_.italic, font_.underline, {}});
+        blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, paragraph_));
         paragraph_.clear();
     }
 
@@ -287,7 +311,10 @@ private:
     {
         if (table_.empty())
             return;
-        blocks_.push_back(PrintedBlock{PrintedBlock::Kind::Table, tableLines(table_), 0, false, false, {}});
+        PrintedBlock block;
+        block.kind = PrintedBlock::Kind::Table;
+        block.lines = tableLines(table_);
+        blocks_.push_back(block);
         table_.clear();
         blanksInTable_ = 0;
     }

@@ -18,9 +18,12 @@ struct PrintedBlock {
     };
     Kind kind = Kind::Prose;
     // Prose and Line: one text. Table: its lines, for a fixed-pitch font, each column at
-    // the place the page shows it (the block's common indent taken off).
+    // the place the page shows it (the block's common indent taken off). A table is a run
+    // of lines with two blanks between words (or, in a fixed-pitch font, before the first),
+    // and the lines moved right that follow them.
     QStringList lines;
     int indent = 0;            // Line: blanks before it on the page, in page pixels
+    bool fixedPitch = false;   // Prose and Line: set in a fixed-pitch font on the page
     bool italic = false;
     bool underline = false;
     Picture picture;
