@@ -117,12 +117,12 @@ public:
         for (const app::pages::PrintedBlock& block : blocks) {
             switch (block.kind) {
             case Kind::Prose:
-                rtf_ += "\\pard\\sa120\\f0\\fs24 " + styled(block) + "\\par\n";
+                rtf_ += "\\pard\\sa120" + font(block) + styled(block) + "\\par\n";
                 break;
             case Kind::Line:
                 // Page pixels of a 16-point font, on paper at 12 points.
-                rtf_ += "\\pard\\sa60\\li" + QByteArray::number(block.indent * twipsPerPixel * 3 / 4)
-                        + "\\f0\\fs24 " + styled(block) + "\\par\n";
+                rtf_ += "\\pard\\sa60\\li" + QByteArray::number(block.indent * twipsPerPixel * 3 / 4) + font(block)
+                        + styled(block) + "\\par\n";
                 break;
             case Kind::Table: {
                 // Non-breaking blanks: a row never wraps between its columns, and every
@@ -143,6 +143,12 @@ public:
     QByteArray finish() const { return rtf_ + "}\n"; }
 
 private:
+    // Text in Times New Roman 12, or Courier New 10 where the page sets it in a fixed-pitch
+    // font, as its tables.
+    static QByteArray font(const app::pages::PrintedBlock& block)
+    {
+        return block.fixedPitch ? "\\f1\\fs20 " : "\\f0\\fs24 ";
+    }
     static QByteArray styled(const app::pages::PrintedBlock& block)
     {
         QByteArray text = rtfText(block.lines.join(QLatin1Char(' ')));
