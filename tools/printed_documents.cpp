@@ -10,6 +10,7 @@
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "app/pages/printedpage.h"
+#include "art/bitmapart.h"
 #include "platform/bitmaps.h"
 #include "platform/rtf.h"
 
@@ -225,6 +226,7 @@ bool write(const QDir& folder, const QString& name, const QByteArray& contents)
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
+    art::installBitmapArt();
     if (argc != 3) {
         QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER\n";
         return 2;

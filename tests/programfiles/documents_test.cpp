@@ -178,14 +178,14 @@ ReadBack readWithUnrtf(const QString& name)
 
 const app::pages::TrickPages& calendarTrick()
 {
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("FORM2"), 63);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("misc"), 63);
     EXPECT_NE(pages, nullptr);
     return *pages;
 }
 
 TEST(PrintedDocumentFiles, AnotherReaderShowsEveryTitleWithItsAccents)
 {
-    for (const char* window : {"FORM2", "cartes", "chiffres", "deajouer"})
+    for (const char* window : {"misc", "cards", "numbers", "dice"})
         for (const app::pages::TrickPages* trick : app::pages::PageLibrary::program().tricks(QString::fromLatin1(window))) {
             const QString title = QStringLiteral("Tour N° %1 : %2").arg(trick->trick).arg(trick->title);
             EXPECT_TRUE(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(trick->trick)).text.contains(title))
