@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <algorithm>
 
 namespace {
 
@@ -115,15 +114,18 @@ public:
     void page(const std::vector<app::pages::PrintedBlock>& blocks)
     {
         using Kind = app::pages::PrintedBlock::Kind;
-        for (const app::pages::PrintedBlock& block : blocks) {
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const app::pages::PrintedBlock& block = blocks[i];
+            // The text that announces a picture stays on its sheet.
+            const QByteArray withNext = i + 1 < blocks.size() && blocks[i + 1].kind == Kind::Picture ? "\\keepn" : "";
             switch (block.kind) {
             case Kind::Prose:
-                rtf_ += "\\pard\\sa120" + font(block) + styled(block) + "\\par\n";
+                rtf_ += "\\pard\\sa120" + withNext + font(block) + styled(block) + "\\par\n";
                 break;
             case Kind::Line:
                 // Page pixels of a 16-point font, on paper at 12 points.
-                rtf_ += "\\pard\\sa60\\li" + QByteArray::number(block.indent * twipsPerPixel * 3 / 4) + font(block)
-                        + styled(block) + "\\par\n";
+                rtf_ += "\\pard\\sa60" + withNext + "\\li" + QByteArray::number(block.indent * twipsPerPixel * 3 / 4)
+                        + font(block) + styled(block) + "\\par\n";
                 break;
             case Kind::Table: {
                 // Non-breaking blanks: a row never wraps between its columns, and every
@@ -131,7 +133,7 @@ public:
                 QByteArrayList rows;
                 for (const QString& line : block.lines)
                     rows << rtfText(line).replace(' ', "\\~");
-                rtf_ += "\\pard\\keep\\sa120\\f1\\fs20 " + rows.join("\\line\n") + "\\par\n";
+                rtf_ += "\\pard\\keep\\sa120" + withNext + "\\f1\\fs20 " + rows.join("\\line\n") + "\\par\n";
                 break;
             }
             case Kind::Picture:
@@ -162,13 +164,6 @@ private:
     QByteArray rtf_;
 };
 
-bool hasText(const std::vector<app::pages::PrintedBlock>& blocks)
-{
-    return std::any_of(blocks.begin(), blocks.end(), [](const app::pages::PrintedBlock& block) {
-        return block.kind != app::pages::PrintedBlock::Kind::Picture;
-    });
-}
-
 std::vector<app::pages::PrintedBlock> printed(const TrickPages& trick, PageKind kind, int k)
 {
     const app::pages::Page* page = trick.find(kind, k);
@@ -188,8 +183,8 @@ QByteArray trickDocument(const TrickPages& trick)
     for (const PageKind kind : {PageKind::Effect, PageKind::Secret}) {
         for (int k = 1; k <= trick.countOf(kind); ++k) {
             const std::vector<app::pages::PrintedBlock> blocks = printed(trick, kind, k);
-            // A page whose text is not written yet prints nothing.
-            if (!hasText(blocks))
+            // A page with neither text nor picture yet prints nothing.
+            if (blocks.empty())
                 continue;
             document.heading(app::pages::placeOf(trick, kind, k).heading);
             document.page(blocks);
@@ -204,7 +199,7 @@ QByteArray bibliographyDocument(const app::pages::PageLibrary& library, const Wi
     document.title(QString::fromUtf8(window.name) + QStringLiteral(" : bibliographie"));
     for (const TrickPages* trick : library.tricks(QString::fromLatin1(window.window))) {
         const std::vector<app::pages::PrintedBlock> blocks = printed(*trick, PageKind::Bibliography, 1);
-        if (!hasText(blocks))
+        if (blocks.empty())
             continue;
         document.heading(trickTitle(*trick));
         document.page(blocks);
