@@ -608,7 +608,7 @@ private:
                 if (text.isEmpty())
                     field->clear();
                 else if (text.size() <= 40)
-                    QTest::keyClicks(field, text);
+                    typeIn(field, text);
                 else
                     field->setText(text);
             }
@@ -633,6 +633,19 @@ private:
         // A box that takes none of these (a button hidden) goes all the same.
         if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible() && pick(4) == 0)
             dialog->reject();
+    }
+
+    // Types the text key by key, accented letters and signs included.
+    static void typeIn(QWidget* field, const QString& text)
+    {
+        QPointer<QWidget> alive(field);
+        for (QChar c : text) {
+            if (!alive)
+                return;
+            const QChar upper = c.toUpper();
+            const Qt::Key k = upper.unicode() >= 0x20 && upper.unicode() < 0x100 ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, field, k, QString(c), Qt::NoModifier);
+        }
     }
 
     // What the step reached, counted once it is done.
