@@ -4,6 +4,7 @@
 #include "cadre_helpers.h"
 #include "cards/cartes.h"
 #include "cards/pagescartes.h"
+#include "support/codeword.h"
 #include "support/printlog.h"
 #include "support/windowharness.h"
 #include "platform/modalscope.h"
@@ -17,6 +18,7 @@ using testsupport::DialogKind;
 
 namespace {
 
+const QString kWord = testsupport::defaultCodeWord();
 const QString kPrompt = QStringLiteral("Entrez votre code pour afficher la rubrique secret du tour.");
 const QString kRefusal = QStringLiteral("Votre code n'est pas valable. Veuillez recommencer.");
 
@@ -49,13 +51,13 @@ struct AnswerCase {
 void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 const AnswerCase kAnswers[] = {
-    {"LowerCase", WindowId::Cartes, "tulpe", true},
-    {"UpperCase", WindowId::Form2, "TULPE", true},
-    {"FirstLetterCapital", WindowId::Chiffres, "Tulpe", false},
-    {"MixedCase", WindowId::Deajouer, "tuLPE", false},
-    {"BlankBefore", WindowId::Cartes, " tulpe", false},
-    {"BlankAfter", WindowId::Form2, "TULPE ", false},
-    {"Shorter", WindowId::Chiffres, "tulp", false},
+    {"LowerCase", WindowId::Cartes, kWord, true},
+    {"UpperCase", WindowId::Form2, kWord.toUpper(), true},
+    {"FirstLetterCapital", WindowId::Chiffres, kWord.left(1).toUpper() + kWord.mid(1), false},
+    {"MixedCase", WindowId::Deajouer, kWord.left(2) + kWord.mid(2).toUpper(), false},
+    {"BlankBefore", WindowId::Cartes, " " + kWord, false},
+    {"BlankAfter", WindowId::Form2, kWord.toUpper() + " ", false},
+    {"Shorter", WindowId::Chiffres, kWord.chopped(1), false},
     {"OtherWord", WindowId::Deajouer, "secret", false},
     {"CancelOrEmpty", WindowId::Cartes, "", false},
 };
@@ -111,7 +113,7 @@ TEST_F(Lock, AWrongWordCanBeFollowedByTheRightOne)
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, true);
-    harness.services.dialogs.answerSecretInputBox("tulpe");
+    harness.services.dialogs.answerSecretInputBox(kWord);
     testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, false);
 }
@@ -129,7 +131,7 @@ TEST_F(Lock, HoldsForEveryWindowAndSurvivesSwitching)
 
     FenetreTour* numbers = harness.open(WindowId::Chiffres);
     expectLocked(numbers, true);
-    harness.services.dialogs.answerSecretInputBox("TULPE");
+    harness.services.dialogs.answerSecretInputBox(kWord.toUpper());
     testsupport::clickOver(numbers, numbers->Imagebottom[8]);
     expectLocked(numbers, false);
     // The window beneath is open too, and no longer locked.
@@ -182,7 +184,7 @@ TEST_F(LockedPages, NoCommandReachesASecretPage)
     EXPECT_EQ(w->titrepage, "EFFET :");
     EXPECT_TRUE(harness.services.dialogs.calls().empty());
 
-    harness.services.dialogs.answerSecretInputBox("tulpe");
+    harness.services.dialogs.answerSecretInputBox(kWord);
     testsupport::clickOver(w, w->Imagebottom[8]);
     testsupport::clickOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(w->titrefenetre(), kSecret1);

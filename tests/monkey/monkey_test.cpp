@@ -247,7 +247,7 @@ public:
     void run(long actions)
     {
         // The magician types the word the program was built with.
-        ASSERT_TRUE(app::codeConfidentielAccepte(testsupport::kDefaultCodeWord));
+        ASSERT_TRUE(app::codeConfidentielAccepte(testsupport::defaultCodeWord()));
         actions_ = actions;
         // A popup menu (the calendar's month list) waits in a loop of its own until it is
         // closed: the spectator closes it, as he would pick from it or press Escape.
@@ -306,7 +306,7 @@ public:
     QString codeWordAnswer()
     {
         if (chance(0.5))
-            return chance(0.5) ? testsupport::kDefaultCodeWord : testsupport::kDefaultCodeWord.toUpper();
+            return chance(0.5) ? testsupport::defaultCodeWord() : testsupport::defaultCodeWord().toUpper();
         return answerText();
     }
 

@@ -6,6 +6,6 @@
 
 namespace testsupport {
 
-inline const QString kDefaultCodeWord = QStringLiteral("tulpe");
+inline QString defaultCodeWord() { return QStringLiteral("tulpe"); }
 
 } // namespace testsupport
