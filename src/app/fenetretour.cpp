@@ -1,10 +1,10 @@
 #include "app/fenetretour.h"
-#include "app/accessibilite.h"
-#include "app/applaudissements.h"
-#include "app/commandes.h"
+#include "app/accessibility.h"
+#include "app/applause.h"
+#include "app/commands.h"
 #include "app/magneto.h"
-#include "app/survol.h"
-#include "app/verrou.h"
+#include "app/hover.h"
+#include "app/lock.h"
 #include "platform/bitmaps.h"
 #include <QAction>
 #include <QCloseEvent>

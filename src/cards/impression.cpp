@@ -1,5 +1,5 @@
 #include "cards/impression.h"
-#include "app/impression.h"
+#include "app/printing.h"
 #include "cards/cartes.h"
 
 namespace cards {

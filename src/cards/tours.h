@@ -1,7 +1,7 @@
 #pragma once
 // The card tricks: each trick's file (tour<N>.cpp) exports one installer that sets its
 // start and its reactions; the registration table (registre.cpp) names them all.
-#include "app/tirage.h"
+#include "app/randomdraw.h"
 #include <functional>
 
 namespace cards {

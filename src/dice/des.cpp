@@ -1,5 +1,5 @@
 #include "dice/des.h"
-#include "app/tirage.h"
+#include "app/randomdraw.h"
 #include "dice/deajouer.h"
 #include "dice/tours.h"
 #include "platform/services.h"

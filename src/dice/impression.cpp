@@ -1,5 +1,5 @@
 #include "dice/impression.h"
-#include "app/impression.h"
+#include "app/printing.h"
 #include "dice/deajouer.h"
 
 namespace dice {

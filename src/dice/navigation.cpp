@@ -1,5 +1,5 @@
 #include "dice/navigation.h"
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include "dice/deajouer.h"
 
 namespace dice {

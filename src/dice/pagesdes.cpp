@@ -57,7 +57,7 @@ app::pages::PagesFenetre& installerPagesDes(Deajouer& fenetre)
         return *installed;
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("deajouer");
+    reglages.pageFolder = QStringLiteral("dice");
     reglages.effetItems = 1;
     reglages.secretItems = int(fenetre.profile().secretCaptions.size());
     // The effect and secret items leave the welcome picture beside their message.

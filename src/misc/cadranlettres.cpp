@@ -1,8 +1,8 @@
 #include "misc/cadranlettres.h"
-#include "app/minuterie.h"
+#include "app/tricktimer.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
-#include "misc/minuterie.h"
+#include "misc/timersteps.h"
 #include "misc/tours.h"
 #include "platform/surface.h"
 

@@ -1,6 +1,6 @@
 #include "misc/pagesform2.h"
-#include "app/impression.h"
-#include "app/navigationtours.h"
+#include "app/printing.h"
+#include "app/tricknavigation.h"
 #include "misc/form2.h"
 #include <QDebug>
 
@@ -84,7 +84,7 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
         return static_cast<PagesForm2&>(*installed);
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("FORM2");
+    reglages.pageFolder = QStringLiteral("misc");
     reglages.effetItems = int(fenetre.profile().effectCaptions.size());
     reglages.secretItems = int(fenetre.profile().secretCaptions.size());
     reglages.boutonsSurPagesEffet = true;

@@ -1,5 +1,5 @@
 #include "numbers/calculet.h"
-#include "app/accessibilite.h"
+#include "app/accessibility.h"
 #include "app/fenetretour.h"
 #include "app/windowstack.h"
 #include "platform/bitmaps.h"

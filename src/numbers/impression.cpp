@@ -1,6 +1,6 @@
 // The number window's two print commands. Their menu items and the print button stay
 // hidden: nothing in the window offers them, but they answer when run.
-#include "app/impression.h"
+#include "app/printing.h"
 #include "numbers/chiffres.h"
 #include "numbers/pageschiffres.h"
 

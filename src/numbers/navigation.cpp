@@ -1,5 +1,5 @@
 #include "numbers/navigation.h"
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include "numbers/chiffres.h"
 
 namespace numbers {

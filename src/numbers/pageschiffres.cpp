@@ -10,7 +10,7 @@ app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre)
         return *installed;
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("chiffres");
+    reglages.pageFolder = QStringLiteral("numbers");
     reglages.effetItems = 2;
     reglages.secretItems = 5;
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window

@@ -1,8 +1,8 @@
 // The overlay over the page: the applause, four words one tick of Timer2 apart with their
 // sounds, and the about panel whose line turns at each tick of tmrsignal. Timers are
 // fired by hand.
-#include "app/applaudissements.h"
-#include "app/reglages.h"
+#include "app/applause.h"
+#include "app/settings.h"
 #include "cadre_helpers.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"

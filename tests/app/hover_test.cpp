@@ -1,6 +1,6 @@
 // Hover feedback of the three button panels: lit pictures and status texts under the
 // pointer, and the surfaces around the buttons that put the normal pictures back.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The confidentiality lock: the code word typed in a masked field, the refusal, a lock
 // that holds for the whole run on every window, and no secret page while it is on.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include "cards/cartes.h"
 #include "cards/pagescartes.h"

@@ -1,10 +1,10 @@
 // The parts, steps and card sets of the multi-part card tricks, walked with the left
 // panel's page buttons as the magician walks them.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cardwindow.h"
 #include "scenes_helpers.h"
 #include "cards/deck.h"
-#include "cards/tour70.h"
+#include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
 #include "support/pixels.h"

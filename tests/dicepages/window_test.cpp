@@ -1,7 +1,7 @@
 // The dice window's text pages driven as the magician drives them: the Effet, Secret and
 // bibliography items, the left panel's Effet and Secret buttons, the page buttons, the
 // messages while no trick runs, and the confidentiality lock.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "dicepages.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"

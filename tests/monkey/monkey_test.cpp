@@ -17,7 +17,7 @@
 // reached; TOURS_MONKEY_TRACE prints every action, to see the way to a failure.
 #include "support/codeword.h"
 #include "support/windowharness.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "platform/modalscope.h"
 #include "platform/qtdialogs.h"
 #include "platform/timer.h"

@@ -4,7 +4,7 @@
 // the confidentiality lock and the hidden print commands.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
 #include "support/mouse.h"
@@ -165,7 +165,7 @@ const std::vector<ExactLines>& exactLines()
 
 const TrickPages* numberTrick(int number)
 {
-    return PageLibrary::program().find(QStringLiteral("chiffres"), number);
+    return PageLibrary::program().find(QStringLiteral("numbers"), number);
 }
 
 } // namespace

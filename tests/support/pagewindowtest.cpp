@@ -1,5 +1,5 @@
 #include "support/pagewindowtest.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "platform/surface.h"
 #include "support/mouse.h"
 #include <QApplication>

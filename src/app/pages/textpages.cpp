@@ -1,6 +1,6 @@
 #include "app/pages/textpages.h"
 #include "app/pages/pageplace.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 
 namespace app::pages {
 
