@@ -160,6 +160,7 @@ struct Reach {
     long filesBroken = 0, unreadableReports = 0;
     long drags = 0;
     std::set<int> keys;
+    std::size_t keyboardSize = 0;
     long fullScreens = 0, normalScreens = 0;
 
     void print(long actions) const
@@ -178,8 +179,8 @@ struct Reach {
         std::printf("  documents shown %ld; N°1 and N°77 actions with their real file %ld, with a broken one %ld; "
                     "files broken %ld, unreadable-file boxes %ld\n",
                     documentsShown, predictionActionsReal, predictionActionsBroken, filesBroken, unreadableReports);
-        std::printf("  drags %ld, keys %zu, full screen %ld and back %ld\n", drags, keys.size(), fullScreens,
-                    normalScreens);
+        std::printf("  drags %ld, keys %zu of %zu, full screen %ld and back %ld\n", drags, keys.size(), keyboardSize,
+                    fullScreens, normalScreens);
         std::fflush(stdout);
     }
 };
@@ -319,8 +320,6 @@ public:
             return false;
         ++reach_.realBoxes;
         holdNext_ = pick(6);
-        if (holdNext_ > 0)
-            ++reach_.boxesUnderEvents;
         return true;
     }
 
@@ -523,7 +522,7 @@ private:
         auto held = std::find_if(held_.begin(), held_.end(), [box](const HeldBox& h) { return h.box == box; });
         if (held == held_.end()) {
             held_.erase(std::remove_if(held_.begin(), held_.end(), [](const HeldBox& h) { return !h.box; }), held_.end());
-            held_.push_back({box, holdNext_});
+            held_.push_back({box, holdNext_, false});
             held = std::prev(held_.end());
             holdNext_ = 0;
         }
@@ -532,6 +531,10 @@ private:
             return;
         }
         --held->actionsLeft;
+        if (!held->underEvents) {
+            held->underEvents = true;
+            ++reach_.boxesUnderEvents;
+        }
         const int kind = pick(100);
         if (kind < 30) {
             note(QStringLiteral("a long wait under the box"));
@@ -882,6 +885,7 @@ private:
     {
         const auto& [k, typed] = keyboard()[std::size_t(pick(int(keyboard().size())))];
         reach_.keys.insert(int(k));
+        reach_.keyboardSize = keyboard().size();
         const int mod = pick(20);
         const Qt::KeyboardModifiers modifiers = mod == 0 ? Qt::ShiftModifier
                                                 : mod == 1 ? Qt::ControlModifier
@@ -1052,6 +1056,7 @@ private:
     struct HeldBox {
         QPointer<QWidget> box;
         int actionsLeft = 0;
+        bool underEvents = false;   // an action came while it was open
     };
 
     std::mt19937_64 generator_;
