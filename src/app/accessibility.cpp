@@ -29,7 +29,7 @@ void nommer(QWidget* widget)
 
 } // namespace
 
-void nommerPourAccessibilite(QWidget* root)
+void nameForAccessibility(QWidget* root)
 {
     nommer(root);
     for (QWidget* child : root->findChildren<QWidget*>())

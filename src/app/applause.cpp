@@ -88,10 +88,10 @@ void etapeDefilement(FenetreTour& fenetre)
 
 QString ligneAPropos()
 {
-    return QStringLiteral("    Tours de magie, une réalisation de ") + reglages::marqueauteur()
-           + QStringLiteral(". Version 2006/07. Website : ") + reglages::adressesite()
-           + QStringLiteral(". Courriel : ") + reglages::adressecourriel()
-           + QStringLiteral("  tél. : ") + reglages::telephoneauteur();
+    return QStringLiteral("    Tours de magie, une réalisation de ") + settings::marqueauteur()
+           + QStringLiteral(". Version 2006/07. Website : ") + settings::adressesite()
+           + QStringLiteral(". Courriel : ") + settings::adressecourriel()
+           + QStringLiteral("  tél. : ") + settings::telephoneauteur();
 }
 
 QString etiquetteApplause(const FenetreTour& fenetre)
@@ -140,7 +140,7 @@ void aPropos(FenetreTour& fenetre)
     fenetre.applause->show();
 }
 
-void installerApplaudissements(FenetreTour& fenetre)
+void installApplause(FenetreTour& fenetre)
 {
     auto* ligne = new platform::TextBox(fenetre.applause);
     ligne->setObjectName(QStringLiteral("panneau"));

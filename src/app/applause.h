@@ -13,7 +13,7 @@ namespace app {
 class FenetreTour;
 
 // Builds panneau in the overlay and wires the overlay's click and the two timers.
-void installerApplaudissements(FenetreTour& fenetre);
+void installApplause(FenetreTour& fenetre);
 
 // What the applause button does before the applause command: the picture and the tag.
 void preparerApplaudissements(FenetreTour& fenetre);

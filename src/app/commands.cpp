@@ -27,7 +27,7 @@ void pagesParDefaut(FenetreTour& fenetre)
             platform::informationBox(pages::noTrickMessage(pages::PageKind::Effect));
     });
     fenetre.setCommand(QStringLiteral("SECRETPAGE1"), [f] {
-        if (secretsVerrouilles())
+        if (secretsLocked())
             return;
         if (f->codetour == QLatin1String("0"))
             platform::informationBox(pages::noTrickMessage(pages::PageKind::Secret));
@@ -130,7 +130,7 @@ void relacheBas(FenetreTour& fenetre, int index)
         break;
     case 8:
         if (!fenetre.SECRET->menuAction()->isEnabled())
-            deverrouiller(fenetre);
+            unlockSecrets(fenetre);
         break;
     default:
         break;
@@ -157,21 +157,21 @@ void ouvrirAdresse(const QUrl& url, const QString& sinonTexte)
 
 } // namespace
 
-QUrl adresseContact()
+QUrl contactAddress()
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(reglages::adressecourriel(), QUrl::StrictMode);
-    if (reglages::adressecourriel().isEmpty() || !url.isValid())
+    url.setPath(settings::adressecourriel(), QUrl::StrictMode);
+    if (settings::adressecourriel().isEmpty() || !url.isValid())
         return {};
     return url;
 }
 
-QUrl adresseSite()
+QUrl webSiteAddress()
 {
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(reglages::adressesite(), QUrl::StrictMode);
+    url.setHost(settings::adressesite(), QUrl::StrictMode);
     if (url.host().isEmpty() || !url.isValid())
         return {};
     return url;
@@ -238,7 +238,7 @@ void calculatrice(FenetreTour& fenetre)
         pile.push(WindowId::Calculet);
 }
 
-void installerCommandes(FenetreTour& fenetre)
+void installCommands(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
     pagesParDefaut(fenetre);
@@ -248,13 +248,13 @@ void installerCommandes(FenetreTour& fenetre)
     fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { afficherDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
     fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { afficherDocument(*f, QStringLiteral("doc\\citation.rtf")); });
     fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { calculatrice(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { verrouiller(); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { lockSecrets(); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {
-        ouvrirAdresse(adresseContact(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
+        ouvrirAdresse(contactAddress(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
                                                        "Écrivez à l'auteur à cette adresse :\n"));
     });
     fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [] {
-        ouvrirAdresse(adresseSite(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
+        ouvrirAdresse(webSiteAddress(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
                                                     "Le site du magicien est à cette adresse :\n"));
     });
 

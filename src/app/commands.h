@@ -11,7 +11,7 @@ namespace app {
 class FenetreTour;
 
 // Wires the panels' presses and releases and the Options items of one window.
-void installerCommandes(FenetreTour& fenetre);
+void installCommands(FenetreTour& fenetre);
 
 void pleinEcran(FenetreTour& fenetre);     // OPTIONSPLEINECRAN
 void ecranNormal(FenetreTour& fenetre);    // release of the normal-screen button
@@ -24,7 +24,7 @@ void calculatrice(FenetreTour& fenetre);   // OPTIONSCALCULATRICE
 
 // The addresses the contact and web-site commands open; empty when a setting does not
 // make a valid address.
-QUrl adresseContact();
-QUrl adresseSite();
+QUrl contactAddress();
+QUrl webSiteAddress();
 
 } // namespace app

@@ -113,7 +113,7 @@ void allumerGauche(FenetreTour& fenetre, const BoutonGauche& bouton)
                 fenetre.Command3DLEFT[autre.index]->setBitmap(autre.normal);
 }
 
-void survolHaut(FenetreTour& fenetre, int index)
+void hoverTopButton(FenetreTour& fenetre, int index)
 {
     const BoutonHaut bouton = boutonHaut(fenetre, index);
     ecrireStatut(fenetre, QString::fromUtf8(bouton.statut));
@@ -124,7 +124,7 @@ void survolHaut(FenetreTour& fenetre, int index)
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
-void survolBas(FenetreTour& fenetre, const BoutonBas& bouton)
+void hoverBottomButton(FenetreTour& fenetre, const BoutonBas& bouton)
 {
     if (!vaut(fenetre, bouton.quand))
         return;
@@ -133,14 +133,14 @@ void survolBas(FenetreTour& fenetre, const BoutonBas& bouton)
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
-void survolCadenas(FenetreTour& fenetre)
+void hoverPadlock(FenetreTour& fenetre)
 {
     const bool visible = fenetre.SECRET->menuAction()->isEnabled();
     ecrireStatut(fenetre, visible ? QStringLiteral("Rubrique secret visible") : QStringLiteral("Rubrique secret invisible"));
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
-void survolRideau(FenetreTour& fenetre)
+void hoverCurtain(FenetreTour& fenetre)
 {
     fenetre.AFFICHERTOUR->setBitmap(kRideauOuvert);
     ecrireStatut(fenetre, QStringLiteral("Refaire le tour"));
@@ -155,7 +155,7 @@ struct Surface {
     bool gauche, haut, bas;   // the panels it puts back when a button was lit
 };
 
-void survolSurface(FenetreTour& fenetre, const Surface& surface)
+void hoverSurface(FenetreTour& fenetre, const Surface& surface)
 {
     if (surface.videStatut)
         ecrireStatut(fenetre, QString());
@@ -190,9 +190,9 @@ void avantAppui(platform::MouseHandlers& handlers, std::function<void()> etape)
 }
 
 // The window's own surface is a plain widget: its moves are watched.
-class SurvolFenetre : public QObject {
+class WindowHover : public QObject {
 public:
-    explicit SurvolFenetre(FenetreTour& fenetre)
+    explicit WindowHover(FenetreTour& fenetre)
         : QObject(&fenetre), fenetre_(fenetre), client_(fenetre.client) {}
 
 protected:
@@ -201,7 +201,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove && watched == client_)
-            survolSurface(fenetre_, kFenetre);
+            hoverSurface(fenetre_, kFenetre);
         return false;
     }
 
@@ -247,12 +247,12 @@ void restaurerPanneauBas(FenetreTour& fenetre)
         fenetre.Imagebottom[5]->setBitmap(152);
 }
 
-void survolPage(FenetreTour& fenetre)
+void hoverPage(FenetreTour& fenetre)
 {
-    survolSurface(fenetre, kFenetre);
+    hoverSurface(fenetre, kFenetre);
 }
 
-void installerSurvol(FenetreTour& fenetre)
+void installHover(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
     for (const BoutonGauche& bouton : kGauche) {
@@ -271,15 +271,15 @@ void installerSurvol(FenetreTour& fenetre)
             }
         });
     }
-    avantMouvement(fenetre.AFFICHERTOUR->mouse(), [f] { survolRideau(*f); });
+    avantMouvement(fenetre.AFFICHERTOUR->mouse(), [f] { hoverCurtain(*f); });
     avantAppui(fenetre.AFFICHERTOUR->mouse(), [f] { f->AFFICHERTOUR->setBitmap(kRideauOuvert); });
 
     for (int index : kIndexHaut)
-        avantMouvement(fenetre.Command3DTOP[index]->mouse(), [f, index] { survolHaut(*f, index); });
+        avantMouvement(fenetre.Command3DTOP[index]->mouse(), [f, index] { hoverTopButton(*f, index); });
 
     for (const BoutonBas& bouton : kBas)
-        avantMouvement(fenetre.Imagebottom[bouton.index]->mouse(), [f, &bouton] { survolBas(*f, bouton); });
-    avantMouvement(fenetre.Imagebottom[8]->mouse(), [f] { survolCadenas(*f); });
+        avantMouvement(fenetre.Imagebottom[bouton.index]->mouse(), [f, &bouton] { hoverBottomButton(*f, bouton); });
+    avantMouvement(fenetre.Imagebottom[8]->mouse(), [f] { hoverPadlock(*f); });
 
     const std::pair<platform::Surface*, const Surface*> surfaces[] = {
         {fenetre.Panel3DLEFT, &kPanneauGauche}, {fenetre.Panel3DTOP, &kPanneauHaut},
@@ -287,9 +287,9 @@ void installerSurvol(FenetreTour& fenetre)
         {fenetre.bordure[1], &kBordureBas},     {fenetre.bordure[2], &kBordureGauche},
     };
     for (const auto& [widget, surface] : surfaces)
-        avantMouvement(widget->mouse(), [f, surface = surface] { survolSurface(*f, *surface); });
-    avantMouvement(fenetre.page->mouse(), [f] { survolPage(*f); });
-    fenetre.client->installEventFilter(new SurvolFenetre(fenetre));
+        avantMouvement(widget->mouse(), [f, surface = surface] { hoverSurface(*f, *surface); });
+    avantMouvement(fenetre.page->mouse(), [f] { hoverPage(*f); });
+    fenetre.client->installEventFilter(new WindowHover(fenetre));
 }
 
 } // namespace app

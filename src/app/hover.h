@@ -11,7 +11,7 @@ namespace app {
 class FenetreTour;
 
 // Wires the pointer moves and presses of the buttons and surfaces of one window.
-void installerSurvol(FenetreTour& fenetre);
+void installHover(FenetreTour& fenetre);
 
 // The normal picture of the top panel's button that leads to a trick window.
 int imageVersFenetre(WindowId cible);
@@ -25,6 +25,6 @@ void restaurerPanneauBas(FenetreTour& fenetre);
 
 // The frame's part of a pointer move over the page (and over the window itself): the
 // status line is emptied and, when a button was lit, all three panels are put back.
-void survolPage(FenetreTour& fenetre);
+void hoverPage(FenetreTour& fenetre);
 
 } // namespace app

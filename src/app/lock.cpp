@@ -26,7 +26,7 @@ void montrerPartout()
     WindowStack& stack = WindowStack::instance();
     for (WindowId id : stack.ids())
         if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
-            montrerVerrou(*fenetre);
+            showLock(*fenetre);
 }
 
 bool pageSecreteAffichee(FenetreTour& fenetre)
@@ -43,7 +43,7 @@ void masquerPageSecrete(FenetreTour& fenetre)
     if (!pageSecreteAffichee(fenetre))
         return;
     if (platform::ModalScope::depth() == 0) {
-        fenetre.demarrerTour(fenetre.runningTrick());
+        fenetre.startTrick(fenetre.runningTrick());
         return;
     }
     platform::whenNoBoxOpen([f = QPointer<FenetreTour>(&fenetre)] {
@@ -54,7 +54,7 @@ void masquerPageSecrete(FenetreTour& fenetre)
 
 } // namespace
 
-bool secretsVerrouilles()
+bool secretsLocked()
 {
     return verrou();
 }
@@ -65,11 +65,11 @@ bool codeConfidentielAccepte(const QString& reponse)
     const bool uneSeuleCasse = reponse == reponse.toLower() || reponse == reponse.toUpper();
     if (!uneSeuleCasse)
         return false;
-    return reglages::empreinteCode(reglages::selCodeConfidentiel(), reponse.toLower())
-           == reglages::empreinteCodeConfidentiel();
+    return settings::empreinteCode(settings::selCodeConfidentiel(), reponse.toLower())
+           == settings::empreinteCodeConfidentiel();
 }
 
-void montrerVerrou(FenetreTour& fenetre)
+void showLock(FenetreTour& fenetre)
 {
     const bool locked = verrou();
     fenetre.SECRET->menuAction()->setEnabled(!locked);
@@ -80,7 +80,7 @@ void montrerVerrou(FenetreTour& fenetre)
     fenetre.Imagebottom[8]->setBitmap(locked ? kCadenasFerme : kCadenasOuvert);
 }
 
-void verrouiller()
+void lockSecrets()
 {
     verrou() = true;
     montrerPartout();
@@ -90,7 +90,7 @@ void verrouiller()
             masquerPageSecrete(*fenetre);
 }
 
-void deverrouiller(FenetreTour& fenetre)
+void unlockSecrets(FenetreTour& fenetre)
 {
     if (!verrou())
         return;
@@ -106,7 +106,7 @@ void deverrouiller(FenetreTour& fenetre)
     fenetre.Imagebottom[8]->setBitmap(kCadenasFerme);
 }
 
-void reinitialiserVerrou()
+void resetLock()
 {
     verrou() = false;
 }

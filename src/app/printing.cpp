@@ -48,7 +48,7 @@ void imprimerLaBibliographie(FenetreTour& fenetre, const DocumentsImprimes& docu
 
 } // namespace
 
-void installerImpression(FenetreTour& fenetre, DocumentsImprimes documents)
+void installPrinting(FenetreTour& fenetre, DocumentsImprimes documents)
 {
     FenetreTour* f = &fenetre;
     fenetre.setCommand(QStringLiteral("OPTIONSPRINTTOUR"), [f, documents] { imprimerLeTour(*f, documents); });

@@ -21,6 +21,6 @@ struct DocumentsImprimes {
     std::vector<int> toursSansDocument;     // tricks of the window's table with no document
 };
 
-void installerImpression(FenetreTour& fenetre, DocumentsImprimes documents);
+void installPrinting(FenetreTour& fenetre, DocumentsImprimes documents);
 
 } // namespace app

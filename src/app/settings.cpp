@@ -1,7 +1,7 @@
 #include "app/settings.h"
 #include <QCryptographicHash>
 
-namespace app::reglages {
+namespace app::settings {
 
 namespace {
 
@@ -29,4 +29,4 @@ QByteArray empreinteCode(const QByteArray& sel, const QString& motEnMinuscules)
     return QCryptographicHash::hash(sel + motEnMinuscules.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-} // namespace app::reglages
+} // namespace app::settings

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace app::reglages {
+namespace app::settings {
 
 QString adressecourriel();   // the author's e-mail address
 QString adressesite();       // the host name of the author's web site
@@ -19,4 +19,4 @@ QByteArray selCodeConfidentiel();
 QByteArray empreinteCodeConfidentiel();
 QByteArray empreinteCode(const QByteArray& sel, const QString& motEnMinuscules);
 
-} // namespace app::reglages
+} // namespace app::settings

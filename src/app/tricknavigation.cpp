@@ -41,7 +41,7 @@ void tourPrecedent(FenetreTour& fenetre)
     if (rang == 0)
         platform::informationBox(premierDeLaListe());
     else if (rang > 0)
-        fenetre.demarrerTour(tableDesTours(fenetre)[std::size_t(rang - 1)].number);
+        fenetre.startTrick(tableDesTours(fenetre)[std::size_t(rang - 1)].number);
 }
 
 void tourSuivant(FenetreTour& fenetre)
@@ -53,7 +53,7 @@ void tourSuivant(FenetreTour& fenetre)
     if (rang + 1 == int(tours.size()))
         platform::informationBox(dernierDeLaListe());
     else
-        fenetre.demarrerTour(tours[std::size_t(rang + 1)].number);
+        fenetre.startTrick(tours[std::size_t(rang + 1)].number);
 }
 
 void refaireLeTour(FenetreTour& fenetre)
@@ -64,10 +64,10 @@ void refaireLeTour(FenetreTour& fenetre)
         return;
     }
     if (const int rang = rangDuTour(fenetre); rang >= 0)
-        fenetre.demarrerTour(tableDesTours(fenetre)[std::size_t(rang)].number);
+        fenetre.startTrick(tableDesTours(fenetre)[std::size_t(rang)].number);
 }
 
-void installerNavigationTours(FenetreTour& fenetre)
+void installTrickNavigation(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
     fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { tourPrecedent(*f); });

@@ -21,6 +21,6 @@ void refaireLeTour(FenetreTour& fenetre);
 // Gives the window the two trick commands, the left panel's buttons 2 and 3 and the
 // restart on any mouse button's release over AFFICHERTOUR, after what those controls
 // already do.
-void installerNavigationTours(FenetreTour& fenetre);
+void installTrickNavigation(FenetreTour& fenetre);
 
 } // namespace app

@@ -4,9 +4,9 @@
 
 namespace cards {
 
-void installerImpression(Cartes& fenetre)
+void installPrinting(Cartes& fenetre)
 {
-    app::installerImpression(fenetre, {.bibliographie = QStringLiteral("doc\\biblio02.rtf"),
+    app::installPrinting(fenetre, {.bibliographie = QStringLiteral("doc\\biblio02.rtf"),
                                        .viderLeVisualiseurAvantLeTour = true,
                                        .toursSansDocument = {132, 133}});
 }

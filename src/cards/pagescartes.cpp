@@ -39,11 +39,11 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
     };
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placerCarte(fenetre, card); };
-    pages->installerCommandes();
+    pages->installCommands();
 
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
     installerParties(fenetre, *pages);
-    installerImpression(fenetre);
+    installPrinting(fenetre);
     return *pages;
 }
 

@@ -8,11 +8,8 @@ namespace cards {
 
 class Cartes;
 
-void installerTours(Cartes& fenetre);
+void installTricks(Cartes& fenetre);
 
-// The start sequence every card trick shares (its row of the trick table); avantLeClic
-// shows what the trick shows before the start's click sounds.
-void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic = {});
 // The one draw by chance, under the name the card tricks call.
 using app::tirerAuHasard;
 

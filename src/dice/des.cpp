@@ -172,7 +172,7 @@ void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> nume
 {
     Deajouer* f = &fenetre;
     fenetre.setTrickStart(number, [f, number, numeros = std::move(numeros)] {
-        commencer(*f, number);
+        f->commonStart(number);
         montrerDes(*f, numeros);
     });
     platform::chainAfter(fenetre.trick(number).image,

@@ -6,7 +6,7 @@ namespace dice {
 
 void installerNavigation(Deajouer& fenetre)
 {
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 
     // N°83's nets read the pointer where the page last saw it.
     Deajouer* f = &fenetre;

@@ -64,8 +64,8 @@ app::pages::PagesFenetre& installerPagesDes(Deajouer& fenetre)
     reglages.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->boutonsPage = [&fenetre, pages](bool suivante) { boutonPage(fenetre, *pages, suivante); };
-    pages->installerCommandes();
-    installerImpression(fenetre);
+    pages->installCommands();
+    installPrinting(fenetre);
     return *pages;
 }
 

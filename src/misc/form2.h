@@ -7,8 +7,8 @@
 // registre.cpp naming its installer, declared in tours.h):
 //
 // - Start. The installer attaches the trick's start to its Tours item:
-//       fenetre.setTrickStart(N, [&fenetre] { commencer(fenetre, N); ...scene... });
-//   commencer() runs the common start from the trick's row of tricktable.cpp (code,
+//       fenetre.setTrickStart(N, [&fenetre] { fenetre.commonStart(N); ...scene... });
+//   commonStart() runs the common start from the trick's row of tricktable.cpp (code,
 //   caption, style, empty heading, page reset, page items, check mark, strip, click
 //   sound). A trick whose row names no installer starts on that alone, on an empty page.
 //   The previous/next commands, the restart button and the strip all run this start.

@@ -29,7 +29,7 @@ void changerPartie(Form2& fenetre, const LignePartie& ligne)
         if (ligne.suivante)
             partie2Tour7(fenetre);
         else
-            fenetre.demarrerTour(7);
+            fenetre.startTrick(7);
         return;
     }
     // N°94's part screens are built by its click procedures.
@@ -97,14 +97,14 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
         else
             qWarning() << "page names an unknown image:" << card.card;
     };
-    pages->installerCommandes();
+    pages->installCommands();
 
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 
     app::DocumentsImprimes documents;
     documents.bibliographie = QStringLiteral("doc\\biblio01.rtf");
     documents.toursSansDocument = {134};
-    app::installerImpression(fenetre, documents);
+    app::installPrinting(fenetre, documents);
     return *pages;
 }
 

@@ -104,7 +104,7 @@ void Calculet::mouseMoveEvent(QMouseEvent* event)
 void Calculet::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    app::nommerPourAccessibilite(this);
+    app::nameForAccessibility(this);
 }
 
 void Calculet::closeEvent(QCloseEvent* event)

@@ -11,7 +11,7 @@ void installerImpressionChiffres(Chiffres& fenetre)
     // Every number trick has its document.
     app::DocumentsImprimes documents;
     documents.bibliographie = QStringLiteral("doc\\biblio03.rtf");
-    app::installerImpression(fenetre, documents);
+    app::installPrinting(fenetre, documents);
 }
 
 } // namespace numbers

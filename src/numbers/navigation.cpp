@@ -6,7 +6,7 @@ namespace numbers {
 
 void installerNavigation(Chiffres& fenetre)
 {
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 }
 
 } // namespace numbers

@@ -20,7 +20,7 @@ app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre)
         for (int x : {214, 254, 294})
             fenetre.page->circle(x + 2, 318, 6, QColor(255, 0, 0), 0, 0, 2.0);
     });
-    pages->installerCommandes();
+    pages->installCommands();
 
     installerImpressionChiffres(fenetre);
     return *pages;

@@ -58,8 +58,8 @@ const HoverCase kHovers[] = {
 
 class Hover : public ::testing::TestWithParam<HoverCase> {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HoverEdges : public ::testing::Test {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 

@@ -37,8 +37,8 @@ void expectLocked(FenetreTour* w, bool locked)
 
 class Lock : public ::testing::Test {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -91,7 +91,7 @@ TEST_P(Answers, OnlyTheWordInOneCaseOpensTheLock)
         EXPECT_EQ(w->textemessage, kRefusal);
     }
     expectLocked(w, !c.opens);
-    EXPECT_EQ(app::secretsVerrouilles(), !c.opens);
+    EXPECT_EQ(app::secretsLocked(), !c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeWord, Answers, ::testing::ValuesIn(kAnswers),

@@ -44,8 +44,8 @@ SoundState soundOf(FenetreTour* w)
 
 class Options : public ::testing::TestWithParam<WindowId> {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 

@@ -26,10 +26,10 @@ class PartsTest : public CardWindowTest {
 protected:
     void SetUp() override
     {
-        app::reinitialiserVerrou();
+        app::resetLock();
         CardWindowTest::SetUp();
     }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void TearDown() override { app::resetLock(); }
 
     void suivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
     void precedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
@@ -483,7 +483,7 @@ TEST_F(PartsTest, Trick126TextPagesWalkTheirSecretPagesNotTheSets)
 // The lock hides the secret pages, never the parts of a trick.
 TEST_F(PartsTest, LockedSecretsLeaveThePartChangesWorking)
 {
-    app::verrouiller();
+    app::lockSecrets();
     demarrer(122);
     suivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 122 : Le paquet des 25 (2/2)"));

@@ -241,7 +241,7 @@ TEST_F(DiceWindowTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE2"));   // shown before the lock goes on
-    app::verrouiller();
+    app::lockSecrets();
     EXPECT_FALSE(fenetre->Command3DLEFT[1]->isEnabled());
     EXPECT_FALSE(fenetre->SECRET->menuAction()->isEnabled());
 

@@ -658,7 +658,7 @@ private:
         for (WindowId id : stack.ids())
             reach_.windows.insert(id);
         auto* top = dynamic_cast<FenetreTour*>(stack.top());
-        const bool locked = app::secretsVerrouilles();
+        const bool locked = app::secretsLocked();
         if (wasLocked_ && !locked)
             ++reach_.unlocks;
         wasLocked_ = locked;
@@ -971,7 +971,7 @@ private:
         QPointer<FenetreTour> fenetre = dynamic_cast<FenetreTour*>(window);
         if (!fenetre)
             return mouse(window);
-        if (app::secretsVerrouilles()) {
+        if (app::secretsLocked()) {
             note(QStringLiteral("the padlock"));
             return clickOn(fenetre, fenetre->Imagebottom[8]);
         }
@@ -990,7 +990,7 @@ private:
             note(QStringLiteral("to N°%1's secret page %2").arg(page.trick).arg(page.secretPage));
             if (fenetre->runningTrick() != page.trick)
                 testsupport::startTrick(*fenetre, page.trick);
-            if (fenetre && fenetre->runningTrick() == page.trick && !app::secretsVerrouilles())
+            if (fenetre && fenetre->runningTrick() == page.trick && !app::secretsLocked())
                 fenetre->click(QStringLiteral("SECRETPAGE%1").arg(page.secretPage));
         } else if (kind < 7) {
             secretPageItem(fenetre);

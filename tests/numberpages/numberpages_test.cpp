@@ -276,7 +276,7 @@ protected:
     {
         const app::TrickInfo* row = fenetre->trickInfo(number);
         ASSERT_NE(row, nullptr);
-        fenetre->commencerTour(*row);
+        fenetre->commonStart(row->number);
     }
     QString secret(int trick, int k, int n) const
     {
@@ -409,7 +409,7 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
-    app::verrouiller();
+    app::lockSecrets();
     // The secret page shown goes: the trick's screen comes back, and the page buttons lead
     // to no secret page from there.
     EXPECT_EQ(legende(), fenetre->trickInfo(27)->startCaption);

@@ -11,13 +11,13 @@ namespace testsupport {
 void PageWindow::prepare(app::FenetreTour* window)
 {
     window_ = window;
-    app::reinitialiserVerrou();
+    app::resetLock();
     services_.dialogs.cancelUnscripted();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-void PageWindow::finish() { app::reinitialiserVerrou(); }
+void PageWindow::finish() { app::resetLock(); }
 
 void PageWindow::ouvrirTour(int number)
 {

@@ -32,7 +32,7 @@ PagesFenetre* PagesFenetre::installees(FenetreTour& fenetre)
         fenetre.findChild<QObject*>(QLatin1String(kNomObjet), Qt::FindDirectChildrenOnly));
 }
 
-void PagesFenetre::installerCommandes()
+void PagesFenetre::installCommands()
 {
     for (int k = 1; k <= reglages_.effetItems; ++k)
         fenetre_.setCommand(QStringLiteral("EFFETPAGE%1").arg(k), [this, k] { effetPage(k); });

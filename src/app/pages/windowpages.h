@@ -36,7 +36,7 @@ public:
 
     // Gives the window the Effet, Secret and bibliography items and the left panel's page
     // buttons (Command3DLEFT 5 and 6), after what those buttons already do.
-    void installerCommandes();
+    void installCommands();
 
     void effetPage(int k);
     void secretPage(int k);

@@ -84,7 +84,7 @@ const AnimationCercles cercles = {{{100, 100}, {300, 100}, {500, 100}, {100, 300
 void installerTour109(Cartes& fenetre)
 {
     fenetre.setTrickStart(109, [&fenetre] {
-        commencer(fenetre, 109);
+        fenetre.commonStart(109);
         jouer(*platform::services().dialogs);
         fenetre.Timer1->setEnabled(true);
     });

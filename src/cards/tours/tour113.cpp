@@ -68,7 +68,7 @@ void jouer(Cartes& fenetre)
 void installerTour113(Cartes& fenetre)
 {
     fenetre.setTrickStart(113, [&fenetre] {
-        commencer(fenetre, 113);
+        fenetre.commonStart(113);
         jouer(fenetre);
     });
 }

@@ -124,7 +124,7 @@ const AnimationCercles cercles = {{{290, 107}}, {cercleAuHasard(10)}};
 void installerTour116(Cartes& fenetre)
 {
     fenetre.setTrickStart(116, [&fenetre] {
-        commencer(fenetre, 116);
+        fenetre.commonStart(116);
         commencerScriptOui(fenetre, 11);
         platform::Surface& page = *fenetre.page;
         imprimerLignes(page, {"INSTRUCTION POUR LA PERSONNE ", "   "});

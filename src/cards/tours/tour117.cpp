@@ -79,7 +79,7 @@ const AnimationCercles cercles = {{{400, 60}}, {cercle(60), cercle(30)}};
 void installerTour117(Cartes& fenetre)
 {
     fenetre.setTrickStart(117, [&fenetre] {
-        commencer(fenetre, 117);
+        fenetre.commonStart(117);
         commencerScriptOui(fenetre, 11);
         imprimerLignes(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN ",

@@ -86,7 +86,7 @@ void installerCartes12(Cartes& fenetre)
 void installerTour12(Cartes& fenetre)
 {
     fenetre.setTrickStart(12, [&fenetre] {
-        commencer(fenetre, 12);
+        fenetre.commonStart(12);
         poserCartes(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
         app::ouvrirMagneto(fenetre, sequence12);

@@ -57,7 +57,7 @@ void glisserLePoint(Cartes& fenetre)
 void installerTour121(Cartes& fenetre)
 {
     fenetre.setTrickStart(121, [&fenetre] {
-        commencer(fenetre, 121);
+        fenetre.commonStart(121);
         platform::ImageControl* chapeau = fenetre.carte(QStringLiteral("card7s"));
         poserImage(chapeau, 109, 317, 49);
         chapeau->sendToBack();

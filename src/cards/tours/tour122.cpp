@@ -107,7 +107,7 @@ void installerCartes122(Cartes& fenetre)
 void installerTour122(Cartes& fenetre)
 {
     fenetre.setTrickStart(122, [&fenetre] {
-        commencer(fenetre, 122);
+        fenetre.commonStart(122);
         poserCartes(fenetre, grid122(), Face::Up, Stacking::ToFront);
     });
     installerCartes122(fenetre);

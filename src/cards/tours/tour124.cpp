@@ -73,7 +73,7 @@ const CardLayout& deckRows124()
 void installerTour124(Cartes& fenetre)
 {
     fenetre.setTrickStart(124, [&fenetre] {
-        commencer(fenetre, 124);
+        fenetre.commonStart(124);
         for (const CardPlace& place : deckRows124()) {
             platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
             carte->setStretch(true);

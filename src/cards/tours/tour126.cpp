@@ -85,7 +85,7 @@ void boutonPage(Cartes& fenetre, bool suivante)
 void installerTour126(Cartes& fenetre)
 {
     fenetre.setTrickStart(126, [&fenetre] {
-        commencer(fenetre, 126);
+        fenetre.commonStart(126);
         fenetre.compteur1 = QStringLiteral("1");
         poserCartes(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);

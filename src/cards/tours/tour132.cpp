@@ -280,7 +280,7 @@ void installerTour132(Cartes& fenetre)
     fenetre.setTrickStart(132, [&fenetre] {
         // The prediction card lies just right of the page's top-right corner, there before
         // the start's click is heard.
-        commencer(fenetre, 132, [&fenetre] { montrerImagepage(fenetre, 279, 630, -30); });
+        fenetre.commonStart(132, [&fenetre] { montrerImagepage(fenetre, 279, 630, -30); });
         ecranTour132(fenetre, QStringLiteral("oui"));
     });
     installerJeu(fenetre);

@@ -64,7 +64,7 @@ int rangDe(int valeur)
 void installerTour133(Cartes& fenetre)
 {
     fenetre.setTrickStart(133, [&fenetre] {
-        commencer(fenetre, 133);
+        fenetre.commonStart(133);
         const CardLayout& places = dealPlaces133();
         poserCartes(fenetre, places, Face::Up, Stacking::ToFront);
 

@@ -35,7 +35,7 @@ const AnimationCercles cercles = {{{306, 210}}, {cercle(400), cercle(300), cercl
 void installerTour2(Cartes& fenetre)
 {
     fenetre.setTrickStart(2, [&fenetre] {
-        commencer(fenetre, 2);
+        fenetre.commonStart(2);
         fenetre.page->setFocus();
         dessinerChapeauMagique(*fenetre.page, 305);
         fenetre.Timer1->setEnabled(true);

@@ -10,7 +10,7 @@ namespace cards {
 void installerTour41(Cartes& fenetre)
 {
     fenetre.setTrickStart(41, [&fenetre] {
-        commencer(fenetre, 41);
+        fenetre.commonStart(41);
         auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { montrerImagepage(fenetre, bitmap, 150, 10); }; };
         const Destinataire magicien = Destinataire::Magicien;
         const Destinataire spectateur = Destinataire::Spectateur;

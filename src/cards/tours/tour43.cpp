@@ -41,7 +41,7 @@ void forcer43(Cartes& fenetre)
 void installerTour43(Cartes& fenetre)
 {
     fenetre.setTrickStart(43, [&fenetre] {
-        commencer(fenetre, 43);
+        fenetre.commonStart(43);
         dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
     });
     installerIconeRefaire(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));

@@ -91,13 +91,13 @@ void changepartie1(Cartes& fenetre)
 void installerTour47(Cartes& fenetre)
 {
     fenetre.setTrickStart(47, [&fenetre] {
-        commencer(fenetre, 47);
+        fenetre.commonStart(47);
         poserCartes(fenetre, fans47(), Face::Up, Stacking::ToFront);
         montrerImageFans(fenetre);
     });
     installerEcransParties(fenetre, 47,
                            {{partie1sur2, {}, changepartie1},
-                            {partie2sur2, [](Cartes& f) { f.demarrerTour(47); }, {}}});
+                            {partie2sur2, [](Cartes& f) { f.startTrick(47); }, {}}});
 }
 
 } // namespace cards

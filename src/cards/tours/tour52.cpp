@@ -261,7 +261,7 @@ const CardLayout& deckRows52()
 void installerTour52(Cartes& fenetre)
 {
     fenetre.setTrickStart(52, [&fenetre] {
-        commencer(fenetre, 52);
+        fenetre.commonStart(52);
         scene52(fenetre);
     });
     installerCartes52(fenetre);

@@ -85,7 +85,7 @@ void scene53(Cartes& fenetre)
 void installerTour53(Cartes& fenetre)
 {
     fenetre.setTrickStart(53, [&fenetre] {
-        commencer(fenetre, 53);
+        fenetre.commonStart(53);
         scene53(fenetre);
     });
 }

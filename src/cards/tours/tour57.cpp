@@ -65,7 +65,7 @@ void montrerUnAs(Cartes& fenetre)
 void installerTour57(Cartes& fenetre)
 {
     fenetre.setTrickStart(57, [&fenetre] {
-        commencer(fenetre, 57);
+        fenetre.commonStart(57);
         fenetre.page->setFocus();
         montrerImagepage(fenetre, 374, 80, 330);
         fenetre.Timer1->setEnabled(true);

@@ -41,7 +41,7 @@ void touche(Cartes& fenetre, int code)
 void installerTour59(Cartes& fenetre)
 {
     fenetre.setTrickStart(59, [&fenetre] {
-        commencer(fenetre, 59);
+        fenetre.commonStart(59);
         fenetre.page->setFocus();
         for (int x : {105, 305, 505})
             dessinerChapeauMagique(*fenetre.page, x);

@@ -165,7 +165,7 @@ QString ligneFemme60(int k)
 void installerTour60(Cartes& fenetre)
 {
     fenetre.setTrickStart(60, [&fenetre] {
-        commencer(fenetre, 60);
+        fenetre.commonStart(60);
         fenetre.boutonson1->move(250, 388);
         const int k = tirerAuHasard(nombreTables60, 1);
         platform::Surface& page = *fenetre.page;

@@ -116,7 +116,7 @@ void jouer(Cartes& fenetre)
 void installerTour66(Cartes& fenetre)
 {
     fenetre.setTrickStart(66, [&fenetre] {
-        cards::commencer(fenetre, 66);
+        fenetre.commonStart(66);
         jouer(fenetre);
     });
 }

@@ -96,7 +96,7 @@ void installerCartes67(Cartes& fenetre)
 void installerTour67(Cartes& fenetre)
 {
     fenetre.setTrickStart(67, [&fenetre] {
-        commencer(fenetre, 67);
+        fenetre.commonStart(67);
         const int n = tirerAuHasard(8970, 1030);
         int sommeChiffres = 0;
         for (QChar chiffre : QString::number(n))

@@ -196,7 +196,7 @@ void installerCartes68(Cartes& fenetre)
 void installerTour68(Cartes& fenetre)
 {
     fenetre.setTrickStart(68, [&fenetre] {
-        commencer(fenetre, 68);
+        fenetre.commonStart(68);
         const int layout = tirerAuHasard(layoutCount68, 1);
         fenetre.compteurdejeu = QString::number(layout);
         poserCartes(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);

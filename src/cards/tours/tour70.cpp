@@ -163,7 +163,7 @@ const CardLayout& faceDownRows70()
 void installerTour70(Cartes& fenetre)
 {
     fenetre.setTrickStart(70, [&fenetre] {
-        commencer(fenetre, 70);
+        fenetre.commonStart(70);
         poserCartes(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
         montrerLegende70(fenetre, 412);
     });

@@ -77,7 +77,7 @@ const CardLayout& grid71(int layout)
 void installerTour71(Cartes& fenetre)
 {
     fenetre.setTrickStart(71, [&fenetre] {
-        commencer(fenetre, 71);
+        fenetre.commonStart(71);
         const int layout = tirerAuHasard(layoutCount71, 1);
         fenetre.compteurdejeu = QString::number(layout);
         poserCartes(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);

@@ -333,7 +333,7 @@ void retourDePartie4(Cartes& fenetre)
 void installerTour72(Cartes& fenetre)
 {
     fenetre.setTrickStart(72, [&fenetre] {
-        commencer(fenetre, 72);
+        fenetre.commonStart(72);
         fenetre.etattour.clear();
 
         platform::Surface& page = *fenetre.page;
@@ -368,7 +368,7 @@ void installerTour72(Cartes& fenetre)
 
     installerEcransParties(fenetre, 72,
                            {{partie1, {}, versPartie2},
-                            {partie2, [](Cartes& f) { f.demarrerTour(72); }, versPartie3},
+                            {partie2, [](Cartes& f) { f.startTrick(72); }, versPartie3},
                             {partie3, retourDePartie3, versPartie4},
                             {partie4, retourDePartie4, {}}});
 }

@@ -109,7 +109,7 @@ void installerCartes74(Cartes& fenetre)
 void installerTour74(Cartes& fenetre)
 {
     fenetre.setTrickStart(74, [&fenetre] {
-        commencer(fenetre, 74);
+        fenetre.commonStart(74);
         fenetre.etattour.clear();
         poserCartes(fenetre, rows74(), Face::Down, Stacking::ToFront);
 

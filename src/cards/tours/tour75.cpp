@@ -75,7 +75,7 @@ const CardLayout& deckRows75()
 void installerTour75(Cartes& fenetre)
 {
     fenetre.setTrickStart(75, [&fenetre] {
-        commencer(fenetre, 75);
+        fenetre.commonStart(75);
         jouerInstructions({
             {" Invitez un spectateur à choisir une carte.", Destinataire::Magicien, {}},
             {"Comme je connais votre carte, elle va s'afficher à l'écran", Destinataire::Spectateur,

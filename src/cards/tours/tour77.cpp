@@ -45,7 +45,7 @@ void forcer77(Cartes& fenetre, const QString& texte)
 void installerTour77(Cartes& fenetre)
 {
     fenetre.setTrickStart(77, [&fenetre] {
-        commencer(fenetre, 77);
+        fenetre.commonStart(77);
         // The forcing strip is shown by the common start, from the trick table.
         ecranTour77(fenetre, tirerAuHasard(52, 1));
     });

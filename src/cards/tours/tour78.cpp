@@ -191,7 +191,7 @@ void installerJeu(Cartes& fenetre)
 void installerTour78(Cartes& fenetre)
 {
     fenetre.setTrickStart(78, [&fenetre] {
-        commencer(fenetre, 78);
+        fenetre.commonStart(78);
         montrerImagepage(fenetre, 422, 10, 15);
         fenetre.etattour = QStringLiteral("ROUGE OU NOIR");
         platform::Surface& page = *fenetre.page;

@@ -30,7 +30,7 @@ const Carton pyramide[7] = {
 void installerTour80(Cartes& fenetre)
 {
     fenetre.setTrickStart(80, [&fenetre] {
-        commencer(fenetre, 80);
+        fenetre.commonStart(80);
         for (const Carton& carton : pyramide) {
             platform::ImageControl* image = fenetre.carte(QString::fromLatin1(carton.image));
             image->setBitmap(carton.bitmap);

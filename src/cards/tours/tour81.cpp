@@ -47,7 +47,7 @@ const std::vector<std::vector<Joueur81>>& joueurs81()
 void installerTour81(Cartes& fenetre)
 {
     fenetre.setTrickStart(81, [&fenetre] {
-        commencer(fenetre, 81);
+        fenetre.commonStart(81);
         const Destinataire magicien = Destinataire::Magicien;
         const Destinataire spectateur = Destinataire::Spectateur;
         jouerInstructions({

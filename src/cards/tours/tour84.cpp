@@ -72,7 +72,7 @@ const Script script = {10, {
 void installerTour84(Cartes& fenetre)
 {
     fenetre.setTrickStart(84, [&fenetre] {
-        commencer(fenetre, 84);
+        fenetre.commonStart(84);
         commencerScriptOui(fenetre, 10);
         imprimerLignes(*fenetre.page, {
             "Monsieur le magicien, veuillez sortir de votre poche   ",

@@ -154,7 +154,7 @@ const AnimationCercles cercles = {{{200, 220}}, {cercleAuHasard(70), ellipse(30)
 void installerTour86(Cartes& fenetre)
 {
     fenetre.setTrickStart(86, [&fenetre] {
-        commencer(fenetre, 86);
+        fenetre.commonStart(86);
         fenetre.page->setFocus();
         const int layout = tirerAuHasard(layoutCount86, 1);
         fenetre.compteurdejeu = QString::number(layout);

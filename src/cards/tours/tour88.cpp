@@ -55,7 +55,7 @@ void jouer(Cartes& fenetre)
 void installerTour88(Cartes& fenetre)
 {
     fenetre.setTrickStart(88, [&fenetre] {
-        commencer(fenetre, 88);
+        fenetre.commonStart(88);
         jouer(fenetre);
     });
 }

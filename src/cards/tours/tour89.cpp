@@ -55,7 +55,7 @@ const AnimationCercles cercles = {{{312, 213}}, {cercle(400), cercle(300), cercl
 void installerTour89(Cartes& fenetre)
 {
     fenetre.setTrickStart(89, [&fenetre] {
-        commencer(fenetre, 89);
+        fenetre.commonStart(89);
         platform::Dialogs& boites = *platform::services().dialogs;
         if (const Revelation* carte = questionner(boites)) {
             boites.msgBox(QString::fromUtf8(carte->phrase), 64, QStringLiteral("Révélation"));

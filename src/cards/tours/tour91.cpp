@@ -84,7 +84,7 @@ const AnimationCercles cercles = {{{450, 350}}, {cercleAuHasard(50), ellipse(80)
 void installerTour91(Cartes& fenetre)
 {
     fenetre.setTrickStart(91, [&fenetre] {
-        commencer(fenetre, 91);
+        fenetre.commonStart(91);
         commencerScriptOui(fenetre, 12);
         imprimerLignes(*fenetre.page, {
             "INSTRUCTION :        ",

@@ -47,7 +47,7 @@ const Script script = {12, {
 void installerTour93(Cartes& fenetre)
 {
     fenetre.setTrickStart(93, [&fenetre] {
-        commencer(fenetre, 93);
+        fenetre.commonStart(93);
         commencerScriptOui(fenetre, 12);
         imprimerLignes(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN   ",

@@ -169,7 +169,7 @@ void installerJeu(Cartes& fenetre)
 void installerTour98(Cartes& fenetre)
 {
     fenetre.setTrickStart(98, [&fenetre] {
-        commencer(fenetre, 98);
+        fenetre.commonStart(98);
         afficherListe98(*fenetre.page, 1);
     });
     installerJeu(fenetre);

@@ -169,7 +169,7 @@ void installerTour83(Deajouer& fenetre)
 {
     Deajouer* f = &fenetre;
     fenetre.setTrickStart(83, [f] {
-        commencer(*f, 83);
+        f->commonStart(83);
         f->compteur1 = QStringLiteral("1");   // green plays first
         dessinerPlateau(*f);
     });

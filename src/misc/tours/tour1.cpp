@@ -28,7 +28,7 @@ void cliquerPanneau(Form2& fenetre)
 void installerTour1(Form2& fenetre)
 {
     fenetre.setTrickStart(1, [&fenetre] {
-        commencer(fenetre, 1);
+        fenetre.commonStart(1);
         app::montrerImagepage(fenetre, 101, 317, 49);
     });
     fenetre.trick(1).imagepage = [&fenetre](const app::MouseEvent& evenement) {

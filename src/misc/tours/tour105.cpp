@@ -68,7 +68,7 @@ void afficherannuaire(Form2& fenetre)
 void installerTour105(Form2& fenetre)
 {
     fenetre.setTrickStart(105, [&fenetre] {
-        commencer(fenetre, 105);
+        fenetre.commonStart(105);
         app::montrerImagepage(fenetre, 109, 320, 49);
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);

@@ -71,7 +71,7 @@ void jetons(Form2& fenetre, int disposition)
 
 void start(Form2& fenetre)
 {
-    commencer(fenetre, 108);
+    fenetre.commonStart(108);
     jetons(fenetre, app::tirerAuHasard(4));
 }
 

@@ -24,7 +24,7 @@ const std::array<Carte11, 4> cartes11 = {{
 void installerTour11(Form2& fenetre)
 {
     fenetre.setTrickStart(11, [&fenetre] {
-        commencer(fenetre, 11);
+        fenetre.commonStart(11);
         for (const Carte11& carte : cartes11)
             fenetre.page->filledBox(carte.zone.left(), carte.zone.top(), carte.zone.right(), carte.zone.bottom(),
                                     carte.couleur);

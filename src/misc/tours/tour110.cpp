@@ -142,7 +142,7 @@ void dessinsymboles(Form2& fenetre)
 void installerTour110(Form2& fenetre)
 {
     fenetre.setTrickStart(110, [&fenetre] {
-        commencer(fenetre, 110);
+        fenetre.commonStart(110);
         app::montrerImagepage(fenetre, 475, 610, 200);
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);

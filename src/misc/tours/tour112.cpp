@@ -45,7 +45,7 @@ void changerDeCouleur(Form2& fenetre)
 void installerTour112(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         fenetre.page->setFocus();
         fenetre.compteurtimer1 = QStringLiteral("0");
         fenetre.Timer1->setEnabled(true);

@@ -74,7 +74,7 @@ void tourner(Form2& fenetre)
 void installerTour114(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         fenetre.page->setFocus();
         fenetre.Timer1->setEnabled(true);
         dessinerDisques(*fenetre.page);

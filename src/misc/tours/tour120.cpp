@@ -18,7 +18,7 @@ constexpr int pointeurInvisible = 115;
 void installerTour120(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         attendreLeDevoilement(fenetre);
     });
     ajouterTic(fenetre, numero, [&fenetre] {

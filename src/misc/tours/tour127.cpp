@@ -51,7 +51,7 @@ std::optional<double> nombreAccepte(const QString& reponse)
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, numero);
+    fenetre.commonStart(numero);
     dessinerGrille(*fenetre.page);
     nombrecarre() = platform::services().dialogs->inputBox(QStringLiteral("Entrez un nombre de 34 à 100."),
                                                           QStringLiteral("Question"));

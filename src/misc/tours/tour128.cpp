@@ -30,7 +30,7 @@ const Quadrillage& table128()
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     tracerTableNommee(page, table128(), 5, 80, Qt::black);
     page.setFontName(QStringLiteral("Courier New"));

@@ -21,7 +21,7 @@ constexpr int chapeauAuLapin = 111;
 void installerTour129(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
         attendreLeDevoilement(fenetre);
     });

@@ -24,7 +24,7 @@ constexpr std::array<std::array<const char*, 4>, 4> kNombres{{
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     app::montrerImagepage(fenetre, 109, 408, 49);
     page.setFontSize(38);

@@ -9,7 +9,7 @@ namespace misc {
 void installerTour130(Form2& fenetre)
 {
     fenetre.setTrickStart(130, [&fenetre] {
-        commencer(fenetre, 130);
+        fenetre.commonStart(130);
         fenetre.calendrier1->show();
         app::montrerImagepage(fenetre, 109, 372, 20);
     });

@@ -41,7 +41,7 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 void installerTour131(Form2& fenetre)
 {
     fenetre.setTrickStart(131, [&fenetre] {
-        commencer(fenetre, 131);
+        fenetre.commonStart(131);
         const int gauches[] = {50, 250, 450};
         for (std::size_t k = 0; k < chapeaux131.size(); ++k) {
             platform::ImageControl& chapeau = *fenetre.carte(QLatin1String(chapeaux131[k]));

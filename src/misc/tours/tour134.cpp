@@ -45,7 +45,7 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 void installerTour134(Form2& fenetre)
 {
     fenetre.setTrickStart(134, [&fenetre] {
-        commencer(fenetre, 134);
+        fenetre.commonStart(134);
         for (int k = 1; k <= 9; ++k) {
             platform::ImageControl& morceau = *fenetre.carte(QLatin1String(pieces134[std::size_t(k - 1)]));
             morceau.setBitmap(photo(k));

@@ -80,7 +80,7 @@ void sauter(Form2& fenetre)
 void installerTour14(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
     ajouterTic(fenetre, numero, [&fenetre] { sauter(fenetre); });

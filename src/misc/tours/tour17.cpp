@@ -95,7 +95,7 @@ void clicjeu1(Form2& fenetre)
 void installerTour17(Form2& fenetre)
 {
     fenetre.setTrickStart(17, [&fenetre] {
-        commencer(fenetre, 17);
+        fenetre.commonStart(17);
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.

@@ -179,7 +179,7 @@ void choisirheure(Form2& fenetre)
 void installerTour18(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
     BlocsTour& blocs = fenetre.blocs(numero);

@@ -9,7 +9,7 @@ namespace misc {
 void installerTour19(Form2& fenetre)
 {
     fenetre.setTrickStart(19, [&fenetre] {
-        commencer(fenetre, 19);
+        fenetre.commonStart(19);
         platform::Surface& page = *fenetre.page;
         page.setFontName(QStringLiteral("Courier New"));
         page.setFontSize(25);

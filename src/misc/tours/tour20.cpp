@@ -26,7 +26,7 @@ const std::array<Disque20, 5>& disques20()
 void installerTour20(Form2& fenetre)
 {
     fenetre.setTrickStart(20, [&fenetre] {
-        commencer(fenetre, 20);
+        fenetre.commonStart(20);
         platform::Surface& page = *fenetre.page;
         // The outline keeps the text colour the page reset left.
         page.setDrawWidth(1);

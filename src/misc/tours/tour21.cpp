@@ -26,7 +26,7 @@ const std::array<int, 8>& lignes21()
 void installerTour21(Form2& fenetre)
 {
     fenetre.setTrickStart(21, [&fenetre] {
-        commencer(fenetre, 21);
+        fenetre.commonStart(21);
         platform::Surface& page = *fenetre.page;
         const QPoint ombre(5, 5);
         for (const Carte21& carte : cartes21()) {

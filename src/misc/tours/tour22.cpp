@@ -78,7 +78,7 @@ void cliquerOnglet(Form2& fenetre)
         return;
     const int k = ongletSous(pointClique(fenetre));
     if (k == 1) {
-        fenetre.demarrerTour(22);
+        fenetre.startTrick(22);
     } else if (k > 1) {
         fenetre.page->cls();
         dessinerCarte(*fenetre.page, k);
@@ -90,7 +90,7 @@ void cliquerOnglet(Form2& fenetre)
 void installerTour22(Form2& fenetre)
 {
     fenetre.setTrickStart(22, [&fenetre] {
-        commencer(fenetre, 22);
+        fenetre.commonStart(22);
         dessinerCarte(*fenetre.page, 1);
     });
     fenetre.blocs(22).procedures[Procedure::clicjeu1] = [&fenetre] { cliquerOnglet(fenetre); };

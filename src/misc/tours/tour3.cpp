@@ -147,7 +147,7 @@ void eclairer(Form2& fenetre)
 void installerTour3(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
     BlocsTour& blocs = fenetre.blocs(numero);

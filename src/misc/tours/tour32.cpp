@@ -54,7 +54,7 @@ void clicjeu1(Form2& fenetre)
 void installerTour32(Form2& fenetre)
 {
     fenetre.setTrickStart(32, [&fenetre] {
-        commencer(fenetre, 32);
+        fenetre.commonStart(32);
         scene(fenetre);
     });
     fenetre.blocs(32).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };

@@ -47,7 +47,7 @@ void clicjeu1(Form2& fenetre)
 void installerTour33(Form2& fenetre)
 {
     fenetre.setTrickStart(33, [&fenetre] {
-        commencer(fenetre, 33);
+        fenetre.commonStart(33);
         scene(fenetre);
     });
     fenetre.blocs(33).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };

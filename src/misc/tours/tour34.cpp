@@ -18,7 +18,7 @@ int rangeeChapeau(int j) { return 70 + 70 * j; }    // the brim's height, j from
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     fenetre.compteurdejeu = QStringLiteral("0");
     platform::Surface& page = *fenetre.page;
     for (int j = 0; j < 5; ++j)

@@ -142,7 +142,7 @@ void clicjeu1(Form2& fenetre)
 void installerTour37(Form2& fenetre)
 {
     fenetre.setTrickStart(37, [&fenetre] {
-        commencer(fenetre, 37);
+        fenetre.commonStart(37);
         scene(fenetre);
     });
     fenetre.blocs(37).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };

@@ -86,7 +86,7 @@ void clicjeu1(Form2& fenetre)
 void installerTour39(Form2& fenetre)
 {
     fenetre.setTrickStart(39, [&fenetre] {
-        commencer(fenetre, 39);
+        fenetre.commonStart(39);
         scene(fenetre);
     });
     fenetre.blocs(39).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };

@@ -16,7 +16,7 @@ constexpr int kTour = 4;
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFocus();
     app::montrerImagepage(fenetre, 102, 405, 49);

@@ -128,7 +128,7 @@ void dessinerMedaillonSecret(Form2& fenetre)
 void installerTour40(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
     // The second secret page's medallion, which page files cannot draw.

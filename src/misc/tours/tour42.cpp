@@ -83,7 +83,7 @@ void dessinerSurLaPlace(Form2& fenetre, const QColor& couleur)
 void installerTour42(Form2& fenetre)
 {
     fenetre.setTrickStart(42, [&fenetre] {
-        commencer(fenetre, 42);
+        fenetre.commonStart(42);
         scene(fenetre);
     });
     // A left click puts a bottle in a free place, a right click takes one away.

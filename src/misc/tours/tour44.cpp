@@ -41,7 +41,7 @@ void ellipses(platform::Surface& page, const QColor& couleur, int decalage)
 void installerTour44(Form2& fenetre)
 {
     fenetre.setTrickStart(44, [&fenetre] {
-        commencer(fenetre, 44);
+        fenetre.commonStart(44);
         platform::Surface& page = *fenetre.page;
         page.setDrawWidth(2);
         page.setFillStyle(0);

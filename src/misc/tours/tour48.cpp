@@ -31,7 +31,7 @@ const std::array<const char*, 7>& liste48(int s)
 void installerTour48(Form2& fenetre)
 {
     fenetre.setTrickStart(48, [&fenetre] {
-        commencer(fenetre, 48);
+        fenetre.commonStart(48);
         platform::Surface& page = *fenetre.page;
         page.setFillStyle(0);
         for (const QPoint& etoile : etoiles48()) {

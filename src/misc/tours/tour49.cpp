@@ -74,7 +74,7 @@ void ecran(Form2& fenetre, const Ensemble49& nombres)
 void installerTour49(Form2& fenetre)
 {
     fenetre.setTrickStart(49, [&fenetre] {
-        commencer(fenetre, 49);
+        fenetre.commonStart(49);
         ecran(fenetre, ensembles49()[std::size_t(app::tirerAuHasard(83) - 1)]);
     });
     fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };

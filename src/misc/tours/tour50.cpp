@@ -28,7 +28,7 @@ constexpr std::array<const char*, 13> kLignes{
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);

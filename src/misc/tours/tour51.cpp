@@ -30,7 +30,7 @@ const Quadrillage& table51()
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     tracerTableNommee(page, table51(), 120, 80, Qt::black);
     const std::array<QColor, 4> couleurs{QColor(255, 128, 190), QColor(220, 220, 220), QColor(104, 0, 3),

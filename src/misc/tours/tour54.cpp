@@ -43,7 +43,7 @@ void clicjeu2(Form2& fenetre)
 void installerTour54(Form2& fenetre)
 {
     fenetre.setTrickStart(54, [&fenetre] {
-        commencer(fenetre, 54);
+        fenetre.commonStart(54);
         scene(fenetre);
     });
     fenetre.blocs(54).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };

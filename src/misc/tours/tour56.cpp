@@ -40,7 +40,7 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 void installerTour56(Form2& fenetre)
 {
     fenetre.setTrickStart(56, [&fenetre] {
-        commencer(fenetre, 56);
+        fenetre.commonStart(56);
         for (std::size_t k = 0; k < app::grilleMagneto().size(); ++k) {
             const app::PlaceMagneto& place = app::grilleMagneto()[k];
             platform::ImageControl& tuile = *fenetre.carte(QLatin1String(place.image));

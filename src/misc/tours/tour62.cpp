@@ -49,7 +49,7 @@ int roue62(const QString& reponse)
 void installerTour62(Form2& fenetre)
 {
     fenetre.setTrickStart(62, [&fenetre] {
-        commencer(fenetre, 62);
+        fenetre.commonStart(62);
         platform::ImageControl& roue = *fenetre.carte(QStringLiteral("cardjs"));
         roue.setStretch(false);
         roue.move(100, 70);

@@ -24,7 +24,7 @@ void imprimerEnColonne(platform::Surface& page, int colonne, const QString& text
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFocus();
     app::montrerImagepage(fenetre, 107, 405, 49);

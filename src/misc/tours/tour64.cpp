@@ -58,7 +58,7 @@ void carres(platform::Surface& page, const Placement& chiffres)
 
 void start(Form2& fenetre)
 {
-    commencer(fenetre, 64);
+    fenetre.commonStart(64);
     carres(*fenetre.page, placements[app::tirerAuHasard(7) - 1]);
 }
 

@@ -27,7 +27,7 @@ const Quadrillage& table69()
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     const int ensemble = app::tirerAuHasard(17);
     page.setDrawWidth(1);

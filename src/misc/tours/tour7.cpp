@@ -50,7 +50,7 @@ void imprimerPartie(platform::Surface& page, int premier)
 void installerTour7(Form2& fenetre)
 {
     fenetre.setTrickStart(7, [&fenetre] {
-        commencer(fenetre, 7);
+        fenetre.commonStart(7);
         imprimerPartie(*fenetre.page, 1);
     });
     fenetre.blocs(7).partie2 = [&fenetre] { imprimerPartie(*fenetre.page, 46); };

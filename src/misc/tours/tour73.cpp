@@ -43,7 +43,7 @@ QString lignenombres73(int q)
 void installerTour73(Form2& fenetre)
 {
     fenetre.setTrickStart(73, [&fenetre] {
-        commencer(fenetre, 73);
+        fenetre.commonStart(73);
         platform::Surface& page = *fenetre.page;
         page.setFontSize(12);
         page.setFontName(QStringLiteral("Courier New"));

@@ -61,7 +61,7 @@ void grille(platform::Surface& page)
 
 void start(Form2& fenetre)
 {
-    commencer(fenetre, 76);
+    fenetre.commonStart(76);
     platform::Surface& page = *fenetre.page;
     grille(page);
 

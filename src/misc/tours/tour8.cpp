@@ -24,7 +24,7 @@ void ecran(Form2& fenetre, int nombre)
 
 void start(Form2& fenetre)
 {
-    commencer(fenetre, 8);
+    fenetre.commonStart(8);
     app::montrerImagepage(fenetre, 104, 317, 49);
     ecran(fenetre, app::tirerAuHasard(12));
 }

@@ -60,7 +60,7 @@ void signe(Form2& fenetre, int bouton)
 void installerTour9(Form2& fenetre)
 {
     fenetre.setTrickStart(9, [&fenetre] {
-        commencer(fenetre, 9);
+        fenetre.commonStart(9);
         scene(fenetre);
     });
     fenetre.blocs(9).clicPage = [&fenetre](int bouton) { signe(fenetre, bouton); };

@@ -41,7 +41,7 @@ void imprimerCase(platform::Surface& page, Case c)
 
 void demarrer(Form2& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     platform::services().random->randomize();
     for (int& c : addendes().colonne)

@@ -173,7 +173,7 @@ void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
 void installerTour94(Form2& fenetre)
 {
     fenetre.setTrickStart(94, [&fenetre] {
-        commencer(fenetre, 94);
+        fenetre.commonStart(94);
         suspects(fenetre);
     });
     BlocsTour& blocs = fenetre.blocs(94);

@@ -71,7 +71,7 @@ void clicjeu2(Form2& fenetre)
 void installerTour95(Form2& fenetre)
 {
     fenetre.setTrickStart(95, [&fenetre] {
-        commencer(fenetre, 95);
+        fenetre.commonStart(95);
         scene(fenetre);
     });
     fenetre.blocs(95).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };

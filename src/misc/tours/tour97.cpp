@@ -29,7 +29,7 @@ const std::array<Billet97, 4> billets97 = {{
 void installerTour97(Form2& fenetre)
 {
     fenetre.setTrickStart(97, [&fenetre] {
-        commencer(fenetre, 97);
+        fenetre.commonStart(97);
         platform::Surface& page = *fenetre.page;
         page.setDrawWidth(3);
         page.line(313, 42, 313, 360, QColor(120, 120, 155));

@@ -29,7 +29,7 @@ void preparerColonne(Chiffres& fenetre)
 
 void demarrerTour119(Chiffres& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     fenetre.Labtour->setText(QStringLiteral("RESULTAT"));
     fenetre.Labtour->adjustSize();
     preparerColonne(fenetre);

@@ -31,7 +31,7 @@ constexpr int kColonneTableau = 3;
 
 void demarrerTour24(Chiffres& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     // The one number trick that offers the calculator command: its screen starts on the table.
     fenetre.item(QStringLiteral("OPTIONSCALCULATRICE"))->setVisible(true);
     masquerCalculatrice(fenetre);

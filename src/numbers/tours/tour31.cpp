@@ -22,7 +22,7 @@ const Animal kAnimaux[] = {
 
 void demarrerTour31(Chiffres& fenetre)
 {
-    commencer(fenetre, kTour);
+    fenetre.commonStart(kTour);
     fenetre.Labtour->setText(QStringLiteral("Suite"));
     fenetre.Labtour->adjustSize();
 }
