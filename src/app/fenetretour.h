@@ -204,6 +204,9 @@ public:
     void click(const QString& itemName);         // the item's Click
 
     // --- Tricks --------------------------------------------------------------------
+    // Gives every trick of the window's table the common start, then runs its row's
+    // installer, which may replace that start with one that draws its scene after it.
+    void installTricks();
     void setTrickStart(int number, std::function<void()> start);
     TrickHooks& trick(int number);
     void startTrick(int number);               // TOURSTOURn Click

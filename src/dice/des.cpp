@@ -1,7 +1,6 @@
 #include "dice/des.h"
 #include "app/randomdraw.h"
 #include "dice/deajouer.h"
-#include "dice/tours.h"
 #include "platform/services.h"
 #include <algorithm>
 #include <array>

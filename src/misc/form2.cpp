@@ -1,7 +1,7 @@
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
-#include "misc/tours.h"
+#include "misc/imagessecretes.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCalendarWidget>
@@ -82,7 +82,9 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     RichTextBox1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
-    installTricks(*this);
+    installTricks();
+    // After the tricks' own, so that they add to what the installers gave.
+    installerImagesSecretes(*this);
 }
 
 BlocsTour& Form2::blocs(int numero)

@@ -3,8 +3,8 @@
 // nine court-card images that its tricks use as tiles, banknotes, hats or photographs,
 // and the month calendar.
 //
-// How a trick plugs in (one file, src/misc/tour<N>.cpp, and one row of the table in
-// registre.cpp naming its installer, declared in tours.h):
+// How a trick plugs in (one file, src/misc/tours/tour<N>.cpp, and its row in
+// tricktable.cpp naming its installer):
 //
 // - Start. The installer attaches the trick's start to its Tours item:
 //       fenetre.setTrickStart(N, [&fenetre] { fenetre.commonStart(N); ...scene... });

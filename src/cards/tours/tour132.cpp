@@ -9,7 +9,6 @@
 #include "cards/figures.h"
 #include "cards/pointeurcartes.h"
 #include "cards/tours/tour132.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 #include "platform/events.h"
 #include "platform/services.h"

@@ -5,7 +5,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/pointeurcartes.h"
-#include "cards/tours.h"
 #include "platform/events.h"
 #include <QRect>
 #include <vector>

@@ -6,7 +6,6 @@
 #include "cards/cartes.h"
 #include "cards/pointeurcartes.h"
 #include "cards/tours/tour98.h"
-#include "cards/tours.h"
 #include "platform/events.h"
 #include "platform/surface.h"
 

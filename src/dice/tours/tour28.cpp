@@ -3,7 +3,6 @@
 // which the spectator does the sum that gives the magician the three values.
 #include "dice/deajouer.h"
 #include "dice/des.h"
-#include "dice/tours.h"
 #include <algorithm>
 #include <array>
 

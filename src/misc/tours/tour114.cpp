@@ -4,7 +4,6 @@
 #include "app/randomdraw.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 #include <QLine>

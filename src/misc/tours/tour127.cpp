@@ -5,7 +5,6 @@
 #include "misc/carremagique.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 #include <optional>

@@ -4,7 +4,6 @@
 #include "misc/devoilement.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 
 namespace misc {
 

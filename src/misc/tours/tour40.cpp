@@ -10,7 +10,6 @@
 #include "misc/timersteps.h"
 #include "misc/pagesform2.h"
 #include "misc/reincarnation.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 

@@ -7,7 +7,6 @@
 #include "misc/tours/tour49.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 
 namespace misc {

@@ -4,7 +4,6 @@
 // right one eliminates a tile (blurred), a double click brings it back.
 #include "app/magneto.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

@@ -3,7 +3,6 @@
 // circle, O waves, E star) and the card bearing it is there when the screen is uncovered.
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include <array>
 #include <vector>
 

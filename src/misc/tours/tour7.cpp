@@ -2,7 +2,6 @@
 // number. Screen (1/2) shows numbers 01 to 45, screen (2/2) 46 to 90; the page buttons switch.
 #include "misc/tours/tour7.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

@@ -4,7 +4,6 @@
 #include "app/imagepage.h"
 #include "app/randomdraw.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 
 namespace misc {

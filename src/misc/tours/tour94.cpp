@@ -4,7 +4,6 @@
 // question when clicked.
 #include "app/tricktimer.h"
 #include "misc/tours/tour94.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {
