@@ -1,6 +1,7 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
 #include "cards/deck.h"
+#include "cards/pointeurcartes.h"
 #include "cards/pagescartes.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"

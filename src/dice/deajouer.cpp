@@ -1,4 +1,5 @@
 #include "dice/deajouer.h"
+#include "dice/navigation.h"
 #include "dice/pagesdes.h"
 #include "dice/tricktable.h"
 #include <QtMath>

@@ -1,7 +1,6 @@
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
-#include "misc/imagessecretes.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCalendarWidget>
@@ -83,8 +82,6 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     installerSaisiePage(*this);
     installerPagesForm2(*this);
     installTricks();
-    // After the tricks' own, so that they add to what the installers gave.
-    installerImagesSecretes(*this);
 }
 
 BlocsTour& Form2::blocs(int numero)

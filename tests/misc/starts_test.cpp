@@ -16,7 +16,7 @@ struct Depart {
     int secrets;         // SECRETPAGE1.. shown
     bool bibliographie;  // OPTIONSBIBLIO shown
     bool bande;          // the forcing strip is clickable
-    bool timer;      // the scene switches Timer1 on
+    bool timer;          // the scene switches Timer1 on
 };
 
 std::ostream& operator<<(std::ostream& out, const Depart& d) { return out << "N°" << d.numero; }

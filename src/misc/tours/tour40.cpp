@@ -136,12 +136,9 @@ void installerTour40(Form2& fenetre)
     ajouterTic(fenetre, numero, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
     app::addTimerKeys(fenetre, numero);
     // Its second secret page names a city at every tick.
-    fenetre.blocs(numero).ticPageSecrete = [&fenetre] { nommerUneVille(fenetre); };
     platform::chainAfter(fenetre.trick(numero).timer1, [&fenetre] {
-        if (fenetre.titrefenetre() != legendeSecretPage2())
-            return;
-        if (const auto tic = fenetre.blocs(numero).ticPageSecrete)
-            tic();
+        if (fenetre.titrefenetre() == legendeSecretPage2())
+            nommerUneVille(fenetre);
     });
 }
 
