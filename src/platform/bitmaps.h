@@ -11,7 +11,10 @@ namespace platform {
 QImage bitmap(int number);          // null image for an unknown number
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
-QIcon icon(int number);             // 102: the window icon
+QIcon icon(int number);             // 102: the window icon, the program's icon
+// The program's icon at side x side pixels, the mascot magician in a round frame: the
+// windows' icon and the one the desktop shows for the installed program.
+QImage programIcon(int side);
 QCursor pointer(int number);        // 101 hat, 114 "?", 115 transparent
 
 // How many numbers of 101..530 carry no picture of their own and load a neutral grey square.
