@@ -25,10 +25,10 @@ struct WindowDocuments {
 };
 
 const WindowDocuments windows[] = {
-    {"FORM2", "biblio01.rtf", "Tours divers"},
-    {"cartes", "biblio02.rtf", "Tours de cartes"},
-    {"chiffres", "biblio03.rtf", "La brivane des chiffres"},
-    {"deajouer", "biblio04.rtf", "Brivane avec dés"},
+    {"misc", "biblio01.rtf", "Tours divers"},
+    {"cards", "biblio02.rtf", "Tours de cartes"},
+    {"numbers", "biblio03.rtf", "La brivane des chiffres"},
+    {"dice", "biblio04.rtf", "Brivane avec dés"},
 };
 
 // Text as RTF: the three special characters escaped, everything beyond ASCII as a Unicode

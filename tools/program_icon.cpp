@@ -1,6 +1,6 @@
 // Writes the program's icon for the desktop's icon theme, at the sizes the theme asks for:
 // program_icon <folder> 16 32 ... writes <folder>/<n>x<n>/apps/tours-de-magie.png.
-#include "platform/bitmaps.h"
+#include "art/bitmapart.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     for (const QString& size : arguments.mid(2)) {
         const QString folder = theme.filePath(QStringLiteral("%1x%1/apps").arg(size));
         const QString file = QDir(folder).filePath(QStringLiteral("tours-de-magie.png"));
-        if (!QDir().mkpath(folder) || !platform::programIcon(size.toInt()).save(file)) {
+        if (!QDir().mkpath(folder) || !art::programIcon(size.toInt()).save(file)) {
             std::fprintf(stderr, "program_icon: cannot write %s\n", qPrintable(file));
             return 1;
         }

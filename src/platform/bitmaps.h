@@ -1,6 +1,7 @@
 #pragma once
 // The numbered bitmaps (101..530), icons and pointers the program carries. Icons and
-// pointers are kept apart from bitmaps since their numbers overlap.
+// pointers are kept apart from bitmaps since their numbers overlap. The store draws none
+// of them itself: the layer above hands in its drawings once, at start (BitmapArt).
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -8,13 +9,21 @@
 
 namespace platform {
 
+// The drawings behind the numbers. size is empty for a number with no picture of its own,
+// which then loads a neutral grey square; draw makes the picture at exactly that size.
+struct BitmapArt {
+    QSize (*size)(int number) = nullptr;
+    QImage (*draw)(int number) = nullptr;
+    QIcon (*icon)(int number) = nullptr;
+    QCursor (*pointer)(int number) = nullptr;
+};
+// Until it is called, every number is a grey square, no icon and the arrow pointer.
+void setBitmapArt(const BitmapArt& art);
+
 QImage bitmap(int number);          // null image for an unknown number
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
-QIcon icon(int number);             // 102: the window icon, the program's icon
-// The program's icon at side x side pixels, the mascot magician in a round frame: the
-// windows' icon and the one the desktop shows for the installed program.
-QImage programIcon(int side);
+QIcon icon(int number);             // 102: the window icon
 QCursor pointer(int number);        // 101 hat, 114 "?", 115 transparent
 
 // How many numbers of 101..530 carry no picture of their own and load a neutral grey square.

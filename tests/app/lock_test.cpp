@@ -1,6 +1,6 @@
 // The confidentiality lock: the code word typed in a masked field, the refusal, a lock
 // that holds for the whole run on every window, and no secret page while it is on.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include "cards/cartes.h"
 #include "cards/pagescartes.h"
@@ -33,8 +33,8 @@ void expectLocked(FenetreTour* w, bool locked)
 
 class Lock : public ::testing::Test {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -87,7 +87,7 @@ TEST_P(Answers, OnlyTheWordInOneCaseOpensTheLock)
         EXPECT_EQ(w->textemessage, kRefusal);
     }
     expectLocked(w, !c.opens);
-    EXPECT_EQ(app::secretsVerrouilles(), !c.opens);
+    EXPECT_EQ(app::secretsLocked(), !c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeWord, Answers, ::testing::ValuesIn(kAnswers),

@@ -1,7 +1,7 @@
 // The commands of the left and bottom panels and of the Options menu: sound off and on,
 // full screen and back, the two documents, contact and web site, the calculator.
-#include "app/commandes.h"
-#include "app/verrou.h"
+#include "app/commands.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include <QApplication>
 #include <QTest>
@@ -44,8 +44,8 @@ SoundState soundOf(FenetreTour* w)
 
 class Options : public ::testing::TestWithParam<WindowId> {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 

@@ -1,10 +1,10 @@
 // The miscellaneous tricks built on numbers the spectator types or checks: N°49's sets and
 // their forced last showing, N°44's placements, N°107's decimals of pi and N°76's square.
 #include "miscwindow.h"
-#include "misc/tour44.h"
-#include "misc/tour49.h"
-#include "misc/tour76.h"
-#include "misc/tour107.h"
+#include "misc/tours/tour44.h"
+#include "misc/tours/tour49.h"
+#include "misc/tours/tour76.h"
+#include "misc/tours/tour107.h"
 #include "platform/bitmaps.h"
 #include "support/printlog.h"
 #include <QDate>

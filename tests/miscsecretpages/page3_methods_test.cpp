@@ -6,11 +6,11 @@
 #include "misc/carremagique.h"
 #include "misc/plateaux.h"
 #include "misc/reincarnation.h"
-#include "misc/tour107.h"
-#include "misc/tour110.h"
-#include "misc/tour7.h"
-#include "misc/tour73.h"
-#include "misc/tour94.h"
+#include "misc/tours/tour107.h"
+#include "misc/tours/tour110.h"
+#include "misc/tours/tour7.h"
+#include "misc/tours/tour73.h"
+#include "misc/tours/tour94.h"
 #include "support/pageshape.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>

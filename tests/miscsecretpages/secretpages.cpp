@@ -11,12 +11,12 @@ using namespace app::pages;
 
 std::vector<const TrickPages*> miscTricks()
 {
-    return PageLibrary::program().tricks(QStringLiteral("FORM2"));
+    return PageLibrary::program().tricks(QStringLiteral("misc"));
 }
 
 const Page& secretPage(int trick, int k)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("FORM2"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("misc"), trick);
     const Page* page = pages ? pages->find(PageKind::Secret, k) : nullptr;
     if (!page)
         throw std::runtime_error("N°" + std::to_string(trick) + " has no secret page " + std::to_string(k));
@@ -26,7 +26,7 @@ const Page& secretPage(int trick, int k)
 void expectSecretPageAsDescribed(const ExpectedSecretPage& expected)
 {
     SCOPED_TRACE(expected.caption);
-    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
+    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("misc"), expected.trick);
     ASSERT_NE(trick, nullptr);
     const PagePlace place = placeOf(*trick, PageKind::Secret, expected.k);
     EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));

@@ -13,7 +13,7 @@ namespace {
 
 QStringList pageLines(int trick, PageKind kind, int k)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("chiffres"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("numbers"), trick);
     if (!pages || !pages->find(kind, k))
         return {};
     return testsupport::linesOf(*pages->find(kind, k));

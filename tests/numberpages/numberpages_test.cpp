@@ -4,7 +4,7 @@
 // the confidentiality lock and the hidden print commands.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
 #include "support/mouse.h"
@@ -165,7 +165,7 @@ const std::vector<ExactLines>& exactLines()
 
 const TrickPages* numberTrick(int number)
 {
-    return PageLibrary::program().find(QStringLiteral("chiffres"), number);
+    return PageLibrary::program().find(QStringLiteral("numbers"), number);
 }
 
 } // namespace
@@ -276,7 +276,7 @@ protected:
     {
         const app::TrickInfo* row = fenetre->trickInfo(number);
         ASSERT_NE(row, nullptr);
-        fenetre->commencerTour(*row);
+        fenetre->commonStart(row->number);
     }
     QString secret(int trick, int k, int n) const
     {
@@ -409,7 +409,7 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
-    app::verrouiller();
+    app::lockSecrets();
     // From a secret page already shown the buttons would lead on: the lock stops them too.
     pageSuivante();
     EXPECT_EQ(legende(), secret(27, 1, 4));

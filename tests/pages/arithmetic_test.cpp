@@ -117,7 +117,7 @@ const PageLibrary& library() { return PageLibrary::program(); }
 
 QStringList secretLines(int trick, int page)
 {
-    const TrickPages* pages = library().find(QStringLiteral("chiffres"), trick);
+    const TrickPages* pages = library().find(QStringLiteral("numbers"), trick);
     if (!pages || !pages->find(PageKind::Secret, page))
         return {};
     return testsupport::linesOf(*pages->find(PageKind::Secret, page));
@@ -158,7 +158,7 @@ TEST(PageArithmetic, EveryWorkedEqualityOnEveryPageHolds)
                 for (const QString& line : testsupport::linesOf(page)) {
                     // N°44 counts a number's digits down by 2, from ten below zero: its
                     // "0 - 2 = 8" is a step of that count (checked with the trick's method).
-                    if (window == QLatin1String("FORM2") && trick->trick == 44
+                    if (window == QLatin1String("misc") && trick->trick == 44
                         && line.trimmed() == QLatin1String("0 - 2 = 8"))
                         continue;
                     auto matches = equality().globalMatch(line);

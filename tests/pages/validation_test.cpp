@@ -39,17 +39,17 @@ std::vector<ExpectedPage> expectedCardPages()
 TEST(PageFiles, EveryFileParses)
 {
     EXPECT_TRUE(library().errors().isEmpty()) << library().errors().join('\n').toStdString();
-    EXPECT_TRUE(library().windows().contains(QStringLiteral("cartes")));
+    EXPECT_TRUE(library().windows().contains(QStringLiteral("cards")));
 }
 
 TEST(PageFiles, CardTricksAgreeWithTheTrickList)
 {
     const app::TrickTable& table = cards::trickTable();
-    EXPECT_EQ(library().tricks(QStringLiteral("cartes")).size(), table.size());
+    EXPECT_EQ(library().tricks(QStringLiteral("cards")).size(), table.size());
     static const QRegularExpression partSuffix(QStringLiteral(" \\(\\d+/\\d+\\)$"));
     for (const app::TrickInfo& row : table) {
         SCOPED_TRACE(row.number);
-        const TrickPages* trick = library().find(QStringLiteral("cartes"), row.number);
+        const TrickPages* trick = library().find(QStringLiteral("cards"), row.number);
         ASSERT_NE(trick, nullptr) << "no page file";
         EXPECT_EQ(trick->effectPages, row.effectPages);
         EXPECT_EQ(trick->secretPages, row.secretPages);
@@ -122,7 +122,7 @@ TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
 {
     for (const ExpectedPage& expected : expectedCardPages()) {
-        const TrickPages* trick = library().find(QStringLiteral("cartes"), expected.trick);
+        const TrickPages* trick = library().find(QStringLiteral("cards"), expected.trick);
         ASSERT_NE(trick, nullptr) << expected.caption;
         expectPageAsDescribed(*trick, expected);
     }
@@ -130,10 +130,10 @@ TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
 
 TEST(PageFiles, PlaceExceptionsOfTheCardTricks)
 {
-    const TrickPages* n74 = library().find(QStringLiteral("cartes"), 74);
-    const TrickPages* n80 = library().find(QStringLiteral("cartes"), 80);
-    const TrickPages* n68 = library().find(QStringLiteral("cartes"), 68);
-    const TrickPages* n133 = library().find(QStringLiteral("cartes"), 133);
+    const TrickPages* n74 = library().find(QStringLiteral("cards"), 74);
+    const TrickPages* n80 = library().find(QStringLiteral("cards"), 80);
+    const TrickPages* n68 = library().find(QStringLiteral("cards"), 68);
+    const TrickPages* n133 = library().find(QStringLiteral("cards"), 133);
     ASSERT_TRUE(n74 && n80 && n68 && n133);
     EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).style, QStringLiteral("EF"));
     EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).caption, QStringLiteral("Tour N° 74 : Elimination parfaite (secret, page 1/1)"));

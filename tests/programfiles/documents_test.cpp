@@ -106,10 +106,10 @@ TEST_P(PrintedDocuments, TheBibliographyCommandPrintsTheWindowsBibliography)
 }
 
 const WindowCase windows[] = {
-    {WindowId::Form2, "FORM2", {134}, "Tours divers : bibliographie"},
-    {WindowId::Cartes, "cartes", {132, 133}, "Tours de cartes : bibliographie"},
-    {WindowId::Chiffres, "chiffres", {}, "La brivane des chiffres : bibliographie"},
-    {WindowId::Deajouer, "deajouer", {}, "Brivane avec dés : bibliographie"},
+    {WindowId::Form2, "misc", {134}, "Tours divers : bibliographie"},
+    {WindowId::Cartes, "cards", {132, 133}, "Tours de cartes : bibliographie"},
+    {WindowId::Chiffres, "numbers", {}, "La brivane des chiffres : bibliographie"},
+    {WindowId::Deajouer, "dice", {}, "Brivane avec dés : bibliographie"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, PrintedDocuments, ::testing::ValuesIn(windows),
@@ -124,7 +124,7 @@ TEST(PrintedDocumentFiles, ReadBackInOurReaderWithAccentsAndEveryHeading)
     QTextDocument document;
     ASSERT_TRUE(platform::loadProgramDocument(QStringLiteral("doc\\toura12.rtf"), document));
     const QString texte = document.toPlainText();
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cartes"), 12);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 12);
     ASSERT_NE(pages, nullptr);
     // Every heading of its pages, in the order the page buttons turn them.
     qsizetype from = 0;
