@@ -234,22 +234,40 @@ QImage zonedBack(const Recipe& r)
 }
 
 // Ten cards round a grey disc on black, with their counting numbers.
+// The clock trick's first layout as its screen lays it on black: eight cards on a ring
+// (places 1 to 8 clockwise from the top), two beside it (9 and 10), the grey disc after
+// them; each card with its place number in yellow.
 QImage clockLayout(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(r.width / 2.0, r.height / 2.0);
-    p.setBrush(QColor(150, 150, 150));
+    struct Place {
+        int face;
+        QPointF topLeft;   // on the trick's page
+    };
+    static const Place places[10] = {
+        {252, {165, 22}}, {266, {268, 62}}, {231, {315, 172}}, {241, {268, 276}}, {226, {165, 322}},
+        {256, {65, 276}}, {261, {15, 172}}, {259, {65, 62}},   {245, {402, 172}}, {223, {490, 172}},
+    };
+    const QPointF ringCentre(200, 220), disc(600, 220);
+    const qreal scale = std::min((r.width - 8.0) / 610, (r.height - 8.0) / 400);
+    const QPointF origin((r.width - 610 * scale) / 2 - 10 * scale, (r.height - 400 * scale) / 2 - 20 * scale);
+    auto at = [&](QPointF page) { return origin + page * scale; };
     p.setPen(Qt::NoPen);
-    p.drawEllipse(centre, 48, 48);
-    const int cards[] = {253, 222, 235, 244, 249, 230, 241, 259, 266, 247};
+    p.setBrush(QColor(120, 120, 120));
+    p.drawEllipse(at(disc), 20 * scale, 20 * scale);
     for (int i = 0; i < 10; ++i) {
-        const qreal angle = -M_PI / 2 + 2 * M_PI * i / 10;
-        const QPointF c = centre + QPointF(std::cos(angle) * 175, std::sin(angle) * 105);
-        drawCard(p, cards[i], QRectF(c.x() - 22, c.y() - 30, 44, 60));
-        const QPointF label = centre + QPointF(std::cos(angle) * 100, std::sin(angle) * 62);
-        centredText(p, QRectF(label.x() - 12, label.y() - 10, 24, 20), QString::number(i + 1), sansFont(15, true),
+        const QRectF card(at(places[i].topLeft), QSizeF(71, 96) * scale);
+        drawCard(p, places[i].face, card);
+        QPointF label;
+        if (i < 8) {
+            const QPointF towards = ringCentre - (places[i].topLeft + QPointF(35, 48));
+            label = card.center() + towards / std::hypot(towards.x(), towards.y()) * 64 * scale;
+        } else {
+            label = card.center() + QPointF(0, 64 * scale);
+        }
+        centredText(p, QRectF(label.x() - 12, label.y() - 10, 24, 20), QString::number(i + 1), sansFont(14, true),
                     QColor(255, 230, 0));
     }
     return image;
@@ -436,7 +454,7 @@ const Recipe recipes[] = {
     {442, 200, 130, packetSpread, "", 0, 0xffffffff, 7},
     {443, 200, 130, packetSpread, "", 0, 0xffffffff, 8},
     {444, 200, 130, packetSpread, "", 0, 0xffffffff, 9},
-    {446, 306, 74, cardRow, "253,222,235,244,249,230,241,259", 0, 0xffffffff, 1},
+    {446, 306, 74, cardRow, "249,245,241,237,233,229,225,221,217,253", 0, 0xffffffff, 1},
     {454, 583, 52, cardRow, "219,220,234,237,243,245,247,248,251,257,254,260,262,264,263,265,267,268", 0, 0xffffffff, 1},
     {455, 225, 47, cardRow, "219,237,231,244,250,249,260", 0, 0xffffffff, 1},
     {471, 209, 160, cardFan, "263,237,254,268", 0, 0xffffffff, 40},

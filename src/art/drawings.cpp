@@ -1,6 +1,7 @@
 // Drawings of the trick pages: numbers and lettering, number grids and columns, tokens,
 // dice, dials, the zodiac, coloured cards and screen-like boxes.
 #include "art/recipes.h"
+#include "art/espcards.h"
 
 #include <QPainterPath>
 #include <QStringList>
@@ -227,9 +228,8 @@ QImage tokens(const Recipe& r)
     return image;
 }
 
-// Tokens or labels round a ring: "label,label,...", every one in the palette or the colour
-// given by param: 0 palette ellipses, 1 letter dial with a target, 2 tokens some green,
-// 3 medallions, 4 discs ringed with numbers, 5 clock face with a red hand.
+// Tokens or labels round a ring, "label,label,...": param 2 the lettered discs of the ring
+// trick, a 'g' before the letter for a green one; param 5 a clock face with a red hand.
 QImage ring(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -239,60 +239,132 @@ QImage ring(const Recipe& r)
     const int n = int(labels.size());
     const QPointF centre(r.width / 2.0, r.height / 2.0);
     const qreal rx = r.width * 0.38, ry = r.height * 0.38;
-    if (r.param == 1 || r.param == 5) {
+    if (r.param == 5) {
         p.setPen(QPen(Qt::black, 2));
-        p.setBrush(r.param == 5 ? QColor(255, 250, 225) : QColor(235, 235, 255));
+        p.setBrush(QColor(255, 250, 225));
         p.drawEllipse(centre, r.width * 0.47, r.height * 0.47);
     }
     for (int i = 0; i < n; ++i) {
         const qreal angle = -M_PI / 2 + 2 * M_PI * i / n;
         const QPointF at = centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry);
-        switch (r.param) {
-        case 0:
-        case 3: {
-            const QRectF ellipse(at.x() - r.width * 0.12, at.y() - r.height * 0.07, r.width * 0.24, r.height * 0.14);
-            p.setPen(QPen(r.param == 3 ? (i == 0 ? QColor(220, 0, 0) : palette[(i + 1) % 10]) : palette[i % 10].darker(150), 3));
-            p.setBrush(r.param == 3 ? QColor(Qt::white) : palette[i % 10].lighter(150));
-            p.drawEllipse(ellipse);
-            centredText(p, ellipse, labels[i], sansFont(12, true), Qt::black);
-            break;
-        }
-        case 1:
-        case 5:
-            centredText(p, QRectF(at.x() - 15, at.y() - 15, 30, 30), labels[i], sansFont(r.param == 5 ? 20 : 18, true),
-                        r.param == 5 ? QColor(Qt::black) : palette[i % 10].darker(120));
-            break;
-        case 2:
-            drawToken(p, at, std::min(r.width, r.height) * 0.09, labels[i].startsWith(QLatin1Char('g')) ? QColor(30, 160, 60) : QColor(200, 200, 200),
-                      labels[i].mid(1));
-            break;
-        case 4: {
-            drawToken(p, at, std::min(r.width, r.height) * 0.11, palette[i % 10], labels[i], Qt::white);
-            const QPointF outer = centre + QPointF(std::cos(angle) * rx * 1.28, std::sin(angle) * ry * 1.28);
-            centredText(p, QRectF(outer.x() - 12, outer.y() - 9, 24, 18), QString::number((i + 1) * 7 % 20 + 1),
-                        sansFont(12, true), Qt::black);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (r.param == 1) {
-        p.setPen(QPen(QColor(200, 0, 0), 2));
-        p.setBrush(Qt::NoBrush);
-        for (int k = 1; k <= 3; ++k)
-            p.drawEllipse(centre, r.width * 0.07 * k, r.height * 0.07 * k);
-        p.setBrush(QColor(200, 0, 0));
-        p.drawEllipse(centre, 4, 4);
+        if (r.param == 5)
+            centredText(p, QRectF(at.x() - 15, at.y() - 15, 30, 30), labels[i], sansFont(20, true), Qt::black);
+        else   // light blue, or green once turned
+            drawToken(p, at, std::min(r.width, r.height) * 0.09,
+                      labels[i].startsWith(QLatin1Char('g')) ? QColor(0, 255, 0) : QColor(128, 128, 255), labels[i].mid(1));
     }
     if (r.param == 5) {
         p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-        const int hand = QString::fromUtf8(r.text).count(QLatin1Char(',')) == 11 ? 4 : 0;
+        const int hand = n == 12 ? 4 : 0;
         const qreal angle = -M_PI / 2 + 2 * M_PI * hand / 12;
         p.drawLine(centre, centre + QPointF(std::cos(angle) * rx * 0.75, std::sin(angle) * ry * 0.75));
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
         p.drawEllipse(centre, 5, 5);
+    }
+    return image;
+}
+
+// The letter dials of the wizard's clock tricks as they stand on the screen: twelve sectors
+// round a disc. Text: the letters counter-clockwise from the sector left of the top (the
+// order the tricks list them), then '|' the colours of the lines, the disc and its rim.
+QImage letterDial(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList spec = parts(r.text, '|');
+    const QStringList letters = spec[0].split(QLatin1Char(','));
+    const QColor lines = QColor::fromString(spec.value(1)), disc = QColor::fromString(spec.value(2)),
+                 rim = QColor::fromString(spec.value(3));
+    const QPointF centre(r.width / 2.0, r.height / 2.0);
+    const qreal radius = std::min(r.width, r.height) / 2.0 - 3;
+    p.setPen(QPen(lines, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius, radius);
+    for (int k = 0; k < 6; ++k) {
+        const qreal angle = k * M_PI / 6;
+        const QPointF reach(std::cos(angle) * radius, std::sin(angle) * radius);
+        p.drawLine(centre - reach, centre + reach);
+    }
+    p.setPen(QPen(rim, 1.5));
+    p.setBrush(disc);
+    p.drawEllipse(centre, radius / 2, radius / 2);
+    for (int i = 0; i < letters.size(); ++i) {
+        const qreal angle = -M_PI / 2 - M_PI / 12 - i * M_PI / 6;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.76;
+        centredText(p, QRectF(at.x() - 14, at.y() - 12, 28, 24), letters[i], serifFont(17, true), QColor(78, 118, 112));
+    }
+    return image;
+}
+
+// The five discs of the "1 to 14" trick as its screen lays them, three above and two
+// below, each with its key number in the middle and six numbers round it. Text: per disc,
+// "key:top,bottom,upper right,upper left,lower left,lower right", discs separated by ';'.
+QImage numberDiscs(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList discs = parts(r.text, ';');
+    const qreal radius = std::min(r.width / 6.6, r.height / 4.3);
+    const QPointF places[] = {{-0.1, -0.7}, {-0.1, 0.7}, {0.55, -0.35}, {-0.62, -0.35}, {-0.6, 0.35}, {0.55, 0.35}};
+    const QFont font = serifFont(int(radius * 0.36), true);
+    for (int d = 0; d < discs.size(); ++d) {
+        const bool top = d < 3;
+        const QPointF centre(top ? r.width * (0.18 + 0.32 * d) : r.width * (0.34 + 0.32 * (d - 3)),
+                             top ? radius + 3 : r.height - radius - 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 128));
+        p.drawEllipse(centre + QPointF(3, 3), radius, radius);
+        p.setPen(QPen(QColor(78, 118, 112), 1));
+        p.setBrush(QColor(128, 128, 190));
+        p.drawEllipse(centre, radius, radius);
+        const QStringList keyAndRing = discs[d].split(QLatin1Char(':'));
+        const QStringList ring = keyAndRing.value(1).split(QLatin1Char(','));
+        centredText(p, QRectF(centre.x() - 12, centre.y() - 10, 24, 20), keyAndRing[0], font, Qt::black);
+        for (int k = 0; k < ring.size() && k < 6; ++k) {
+            const QPointF at = centre + places[k] * radius;
+            centredText(p, QRectF(at.x() - 12, at.y() - 10, 24, 20), ring[k], font, Qt::black);
+        }
+    }
+    return image;
+}
+
+// The nine medallions of the reincarnation trick on their grey ring, clockwise from the
+// top, with the trick's rim colours and yellow faces; text gives the towns ("" for none).
+QImage medallions(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QStringList towns = parts(r.text, ',');
+    static const QColor rims[9] = {QColor(255, 0, 0),     QColor(0, 0, 255),   QColor(0, 128, 0),
+                                   QColor(255, 128, 192), QColor(128, 64, 0),  QColor(128, 0, 128),
+                                   QColor(217, 210, 0),   QColor(255, 255, 255), QColor(0, 0, 0)};
+    const QPointF centre(r.width / 2.0, r.height / 2.0);
+    const qreal rx = r.width * 0.37, ry = r.height * 0.39;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 210, 210));
+    p.drawEllipse(centre, rx * 1.16, ry * 1.16);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, rx * 0.58, ry * 0.58);
+    const QSizeF size(r.width * 0.25, r.height * 0.13);
+    QString longest;
+    for (const QString& town : towns)
+        longest = town.size() > longest.size() ? town : longest;
+    const QFont font = fittingFont(longest, size - QSizeF(12, 8), false, true, false);
+    for (int i = 0; i < 9; ++i) {
+        const qreal angle = -M_PI / 2 + 2 * M_PI * i / 9;
+        const QPointF at = centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry);
+        const QRectF face(at - QPointF(size.width() / 2, size.height() / 2), size);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(192, 192, 192));
+        p.drawEllipse(face.translated(3, 3));
+        p.setPen(QPen(rims[i], 3));
+        p.setBrush(QColor(255, 255, 145));
+        p.drawEllipse(face);
+        centredText(p, face, towns.value(i), font, Qt::black);
     }
     return image;
 }
@@ -401,11 +473,14 @@ QImage counter(const Recipe& r)
 }
 
 // A die's net as a cross of six faces; framed marks the face framed in red (-1 none).
+// The unfolded die of the dice game as its screen lays it, three squares wide and four
+// tall: 2 on top, then 4, 6 and 3 across, then 5 and 1 down; framed names a square of that
+// order (3 the right one, 2 the centre), -1 none.
 void drawNet(QPainter& p, const QRectF& box, QColor body, int framed)
 {
-    const qreal s = std::min(box.width() / 4, box.height() / 3);
-    const QPoint cells[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 2}};
-    const int points[] = {2, 3, 1, 4, 6, 5};
+    const qreal s = std::min(box.width() / 3, box.height() / 4);
+    const QPoint cells[] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {1, 3}};
+    const int points[] = {2, 4, 6, 3, 5, 1};
     for (int i = 0; i < 6; ++i) {
         const QRectF face(box.x() + cells[i].x() * s, box.y() + cells[i].y() * s, s, s);
         drawDieFace(p, face, points[i], body);
@@ -427,9 +502,9 @@ QImage netsBoard(const Recipe& r)
     const qreal h = r.height - 8;
     const bool withGreen = r.param == 3;
     if (withGreen)
-        drawNet(p, QRectF(4, 4, h * 4 / 3, h), QColor(30, 160, 70), 3);
+        drawNet(p, QRectF(r.width * 0.2 - h * 3 / 8, 4, h * 3 / 4, h), QColor(30, 160, 70), 3);
     drawCounter(p, QRectF(r.width / 2.0 - 30 + (withGreen ? 0 : -80), r.height / 2.0 - 30, 60, 60), QString::fromUtf8(r.text));
-    drawNet(p, QRectF(r.width - 4 - h * 4 / 3, 4, h * 4 / 3, h), QColor(40, 80, 210), withGreen ? -1 : 2);
+    drawNet(p, QRectF(r.width * 0.8 - h * 3 / 8, 4, h * 3 / 4, h), QColor(40, 80, 210), withGreen ? -1 : 2);
     return image;
 }
 
@@ -449,88 +524,69 @@ QImage diceScreen(const Recipe& r)
     return image;
 }
 
-// Colour swatches in a row or column: "colour names" as letters, param 1 for a column;
-// an optional '|' part gives labels.
+// Colour swatches, the tricks' own colours as "#rrggbb" names separated by commas: param
+// 0 a row, 1 a column, 2 a square of two rows (the cards of the four-colour trick).
 QImage swatches(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const QStringList spec = parts(r.text, '|');
-    const QString colours = spec[0];
-    const QStringList labels = spec.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList colours = parts(r.text, ',');
     const int n = int(colours.size());
-    const bool column = r.param == 1;
-    const bool cards = r.param == 2;
+    const int across = r.param == 1 ? 1 : r.param == 2 ? (n + 1) / 2 : n;
+    const int down = (n + across - 1) / across;
+    const qreal w = (r.width - 8.0) / across, h = (r.height - 8.0) / down;
     for (int i = 0; i < n; ++i) {
-        QColor c;
-        switch (colours[i].unicode()) {
-        case 'k': c = QColor(0, 0, 0); break;
-        case 'r': c = QColor(220, 20, 20); break;
-        case 'g': c = QColor(20, 160, 50); break;
-        case 'b': c = QColor(30, 70, 220); break;
-        case 'y': c = QColor(245, 210, 0); break;
-        case 'o': c = QColor(245, 140, 0); break;
-        case 'v': c = QColor(140, 50, 180); break;
-        default: c = QColor(128, 128, 128); break;
-        }
-        QRectF box = column ? QRectF(4, 4 + i * (r.height - 8.0) / n, r.width - 8, (r.height - 8.0) / n)
-                            : QRectF(4 + i * (r.width - 8.0) / n, 4, (r.width - 8.0) / n, r.height - 8);
-        box = box.adjusted(3, 3, -3, -3);
+        const QRectF box = QRectF(4 + (i % across) * w, 4 + (i / across) * h, w, h).adjusted(3, 3, -3, -3);
         p.setPen(QPen(Qt::black, 1));
-        p.setBrush(c);
-        if (cards)
-            p.drawRoundedRect(box, 6, 6);
-        else
-            p.drawRect(box);
-        if (i < labels.size())
-            centredText(p, box, labels[i], sansFont(int(std::min(box.width(), box.height()) * 0.45), true),
-                        c.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white));
+        p.setBrush(QColor::fromString(colours[i]));
+        p.drawRect(box);
     }
     return image;
 }
 
-// The colour bars above the row of boxes.
+// The colour bars above the row of boxes, as the colours trick lays them: red, green,
+// yellow, pink and blue bars in the order of the words above them, and its five blue boxes.
 QImage barsAndBoxes(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    const QColor colours[] = {QColor(220, 20, 20), QColor(30, 70, 220), QColor(20, 160, 50), QColor(245, 210, 0), QColor(140, 50, 180)};
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 128, 192), QColor(0, 0, 255)};
     const qreal w = (r.width - 20.0) / 5;
     for (int i = 0; i < 5; ++i) {
-        p.fillRect(QRectF(10 + i * w + 4, 8, w - 8, r.height * 0.5), colours[i]);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(10 + i * w + 8, r.height * 0.64, w - 16, r.height * 0.28));
+        p.fillRect(QRectF(10 + i * w + 2, 8, w - 4, r.height * 0.5), colours[i]);
+        p.fillRect(QRectF(10 + i * w + 1, r.height * 0.72, w - 2, r.height * 0.18), QColor(20, 20, 255));
     }
     return image;
 }
 
-// Symbol cards: circle, square, triangle, cross, waves, star; text gives key letters.
+// The six ESP cards in the order and with the keys of art::espCards; param 1 writes each
+// card's key under its symbol.
 QImage symbolCards(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QStringList keys = parts(r.text, ',');
+    const bool keys = r.param == 1;
     const qreal w = (r.width - 14.0) / 6;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < espCards.size(); ++i) {
+        const EspCard& esp = espCards[i];
         const QRectF card(4 + i * (w + 1), 4, w - 4, r.height - 8);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(255, 250, 235));
         p.drawRoundedRect(card, 5, 5);
-        const QPointF c = card.center() - QPointF(0, keys.size() > 1 ? 8 : 0);
+        const QPointF c = card.center() - QPointF(0, keys ? 8 : 0);
         const qreal s = w * 0.3;
         p.setPen(QPen(QColor(20, 40, 160), 4));
         p.setBrush(Qt::NoBrush);
-        switch (i) {
-        case 0: p.drawEllipse(c, s, s); break;
-        case 1: p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
-        case 2: p.drawPolygon(QPolygonF{c + QPointF(0, -s), c + QPointF(s, s), c + QPointF(-s, s)}); break;
-        case 3:
+        switch (esp.symbol) {
+        case EspSymbol::circle: p.drawEllipse(c, s, s); break;
+        case EspSymbol::square: p.drawRect(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s)); break;
+        case EspSymbol::triangle: p.drawPolygon(QPolygonF{c + QPointF(0, -s), c + QPointF(s, s), c + QPointF(-s, s)}); break;
+        case EspSymbol::cross:
             p.drawLine(c + QPointF(0, -s), c + QPointF(0, s));
             p.drawLine(c + QPointF(-s, 0), c + QPointF(s, 0));
             break;
-        case 4:
+        case EspSymbol::waves:
             for (int k = -1; k <= 1; ++k) {
                 QPainterPath wave;
                 wave.moveTo(c + QPointF(-s, k * s * 0.6));
@@ -538,7 +594,7 @@ QImage symbolCards(const Recipe& r)
                 p.drawPath(wave);
             }
             break;
-        default: {
+        case EspSymbol::star: {
             QPolygonF star;
             for (int k = 0; k < 10; ++k) {
                 const qreal radius = k % 2 ? s * 0.45 : s * 1.1;
@@ -549,9 +605,9 @@ QImage symbolCards(const Recipe& r)
             break;
         }
         }
-        if (keys.size() > 1)
-            centredText(p, QRectF(card.x(), card.bottom() - 22, card.width(), 20), keys.value(i), sansFont(16, true),
-                        QColor(200, 0, 0));
+        if (keys)
+            centredText(p, QRectF(card.x(), card.bottom() - 22, card.width(), 20), QString(QLatin1Char(esp.key)),
+                        sansFont(16, true), QColor(200, 0, 0));
     }
     return image;
 }
@@ -752,8 +808,9 @@ QImage ageCards(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    const QStringList cards = parts(r.text, '|');
     const qreal w = (r.width - 25.0) / 4;
-    for (int card = 0; card < 4; ++card) {
+    for (int card = 0; card < cards.size(); ++card) {
         const QRectF box(5 + card * (w + 5), 5, w, r.height - 10);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(250, 225, 60));
@@ -761,15 +818,15 @@ QImage ageCards(const Recipe& r)
         centredText(p, QRectF(box.x(), box.y() + 2, w, 30), QString(QChar(u'A' + card)), sansFont(22, true), QColor(180, 0, 0));
         p.setFont(monoFont(18, true));
         p.setPen(Qt::black);
-        int shown = 0;
-        for (int n = 1; n < 16 && shown < 8; ++n)
-            if (n & (1 << card))
-                p.drawText(QRectF(box.x(), box.y() + 36 + shown++ * 30, w, 28), Qt::AlignCenter, QString::number(n));
+        const QStringList numbers = cards[card].split(QLatin1Char(','));
+        for (int k = 0; k < numbers.size(); ++k)
+            p.drawText(QRectF(box.x(), box.y() + 36 + k * 30, w, 28), Qt::AlignCenter, numbers[k]);
     }
     return image;
 }
 
-// The first age card: odd numbers 1..127 in eight columns, with its row of tabs.
+// The first age card: odd numbers 1..127 down eight columns, as the age trick prints its
+// card A, with its row of tabs.
 QImage oddNumbersCard(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -786,7 +843,7 @@ QImage oddNumbersCard(const Recipe& r)
     p.setFont(monoFont(17, true));
     const qreal cw = (r.width - 8.0) / 8, lh = (r.height - 32.0) / 8;
     for (int i = 0; i < 64; ++i)
-        p.drawText(QRectF(4 + (i % 8) * cw, 28 + (i / 8) * lh, cw, lh), Qt::AlignCenter, QString::number(2 * i + 1));
+        p.drawText(QRectF(4 + (i / 8) * cw, 28 + (i % 8) * lh, cw, lh), Qt::AlignCenter, QString::number(2 * i + 1));
     return image;
 }
 
@@ -813,49 +870,49 @@ QImage pyramid(const Recipe& r)
     return image;
 }
 
-// A calendar page of one month.
+// A calendar page of one month, weeks from Sunday as the calendar trick prints them: text
+// "month|days", param the weekday of the 1st (0 Sunday).
 QImage calendarPage(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    const QStringList spec = parts(r.text, '|');
     p.fillRect(QRectF(0, 0, r.width, 36), QColor(200, 30, 30));
-    centredText(p, QRectF(0, 0, r.width, 36), QString::fromUtf8(r.text), serifFont(22, true), Qt::white);
-    static const char* const days[] = {"L", "M", "M", "J", "V", "S", "D"};
-    const qreal cw = r.width / 7.0, lh = (r.height - 60.0) / 6;
-    for (int d = 0; d < 7; ++d)
-        centredText(p, QRectF(d * cw, 38, cw, 20), QString::fromLatin1(days[d]), sansFont(13, true), d == 6 ? QColor(200, 0, 0) : QColor(Qt::black));
+    centredText(p, QRectF(0, 0, r.width, 36), spec[0], serifFont(22, true), Qt::white);
+    static const char* const days[] = {"D", "L", "M", "M", "J", "V", "S"};
     const int firstDay = r.param;
-    for (int day = 1; day <= 31; ++day) {
+    const int length = spec.value(1).toInt();
+    const int weeks = (firstDay + length + 6) / 7;
+    const qreal cw = r.width / 7.0, lh = (r.height - 61.0) / weeks;
+    for (int d = 0; d < 7; ++d)
+        centredText(p, QRectF(d * cw, 38, cw, 20), QString::fromLatin1(days[d]), sansFont(13, true), d == 0 ? QColor(200, 0, 0) : QColor(Qt::black));
+    for (int day = 1; day <= length; ++day) {
         const int cell = firstDay + day - 1;
         const QRectF box((cell % 7) * cw, 60 + (cell / 7) * lh, cw, lh);
         p.setPen(QColor(180, 180, 180));
         p.drawRect(box);
-        centredText(p, box, QString::number(day), sansFont(14), cell % 7 == 6 ? QColor(200, 0, 0) : QColor(Qt::black));
+        centredText(p, box, QString::number(day), sansFont(14), cell % 7 == 0 ? QColor(200, 0, 0) : QColor(Qt::black));
     }
     return image;
 }
 
-// Matches laid out as a square, three a side.
+// The matches of the square puzzle as the trick lays them: four rows of slots, text gives
+// the slots holding a match in each row ("k,k,...;..."), the corner piles counting for two
+// sides so that every side counts ten.
 QImage matches(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    auto match = [&](QPointF from, QPointF to) {
-        p.setPen(QPen(QColor(230, 200, 140), 5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(from, to);
-        const QPointF head = from + (to - from) * 0.02;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 20, 20));
-        p.drawEllipse(head, 4.5, 4.5);
-    };
-    const qreal side = 40, left = (r.width - 3 * side) / 2, top = (r.height - 3 * side) / 2;
-    for (int i = 0; i < 3; ++i) {
-        match(QPointF(left + i * side + 3, top), QPointF(left + (i + 1) * side - 3, top));
-        match(QPointF(left + i * side + 3, top + 3 * side), QPointF(left + (i + 1) * side - 3, top + 3 * side));
-        match(QPointF(left, top + i * side + 3), QPointF(left, top + (i + 1) * side - 3));
-        match(QPointF(left + 3 * side, top + i * side + 3), QPointF(left + 3 * side, top + (i + 1) * side - 3));
-    }
+    const QStringList rows = parts(r.text, ';');
+    // The trick's slots stand 20 pixels apart and its rows 100: the picture keeps the proportion.
+    const qreal step = (r.width - 12.0) / 26, rowStep = (r.height - 8.0) / (rows.size() - 0.3);
+    const qreal matchWidth = std::max(2.0, step * 0.55), matchHeight = rowStep * 0.7;
+    for (int row = 0; row < rows.size(); ++row)
+        for (const QString& slot : rows[row].split(QLatin1Char(','))) {
+            const QRectF match(6 + (slot.toInt() - 2) * step, 4 + row * rowStep, matchWidth, matchHeight);
+            p.fillRect(match, QColor(255, 255, 0));
+            p.fillRect(QRectF(match.topLeft(), QSizeF(matchWidth, matchHeight * 0.21)), QColor(255, 0, 0));
+        }
     return image;
 }
 
@@ -905,6 +962,8 @@ QImage glasses(const Recipe& r)
     return image;
 }
 
+// The inn's table as the dinner trick lays it: seven plates along each side and three at
+// the left end (param is the number of plates, seventeen).
 QImage tableWithPlates(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -914,23 +973,77 @@ QImage tableWithPlates(const Recipe& r)
     p.setPen(QPen(QColor(110, 60, 20), 3));
     p.setBrush(QColor(170, 110, 50));
     p.drawRoundedRect(table, 20, 20);
-    const int count = r.param;
-    for (int i = 0; i < count; ++i) {
-        const qreal t = double(i) / count;
-        QPointF at;
-        if (t < 0.35)
-            at = QPointF(table.x() + 20 + t / 0.35 * (table.width() - 40), table.y() + 16);
-        else if (t < 0.5)
-            at = QPointF(table.right() - 16, table.y() + 16 + (t - 0.35) / 0.15 * (table.height() - 32));
-        else if (t < 0.85)
-            at = QPointF(table.right() - 20 - (t - 0.5) / 0.35 * (table.width() - 40), table.bottom() - 16);
-        else
-            at = QPointF(table.x() + 16, table.bottom() - 16 - (t - 0.85) / 0.15 * (table.height() - 32));
+    const int ends = 3, side = (r.param - ends) / 2;
+    std::vector<QPointF> plates;
+    const qreal left = table.x() + 44, step = (table.width() - 60) / (side - 1);
+    for (int k = 0; k < side; ++k) {
+        plates.emplace_back(left + k * step, table.y() + 16);
+        plates.emplace_back(left + k * step, table.bottom() - 16);
+    }
+    for (int k = 0; k < ends; ++k)
+        plates.emplace_back(table.x() + 16, table.center().y() + (k - 1) * 30);
+    for (const QPointF& at : plates) {
         p.setPen(QPen(QColor(160, 160, 160), 1));
         p.setBrush(Qt::white);
         p.drawEllipse(at, 11, 11);
         p.drawEllipse(at, 6, 6);
     }
+    return image;
+}
+
+// The hats-and-rabbits table: a hat over each column and before each row, the numbers 1
+// to 25 in red, and a red frame where a row's hat and a column's hat share a colour. Text:
+// the five top hats' colours, '|', the five left hats' colours (k black, r red, y yellow,
+// g green, b blue).
+QImage hatTable(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    const QStringList spec = parts(r.text, '|');
+    const QString top = spec.value(0).leftJustified(5, QLatin1Char('k')), left = spec.value(1).leftJustified(5, QLatin1Char('k'));
+    auto colour = [](QChar c) {
+        switch (c.unicode()) {
+        case 'r': return QColor(255, 0, 0);
+        case 'y': return QColor(255, 255, 0);
+        case 'g': return QColor(0, 255, 0);
+        case 'b': return QColor(20, 20, 255);
+        default: return QColor(0, 0, 0);
+        }
+    };
+    const qreal cw = (r.width - 2.0) / 6, ch = (r.height - 2.0) / 6;
+    auto cell = [&](int row, int column) { return QRectF(1 + column * cw, 1 + row * ch, cw, ch); };
+    auto hat = [&](const QRectF& box, QColor c) {
+        const QPointF m = box.center();
+        const qreal h = std::min(cw, ch) * 0.27;
+        p.fillRect(QRectF(m.x() - h, m.y() - h + 2, 2 * h, 2 * h), c);
+        p.fillRect(QRectF(m.x() - h * 1.35, m.y() - h - 2, h * 2.7, 2), c);
+        if (c.lightness() > 200) {   // a pale hat keeps its shape on the white ground
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(m.x() - h, m.y() - h + 2, 2 * h, 2 * h));
+        }
+    };
+    const QColor lines(20, 20, 255);
+    p.setPen(QPen(lines, 1));
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            if (row > 0 || column > 0)
+                p.drawRect(cell(row, column));
+    const QFont font = monoFont(int(ch * 0.5), true);
+    for (int k = 0; k < 5; ++k) {
+        hat(cell(0, k + 1), colour(top[k]));
+        hat(cell(k + 1, 0), colour(left[k]));
+    }
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const QRectF box = cell(row + 1, column + 1);
+            centredText(p, box, QString::number(5 * row + column + 1), font, QColor(255, 0, 0));
+            if (top[column] == left[row]) {
+                p.setPen(QPen(QColor(255, 0, 0), 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box.adjusted(3, 3, -3, -3));
+            }
+        }
     return image;
 }
 
@@ -997,23 +1110,46 @@ QImage wordTiles(const Recipe& r)
     return image;
 }
 
-// Line symbols of eight kinds in a strip.
+// The eight symbols of the symbols trick in the order its page names them (circle, cross,
+// hourglass, triangle, square, grid, waves, star), drawn to its own shapes.
 QImage lineSymbols(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // The symbols trick's colours in turn: black, red, green, blue.
+    const QColor colours[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0), QColor(20, 20, 255)};
     const qreal w = (r.width - 4.0) / 8;
+    const qreal unit = (r.height - 8.0) / 60;   // the trick draws each symbol in a 60 x 60 square
     for (int i = 0; i < 8; ++i) {
-        const QRectF cell(2 + i * w + 4, 6, w - 8, r.height - 12);
-        p.setPen(QPen(i < 4 ? QColor(Qt::black) : QColor(200, 0, 0), 3));
+        p.save();
+        p.translate(2 + (i + 0.5) * w, r.height / 2.0);
+        p.scale(unit, unit);
+        p.setPen(QPen(colours[i % 4], 2.5 / unit));
         p.setBrush(Qt::NoBrush);
-        switch (i % 4) {
-        case 0: p.drawLine(cell.topLeft() + QPointF(0, cell.height() / 2), cell.topRight() + QPointF(0, cell.height() / 2)); break;
-        case 1: p.drawLine(cell.center() - QPointF(0, cell.height() / 2), cell.center() + QPointF(0, cell.height() / 2)); break;
-        case 2: p.drawEllipse(cell.center(), cell.height() / 2, cell.height() / 2); break;
-        default: p.drawPolygon(QPolygonF{QPointF(cell.center().x(), cell.top()), cell.bottomRight(), cell.bottomLeft()}); break;
+        auto path = [&p](std::initializer_list<QPointF> points) { p.drawPolyline(QPolygonF(points)); };
+        switch (i) {
+        case 0: p.drawEllipse(QPointF(0, 0), 30, 30); break;                               // cercle
+        case 1: path({{-30, 0}, {30, 0}}); path({{0, -30}, {0, 30}}); break;               // croix
+        case 2: path({{-30, -30}, {30, -30}, {-30, 30}, {30, 30}, {-30, -30}}); break;     // sablier
+        case 3: path({{0, -30}, {-30, 30}, {30, 30}, {0, -30}}); break;                    // triangle
+        case 4: p.drawRect(QRectF(-30, -30, 60, 60)); break;                               // carré
+        case 5:                                                                            // grille
+            for (qreal d : {-15.0, 15.0}) {
+                path({{-30, d}, {30, d}});
+                path({{d, -30}, {d, 30}});
+            }
+            break;
+        case 6:                                                                            // ondes
+            for (qreal b : {-10.0, 0.0, 10.0})
+                path({{-30, b}, {-10, b - 5}, {10, b}, {30, b - 5}});
+            break;
+        default:                                                                           // étoile
+            path({{0, -30}, {10, -15}, {30, -15}, {20, 0}, {30, 15}, {10, 15}, {0, 30}, {-10, 15}, {-30, 15}, {-20, 0},
+                  {-30, -15}, {-10, -15}, {0, -30}});
+            break;
         }
+        p.restore();
     }
     return image;
 }
@@ -1035,20 +1171,27 @@ QImage coloredPairs(const Recipe& r)
     return image;
 }
 
-// Twelve coloured squares, one marked with a cross.
+// The twelve squares of the divining colours in the trick's colours and places, the white
+// dot on square param (row by row from 0).
 QImage colouredSquares(const Recipe& r)
 {
     QImage image = canvas(r);
     QPainter p(&image);
+    static const QColor colours[12] = {
+        QColor(0, 0, 255),   QColor(255, 255, 20), QColor(128, 255, 0),   QColor(255, 128, 192),
+        QColor(255, 128, 0), QColor(128, 64, 0),   QColor(78, 118, 112),  QColor(255, 0, 0),
+        QColor(0, 128, 0),   QColor(190, 190, 190), QColor(128, 0, 128), QColor(0, 0, 0),
+    };
     const int columns = 4;
     const qreal cw = (r.width - 8.0) / columns, ch = (r.height - 8.0) / 3;
     for (int i = 0; i < 12; ++i) {
         const QRectF box(4 + (i % columns) * cw + 4, 4 + (i / columns) * ch + 4, cw - 8, ch - 8);
-        p.fillRect(box, palette[i % 10]);
+        p.fillRect(box, colours[i]);
         if (i == r.param) {
-            p.setPen(QPen(Qt::black, 3));
-            p.drawLine(box.topLeft(), box.bottomRight());
-            p.drawLine(box.topRight(), box.bottomLeft());
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(box.center(), box.height() / 4, box.height() / 4);
         }
     }
     return image;
@@ -1072,7 +1215,8 @@ QImage nineColouredCards(const Recipe& r)
     return image;
 }
 
-// Envelopes in an open case, each with a coloured sticker.
+// The prepared case of the three-colours test: envelopes J, R and V from left to right,
+// each with its sticker on the front in the trick's yellow, red and green.
 QImage envelopeCase(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -1081,7 +1225,7 @@ QImage envelopeCase(const Recipe& r)
     p.setPen(QPen(QColor(70, 40, 10), 2));
     p.setBrush(QColor(130, 80, 30));
     p.drawRoundedRect(QRectF(10, 40, r.width - 20, r.height - 50), 8, 8);
-    const QColor stickers[] = {QColor(220, 20, 20), QColor(30, 70, 220), QColor(245, 210, 0)};
+    const QColor stickers[] = {QColor(250, 255, 130), QColor(255, 0, 0), QColor(0, 255, 0)};
     for (int i = 0; i < 3; ++i) {
         const QRectF envelope(30 + i * 75, 15 + i * 6, 80, 100);
         p.setPen(QPen(QColor(150, 150, 150), 1));
@@ -1090,7 +1234,7 @@ QImage envelopeCase(const Recipe& r)
         p.drawLine(envelope.topLeft(), envelope.center());
         p.drawLine(envelope.topRight(), envelope.center());
         p.setBrush(stickers[i]);
-        p.setPen(Qt::NoPen);
+        p.setPen(QPen(stickers[i].darker(130), 1));
         p.drawEllipse(envelope.center() + QPointF(0, 22), 10, 10);
     }
     p.setPen(QPen(QColor(70, 40, 10), 2));
@@ -1099,7 +1243,10 @@ QImage envelopeCase(const Recipe& r)
     return image;
 }
 
-// Hands with numbered fingers: param 0 card 1, 1 with a gold ring, 2 every phalanx numbered.
+// The cards of hands, left hand (MG) then right hand (MD), backs seen, thumbs inwards:
+// param 0 card 1; 1 card 7 with the ring on the first phalanx (at the base) of the left
+// index, the example of the pages; 2 the code, each finger's number (thumb 1 to little
+// finger 5) over its tip and its phalanxes numbered 1 to 3 from the base.
 QImage hands(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -1117,14 +1264,17 @@ QImage hands(const Recipe& r)
             const qreal length = finger == 1 || finger == 2 ? 62 : 52;
             const QRectF f(fx, 88 - length, 12, length);
             p.drawRoundedRect(f, 6, 6);
-            if (r.param == 2)
+            const int value = side == 0 ? 5 - finger : 2 + finger;   // the index stands by the thumb
+            if (r.param == 2) {
                 for (int k = 0; k < 3; ++k)
-                    centredText(p, QRectF(f.x() - 2, f.y() + k * length / 3, 16, length / 3),
-                                QString::number(finger * 3 + k + 1), sansFont(9, true), QColor(0, 0, 150));
-            if (r.param == 1 && side == 0 && finger == 2) {
+                    centredText(p, QRectF(f.x() - 2, f.y() + k * length / 3, 16, length / 3), QString::number(3 - k),
+                                sansFont(9, true), QColor(0, 0, 150));
+                centredText(p, QRectF(f.x() - 3, f.y() - 16, 18, 15), QString::number(value), sansFont(11, true), QColor(200, 0, 0));
+            }
+            if (r.param == 1 && side == 0 && value == 2) {
                 p.save();
                 p.setPen(QPen(QColor(210, 170, 0), 4));
-                p.drawLine(QPointF(f.x(), f.bottom() - 18), QPointF(f.right(), f.bottom() - 18));
+                p.drawLine(QPointF(f.x(), f.bottom() - length / 6), QPointF(f.right(), f.bottom() - length / 6));
                 p.restore();
             }
         }
@@ -1134,11 +1284,14 @@ QImage hands(const Recipe& r)
         p.drawRoundedRect(QRectF(-6, -40, 13, 42), 6, 6);
         p.restore();
         if (r.param == 2)
+            centredText(p, QRectF(cx + mirror * 44 - 9, 92, 18, 15), QStringLiteral("1"), sansFont(11, true), QColor(200, 0, 0));
+        if (r.param == 2)
             centredText(p, QRectF(cx - 30, 120, 60, 26), side == 0 ? QStringLiteral("MG") : QStringLiteral("MD"),
                         sansFont(16, true), QColor(200, 0, 0));
     }
-    if (r.param == 0)
-        centredText(p, QRectF(r.width / 2.0 - 25, 120, 50, 50), QStringLiteral("1"), sansFont(40, true), QColor(200, 0, 0));
+    if (r.param != 2)
+        centredText(p, QRectF(r.width / 2.0 - 25, 120, 50, 50), r.param == 0 ? QStringLiteral("1") : QStringLiteral("7"),
+                    sansFont(40, true), QColor(200, 0, 0));
     return image;
 }
 
@@ -1146,7 +1299,7 @@ const Recipe recipes[] = {
     // Numbers and lettering (colour: the ink; param: the style).
     {288, 524, 150, lettering, "3-4-5-8", 0xffdc0000, 0xffffffff, shaded},
     {290, 245, 243, lettering, "7", 0xff14a03c, 0xffffffff, circled},
-    {308, 300, 50, lettering, "(27 × 2 + 6) : 2 − 27 = 3", 0xff1e5adc, 0xffffffff, rainbow},
+    {308, 300, 50, lettering, "(27 × 2 + 4) × 5 = 290", 0xff1e5adc, 0xffffffff, rainbow},
     {314, 146, 124, lettering, "55", 0xff1e3c96, 0xffffffff, framed},
     {321, 237, 54, lettering, "12345679", 0xff14a03c, 0xffffffff, outline},
     {322, 277, 49, lettering, "777777777", 0xffd200b4, 0xffffffff, plain},
@@ -1165,17 +1318,17 @@ const Recipe recipes[] = {
     {459, 257, 68, lettering, "Pair ou impair", 0xff1e50c8, 0xffffffff, decorative},
     {464, 126, 53, lettering, "π (Pi)", 0xff000000, 0xffffffff, plain},
     {480, 93, 47, lettering, "Jaune", 0xff1e1e8c, 0xffffffff, script},
-    {492, 184, 99, lettering, "2003", 0xff1e5adc, 0xffffffff, stylised},
+    {492, 184, 99, lettering, "4004", 0xff1e5adc, 0xffffffff, stylised},
     {448, 188, 74, pickedDigit, "4239", 0xff1e3c96, 0xffffffff, 2},
     {384, 157, 65, fraction, "(28 × 4) × 16|28", 0xff000000},
     {484, 198, 64, coloredPairs, "5 et 7|2 et 4|1 et 9|3 et 8"},
     // Grids, columns and pyramids.
     {284, 181, 183, numberGrid, "4|1,2*,3,4,5,6,7*,8,9,10,11,12*,13*,14,15,16"},
     {285, 180, 181, numberGrid, "4|7*,9,12,15,10,12,15*,18,4,6,9,12*,11,13*,16,19"},
-    {297, 187, 187, numberGrid, "4|1,3,5,7,9,11,13,15,17,19,21,23,25,27,29,31"},
-    {345, 208, 202, numberGrid, "5|#1,#2,#3,#4,#5,12,7,19,3,24,8,15,1,22,10,17,5,21,11,2,9,20,14,6,16", 0xff3c50b4},
-    {411, 184, 176, numberGrid, "5|#+,#1,#2,#3,#4,#3,4,5,6,7,#5,6,7,8,9,#7,8,9,10,11,#9,10,11,12,13", 0xff50a050},
-    {420, 218, 218, numberGrid, "3|1985,1986,1987,1992,1993,1994,1999,2000,2001"},
+    {297, 187, 187, numberGrid, "4|1,5,3,11,9,7,15,13,15,1,5,9,11,13,7,3"},
+    {345, 208, 202, hatTable, "krygb|rbkyg"},
+    {411, 184, 176, numberGrid, "5|25,23,28,21,26,13,11,16,9,14,20,18,23,16,21,28,26,31,24,29,11,9,14,7,12"},
+    {420, 218, 218, numberGrid, "3|1964,1985,1985,1999,1978,1957,1971,1971,1992"},
     {445, 181, 183, numberGrid, "4|7*,5,8,6,12,10,13,11*,3,1,4*,2,11,9*,12,10"},
     {497, 133, 131, numberGrid, "4|16,3,2,13,5,10,11,8,9,6,7,12,4,15,14,1"},
     {498, 145, 149, numberGrid, "4|30,1,12,7,11,8,29,2,5,10,3,32,4,31,6,9|Le Magicien", 0xff000000, 0xffffffff, 24},
@@ -1185,27 +1338,27 @@ const Recipe recipes[] = {
     {485, 63, 328, numberColumn, "2,10,12,22,34,56,90,146,236,382|990", 0xff000000},
     // The effect page's example, each sum brought down to one digit.
     {509, 215, 101, pyramid, "7;9,7;9,9,7;1,8,1,6;1,9,8,2,4;8,2,7,10,1,12"},
-    {305, 414, 287, ageCards, "", 0, 0xffffffff},
+    {305, 414, 287, ageCards, "5,11,9,3,13,1,15,7|6,3,14,10,7,2,11,15|4,15,13,12,6,5,14,7|14,13,9,15,12,8,10,11", 0, 0xffffffff},
     {306, 410, 232, oddNumbersCard},
     {463, 400, 250, piDigits, "", 0, 0xffffffff, 117},
     // Tokens, dials and rings.
-    {301, 248, 242, ring, "s1,g2,s3,g4,s5,s6,g7,s8,s9,g10", 0, 0xffffffff, 2},
-    {299, 247, 243, ring, "A,B,C,D,E,F,G,H,I,J,K,L", 0, 0xffffffff, 1},
-    {300, 236, 235, ring, "M,N,O,P,Q,R,S,T,U,V", 0, 0xffffffff, 1},
+    {301, 248, 242, ring, "bA,gB,bC,gD,bE,bF,gG,bH,bI,gJ", 0, 0xffffffff, 2},
+    {299, 247, 243, letterDial, "Z,O,U,A,S,Y,E,M,I,G,Q,T|#000000|#808080|#808080"},
+    {300, 236, 235, letterDial, "M,E,U,H,S,P,I,A,C,R,O,G|#ff0000|#ffff00|#ff0000"},
     {303, 234, 236, ring, "12,1,2,3,4,5,6,7,8,9,10,11", 0, 0xffffffff, 5},
-    {304, 320, 162, ring, "1,2,3,4,5,6,7,8", 0, 0xffffffff, 4},
-    {326, 296, 247, ring, "Paris,Lyon,Nice,Lille,Brest,Dijon,Metz,Tours,Rouen", 0, 0xffffffff, 0},
-    {327, 387, 317, ring, ",,,,,,,,", 0, 0xffffffff, 3},
-    {340, 355, 180, tokens, "3,3,3|12345,67890,24680,13579,11223,44556,77889,98765,54321", 0xfff0d200},
+    {304, 320, 162, numberDiscs, "1:6,8,11,7,13,12;2:7,9,14,10,12,11;3:9,10,8,14,11,13;4:7,13,12,14,8,9;5:6,11,13,14,10,12"},
+    {326, 296, 247, medallions, "ROME,LONDRES,MILAN,TOKYO,BERLIN,NEW-YORK,PEKIN,DELHI,PARIS"},
+    {327, 387, 317, medallions, ""},
+    {340, 355, 180, tokens, "3,3,3|31975,42086,53197,97531,86420,75319,64208,20864,19753", 0xfff0d200},
     {339, 330, 327, clockDial, "Votre carte", 0, 0xffffffff, 4},
     {316, 329, 201, tokens, "6,5,4", 0xffa0a0a0},
-    {318, 271, 220, tokens, "5,4,5,3", 0xff141414},
+    {318, 271, 220, tokens, "2,5,3,5,2", 0xff141414},
     {465, 215, 196, tokens, "4,4,4|11,28,50,07,34,01,13,60,23,65,53,25|ryyryrryyryr"},
     {466, 215, 196, tokens, "4,4,4|11,23,45,07,29,01,13,55,18,65,48,25", 0xffd21e1e},
-    {467, 214, 196, tokens, "3,4,5|3,7,11,1,5,9,12,2,6,10,4,8", 0xffd21e1e},
-    {468, 214, 196, tokens, "5,4,3|8,1,12,5,2,9,6,11,3,10,4,7|ryry"},
-    {469, 214, 196, tokens, "4,4,4|2,11,5,8,9,4,12,1,7,6,3,10", 0xffd21e1e},
-    {470, 214, 196, tokens, "4,4,4|10,3,6,7,1,12,4,9,8,5,11,2|yr"},
+    {467, 214, 196, tokens, "4,4,4|08,26,33,17,30,21,53,47,09,72,10,14", 0xffd21e1e},
+    {468, 214, 196, tokens, "4,4,4|78,02,14,53,05,12,47,28,36,15,27,23", 0xffd21e1e},
+    {469, 214, 196, tokens, "4,4,4|32,09,16,48,63,03,14,52,26,31,24,22", 0xffd21e1e},
+    {470, 214, 196, tokens, "4,4,4|45,03,61,11,17,05,23,30,21,31,42,51", 0xffd21e1e},
     {479, 90, 89, tokens, "1", 0xfff0d200},
     {298, 247, 183, colouredSquares, "", 0, 0xffffffff, 6},
     // Dice and the points counter.
@@ -1237,27 +1390,27 @@ const Recipe recipes[] = {
     {398, 200, 412, zodiacLegend, "", 0, 0xff000000},
     // Coloured cards, swatches and symbols.
     {283, 255, 134, barsAndBoxes},
-    {295, 298, 158, swatches, "byrg", 0, 0xffffffff, 2},
+    {295, 298, 158, swatches, "#0000ff,#ffff00,#ff0000,#00ff00", 0, 0xff000000, 2},
     {400, 275, 247, nineColouredCards},
-    {474, 140, 35, swatches, "krgb"},
-    {475, 50, 153, swatches, "krgb", 0, 0xffffffff, 1},
+    {474, 140, 35, swatches, "#000000,#ff0000,#00ff00,#1414ff"},
+    {475, 50, 153, swatches, "#000000,#ff0000,#00ff00,#1414ff", 0, 0xffffffff, 1},
     {286, 443, 96, symbolCards, ""},
-    {287, 443, 96, symbolCards, "R,T,O,P,E,S"},
+    {287, 443, 96, symbolCards, "", 0, 0xffffffff, 1},
     {473, 313, 37, lineSymbols},
     {432, 335, 66, wordTiles, "ROMAIN"},
     // Screen-like boxes.
     {281, 244, 120, dialogBox, "Prédiction|Vous allez penser au nombre 7."},
     {347, 417, 83, dialogBox, "Instructions pour le spectateur| Avant de commencer, demandez au magicien de s'éloigner de l'écran...", 0, 0, 1},
-    {348, 449, 99, dialogBox, "Instructions pour le magicien|Le spectateur est prêt : concentrez-vous sur la carte.", 0, 0, 1},
-    {349, 427, 77, dialogBox, "Instructions pour le magicien|Le spectateur est prêt : concentrez-vous..."},
-    {447, 474, 100, dialogBox, "Instructions pour le magicien|Coupez, mélangez puis posez le jeu sur la table.", 0, 0, 1},
+    {348, 449, 99, dialogBox, "Instructions pour le magicien|Au travail, veuillez dire le nom de la carte grâce à votre admirable pouvoir."},
+    {349, 427, 77, dialogBox, "Instructions pour le magicien|Au travail, veuillez dire le nom de la carte grâce à votre admirable pouvoir."},
+    {447, 474, 100, dialogBox, "Instruction pour le magicien|Au lieu de laisser le spectateur faire tout le travail, vous pouvez aussi couper puis mélanger le jeu."},
     {419, 261, 148, dialogBox, "Date de naissance|Tapez votre date de naissance (jj/mm/aaaa) :|14/07/1985", 0, 0, 2},
     {462, 259, 122, dialogBox, "Le nombre Pi|Choisissez une décimale de Pi (de 1 à 239) :|", 0, 0, 2},
     {315, 54, 27, dialogBox, "Suite", 0, 0, 3},
     {486, 277, 94, calculatorDisplay, "1672"},
     // Other drawings.
-    {399, 277, 240, calendarPage, "Mars", 0, 0xffffffff, 3},
-    {449, 193, 137, matches},
+    {399, 277, 240, calendarPage, "Décembre 1998|31", 0, 0xffffffff, 2},
+    {449, 193, 137, matches, "2,3,4,5,11,17,18,24,25,26;4,5,25;4,24,25;3,4,5,11,17,18,24,25,26,27"},
     {481, 185, 106, heartWithArrow, "1954"},
     {487, 26, 23, arrowPointer},
     {323, 306, 137, glasses, "", 0, 0xffffffff, 2},

@@ -284,7 +284,8 @@ QImage pocketWatch(const Recipe& r)
     return image;
 }
 
-// The engraved plaque, photographed in grey levels; its nine pieces are cut from it.
+// The engraved plaque of a botanical garden in honour of a magician, photographed in grey
+// levels; its nine pieces are cut from it. It names nobody: the page does not say who.
 QImage plaque(QSize size)
 {
     QImage image = canvas(size.width(), size.height(), QColor(90, 90, 90));
@@ -301,11 +302,11 @@ QImage plaque(QSize size)
     p.setBrush(QColor(70, 70, 70));
     for (QPointF screw : {QPointF(0.1, 0.15), QPointF(0.9, 0.15), QPointF(0.1, 0.85), QPointF(0.9, 0.85)})
         p.drawEllipse(QPointF(screw.x() * w, screw.y() * h), w * 0.015, w * 0.015);
-    outlinedText(p, QRectF(0, h * 0.18, w, h * 0.24), QStringLiteral("LA BRIVANE"), serifFont(int(h * 0.16), true),
+    outlinedText(p, QRectF(0, h * 0.18, w, h * 0.24), QStringLiteral("EN HOMMAGE"), serifFont(int(h * 0.16), true),
                  QColor(50, 50, 50), QColor(240, 240, 240), 1);
-    outlinedText(p, QRectF(0, h * 0.44, w, h * 0.16), QStringLiteral("Maison de la magie"), serifFont(int(h * 0.1), false, true),
+    outlinedText(p, QRectF(0, h * 0.44, w, h * 0.16), QStringLiteral("à un célèbre magicien"), serifFont(int(h * 0.1), false, true),
                  QColor(60, 60, 60), Qt::transparent, 0);
-    outlinedText(p, QRectF(0, h * 0.64, w, h * 0.16), QStringLiteral("— 1906 —"), serifFont(int(h * 0.1), true),
+    outlinedText(p, QRectF(0, h * 0.64, w, h * 0.16), QStringLiteral("— Jardin botanique —"), serifFont(int(h * 0.1), true),
                  QColor(60, 60, 60), Qt::transparent, 0);
     return image;
 }

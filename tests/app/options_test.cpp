@@ -247,6 +247,20 @@ TEST_P(Documents, CoverTheWholePage)
     EXPECT_FALSE(w->RichTextBox1->isVisible());
 }
 
+// The introduction tells what the program does when a file is missing: a document names
+// itself in a box, a sound is silence and shows nothing (as the sound player's tests show).
+TEST(Introduction, SaysAMissingSoundIsSilence)
+{
+    testsupport::WindowHarness harness;
+    harness.services.writeProgramFile("doc/intro01.rtf", resourceFile("doc/intro01.rtf"));
+    FenetreTour* w = harness.open(WindowId::Cartes);
+    w->item("OPTIONINTRODUCTION")->trigger();
+    const QString text = w->RichTextBox1->toPlainText().simplified();
+    EXPECT_TRUE(text.contains("Si un document manque dans le dossier du programme, un message le signale"));
+    EXPECT_TRUE(text.contains("Si un son manque, le tour continue en silence, sans message."));
+    EXPECT_FALSE(text.contains("un document ou un son manque"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Documents, ::testing::ValuesIn(kDocuments),
                          [](const auto& info) { return std::string(info.param.name); });
 

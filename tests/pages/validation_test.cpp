@@ -103,6 +103,32 @@ TEST(PageFiles, NoBibliographyInventsASource)
     EXPECT_GT(pages, 50);
 }
 
+// French typography on every page: the ellipsis is one character (three dots stand only in
+// the dotted leaders of a worked table), a trick's pages multiply with one sign, the
+// euphonic t takes two hyphens and words keep their accents.
+TEST(PageFiles, EllipsisIsOneCharacterAndEachTrickMultipliesWithOneSign)
+{
+    static const QRegularExpression threeDots(QStringLiteral("(?<!\\.)\\.\\.\\.(?!\\.)"));
+    static const QRegularExpression letterX(QStringLiteral("\\d\\)? x \\(?\\d"));
+    int tricks = 0;
+    for (const QString& window : library().windows())
+        for (const TrickPages* trick : library().tricks(window)) {
+            ++tricks;
+            SCOPED_TRACE(trick->source.toStdString());
+            bool cross = false, letter = false;
+            for (const Page& page : trick->pages)
+                for (const QString& line : testsupport::linesOf(page)) {
+                    EXPECT_FALSE(threeDots.match(line).hasMatch()) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("-t'il")) || line.contains(QStringLiteral("camescope")))
+                        << line.toStdString();
+                    cross = cross || line.contains(QChar(0x00D7));
+                    letter = letter || letterX.match(line).hasMatch();
+                }
+            EXPECT_FALSE(cross && letter) << "both × and x multiply";
+        }
+    EXPECT_EQ(tricks, 134);
+}
+
 TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 {
     // Laid out as the page reset and the page engine print it: the heading, then each line

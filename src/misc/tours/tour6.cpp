@@ -1,6 +1,7 @@
 // N°6 "Miracle avec des cartes ESP": a big question mark. Hiding the screen, the magician
-// presses the key of the symbol he is about to force (P cross, C square, T triangle, R
-// circle, O waves, E star) and the card bearing it is there when the screen is uncovered.
+// presses the key of the symbol he is about to force (the keys of art::espCards, which the
+// secret chart shows too) and the card bearing it is there when the screen is uncovered.
+#include "art/espcards.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
 #include "misc/tours.h"
@@ -15,7 +16,7 @@ struct Trait {
 };
 
 struct Symbole {
-    int touche;             // key code of the upper-case letter
+    art::EspSymbol symbole;
     int epaisseur;
     std::vector<Trait> traits;
     bool cercle = false;
@@ -33,14 +34,13 @@ std::vector<Trait> ondes()
     return traits;
 }
 
-// In the order the keys are tested: P, C, T, R, O, E.
 const std::array<Symbole, 6> symboles = {{
-    {'P', 5, {{{301, 167}, {301, 232}}, {{335, 200}, {269, 200}}}},
-    {'C', 5, {}, false, true},
-    {'T', 5, {{{301, 169}, {267, 229}}, {{334, 230}, {267, 229}}, {{301, 168}, {334, 229}}}},
-    {'R', 5, {}, true},
-    {'O', 5, ondes()},
-    {'E', 4, {{{302, 165}, {282, 230}}, {{302, 165}, {324, 230}}, {{282, 230}, {332, 190}},
+    {art::EspSymbol::cross, 5, {{{301, 167}, {301, 232}}, {{335, 200}, {269, 200}}}},
+    {art::EspSymbol::square, 5, {}, false, true},
+    {art::EspSymbol::triangle, 5, {{{301, 169}, {267, 229}}, {{334, 230}, {267, 229}}, {{301, 168}, {334, 229}}}},
+    {art::EspSymbol::circle, 5, {}, true},
+    {art::EspSymbol::waves, 5, ondes()},
+    {art::EspSymbol::star, 4, {{{302, 165}, {282, 230}}, {{302, 165}, {324, 230}}, {{282, 230}, {332, 190}},
               {{273, 190}, {332, 190}}, {{273, 190}, {324, 230}}}},
 }};
 
@@ -79,9 +79,11 @@ void touche(Form2& fenetre, int code)
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(1);
     page.setFillStyle(1);
-    for (const Symbole& symbole : symboles)
-        if (code == symbole.touche)
-            carte(page, symbole);
+    for (const art::EspCard& esp : art::espCards)
+        if (code == esp.key)
+            for (const Symbole& symbole : symboles)
+                if (symbole.symbole == esp.symbol)
+                    carte(page, symbole);
 }
 
 } // namespace
