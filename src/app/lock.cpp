@@ -1,9 +1,12 @@
 #include "app/lock.h"
 #include "app/fenetretour.h"
+#include "app/pages/windowpages.h"
 #include "app/settings.h"
 #include "app/windowstack.h"
+#include "platform/modalscope.h"
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 namespace app {
 
@@ -24,6 +27,29 @@ void montrerPartout()
     for (WindowId id : stack.ids())
         if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
             showLock(*fenetre);
+}
+
+bool pageSecreteAffichee(FenetreTour& fenetre)
+{
+    const pages::PagesFenetre* pages = pages::PagesFenetre::installees(fenetre);
+    return pages && fenetre.runningTrick() != 0 && pages->pageSecreteAffichee();
+}
+
+// A secret page left on screen once the lock is on would be read by whoever looks: the
+// window goes back to the running trick's screen, as its restart button takes it there.
+// Under an open box the handler beneath still draws on that screen: the restart waits.
+void masquerPageSecrete(FenetreTour& fenetre)
+{
+    if (!pageSecreteAffichee(fenetre))
+        return;
+    if (platform::ModalScope::depth() == 0) {
+        fenetre.startTrick(fenetre.runningTrick());
+        return;
+    }
+    platform::whenNoBoxOpen([f = QPointer<FenetreTour>(&fenetre)] {
+        if (f && verrou())
+            masquerPageSecrete(*f);
+    });
 }
 
 } // namespace
@@ -58,6 +84,10 @@ void lockSecrets()
 {
     verrou() = true;
     montrerPartout();
+    WindowStack& stack = WindowStack::instance();
+    for (WindowId id : stack.ids())
+        if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
+            masquerPageSecrete(*fenetre);
 }
 
 void unlockSecrets(FenetreTour& fenetre)

@@ -15,7 +15,8 @@ bool secretsLocked();
 // upper case, exactly (no blanks trimmed).
 bool codeConfidentielAccepte(const QString& reponse);
 
-// OPTIONSCONFIDENTIEL: puts the lock on, in every open trick window.
+// OPTIONSCONFIDENTIEL: puts the lock on, in every open trick window; a window that shows a
+// secret page goes back to its trick's screen (the trick starts again).
 void lockSecrets();
 // The lock button's release: while locked, asks for the code word in a masked field and
 // lifts the lock in every open trick window when it is right; else says so.

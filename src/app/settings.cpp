@@ -11,7 +11,6 @@ const QString kAdresseSite = QStringLiteral("www.example.org");
 const QString kMarqueAuteur = QStringLiteral("l'Atelier des tours de magie");
 const QString kTelephoneAuteur = QStringLiteral("00 00 00 00 00");
 
-// The default word is "tulpe".
 const QByteArray kSel = QByteArrayLiteral("7c1e9a52d04b3f86");
 const QByteArray kEmpreinte = QByteArrayLiteral("43fc50be1c45b834e43607bd5bea56bf78935fc07382cdc96f03e58ed2d2fcf1");
 

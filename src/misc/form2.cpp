@@ -1,7 +1,6 @@
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
-#include "misc/tours.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCursor>
@@ -80,7 +79,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     boutonson1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
-    installTricks(*this);
+    installTricks();
 }
 
 BlocsTour& Form2::blocs(int numero)

@@ -84,7 +84,7 @@ Chiffres::Chiffres(QWidget* parent)
     calcul.etatsaisie = QStringLiteral("AUCUNE");
     calcul.operateur.clear();
     boutonson1->raise();
-    installTricks(*this);
+    installTricks();
     installerNavigation(*this);
     installerPagesChiffres(*this);
 }

@@ -1,5 +1,5 @@
 #include "platform/modules.h"
-#include <QCoreApplication>
+#include "platform/services.h"
 #include <QDir>
 #include <QLibrary>
 #include <map>
@@ -26,17 +26,11 @@ Module& load(const QString& name)
     if (slot)
         return *slot;
     slot = std::make_unique<Module>();
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef TOURS_MODULE_DIR
-    folders << QStringLiteral(TOURS_MODULE_DIR);
-#endif
-    for (const QString& folder : folders) {
-        slot->library.setFileName(QDir(folder).filePath(name));
-        if (slot->library.load()) {
-            slot->loaded = true;
-            break;
-        }
-    }
+    const QString folder = services().moduleFolder;
+    if (folder.isEmpty())
+        return *slot;
+    slot->library.setFileName(QDir(folder).filePath(name));
+    slot->loaded = slot->library.load();
     return *slot;
 }
 

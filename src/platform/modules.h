@@ -1,8 +1,8 @@
 #pragma once
 // The program's own modules: libraries of Qt parts that only some runs need (sound,
 // printing), loaded the first time they are needed so that a start never pays for them.
-// A module is looked for beside the program, else (tests) in the build folder it was
-// built in; once loaded it stays for the run, since what it made may live until the end.
+// A module is looked for in the services' module folder, once; once loaded it stays for
+// the run, since what it made may live until the end.
 #include <QFunctionPointer>
 #include <QString>
 

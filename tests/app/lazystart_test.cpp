@@ -6,6 +6,7 @@
 // anything yet.
 #include "misc/form2.h"
 #include "platform/modules.h"
+#include "platform/programfolders.h"
 #include "platform/sound.h"
 #include "support/windowharness.h"
 #include <QDir>
@@ -86,7 +87,10 @@ TEST(LazyStart, AWindowOpensWithoutPrintingAndTheFirstPrintLoadsItAndPrints)
                 if (libraryMapped("PrintSupport") || platform::moduleLoaded(QStringLiteral("tours-print")))
                     std::_Exit(1);
             }
-            platform::installQtServices(folder.path());
+            platform::ProgramFolders folders;
+            folders.program = folders.user = folder.path();
+            folders.modules = QStringLiteral(TOURS_PROGRAM_DIR);
+            platform::installQtServices(folders);
             QTextDocument document;
             document.setPlainText(QStringLiteral("Le tour imprimé"));
             bool dialogSeen = false;

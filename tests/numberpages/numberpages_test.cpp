@@ -410,9 +410,11 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
     ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
     app::lockSecrets();
-    // From a secret page already shown the buttons would lead on: the lock stops them too.
+    // The secret page shown goes: the trick's screen comes back, and the page buttons lead
+    // to no secret page from there.
+    EXPECT_EQ(legende(), fenetre->trickInfo(27)->startCaption);
     pageSuivante();
-    EXPECT_EQ(legende(), secret(27, 1, 4));
+    EXPECT_EQ(legende(), fenetre->trickInfo(27)->startCaption);
     menu(QStringLiteral("EFFETPAGE1"));
     const QString effect = legende();
     for (int k = 1; k <= 4; ++k) {

@@ -44,6 +44,9 @@ public:
     void pagePrecedente();        // Command3DLEFT 5
     void pageSuivante();          // Command3DLEFT 6
 
+    // Whether one of the running trick's secret pages is on screen (by its caption).
+    bool pageSecreteAffichee() const { return pageShown(PageKind::Secret) > 0; }
+
     // Replaces the walk by caption, for a window whose buttons follow their own list
     // (next = true for "Page suivante").
     std::function<void(bool next)> boutonsPage;

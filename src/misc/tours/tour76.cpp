@@ -4,7 +4,6 @@
 #include "misc/tours/tour76.h"
 #include "app/numberinput.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QDate>
 
@@ -12,11 +11,16 @@ namespace misc {
 
 std::optional<Naissance76> lireNaissance76(const QString& reponse)
 {
-    const std::optional<int> jour = app::readTypedNumber(reponse.left(2)).wholeBetween(1, 31);
-    const std::optional<int> mois = app::readTypedNumber(reponse.mid(3, 2)).wholeBetween(1, 12);
-    const QString anneeTapee = reponse.size() >= 4 ? reponse.right(4) : QString();
+    // A blank or a line end pasted after the date would shift the year by one character
+    // ("22/07/1960 " read as the year 960): the parts are cut from the date itself.
+    const QString date = reponse.trimmed();
+    const std::optional<int> jour = app::readTypedNumber(date.left(2)).wholeBetween(1, 31);
+    const std::optional<int> mois = app::readTypedNumber(date.mid(3, 2)).wholeBetween(1, 12);
+    const QString anneeTapee = date.size() >= 4 ? date.right(4) : QString();
     const std::optional<int> annee = app::readTypedNumber(anneeTapee).wholeBetween(1, 9999);
-    if (!jour || !mois || !annee || !QDate(*annee, *mois, *jour).isValid())
+    // A digit before the last four: a year of five digits or more, cut short.
+    const bool anneeTropLongue = date.size() > 4 && date.at(date.size() - 5).isDigit();
+    if (!jour || !mois || !annee || anneeTropLongue || !QDate(*annee, *mois, *jour).isValid())
         return std::nullopt;
     return Naissance76{*jour, *mois, *annee, anneeTapee};
 }

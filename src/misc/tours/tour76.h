@@ -13,9 +13,10 @@ struct Naissance76 {
     QString anneeTapee;   // the year as typed, printed as it stands
 };
 
-// The date cut from the answer by position ("22/07/1960": day from the first two
-// characters, month from the fourth and fifth, year from the last four, whatever the
-// separators); nothing when a part is not a number or the date does not exist.
+// The date cut by position from the answer, blanks and line ends around it left out
+// ("22/07/1960": day from the first two characters, month from the fourth and fifth, year
+// from the last four, whatever the separators); nothing when a part is not a number, the
+// year has more than four digits or the date does not exist.
 std::optional<Naissance76> lireNaissance76(const QString& reponse);
 
 // The nine cells row by row, left to right, and the total of every line.
