@@ -129,7 +129,8 @@ public:
 
 protected:
     int showMsgBox(const QString& prompt, int style, const QString& title) override;
-    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                         std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;
 
 private:
@@ -407,7 +408,8 @@ int RandomDialogs::showMsgBox(const QString& prompt, int style, const QString& t
     return monkey_.answerButton(style);
 }
 
-QString RandomDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString RandomDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                    std::optional<QPoint>)
 {
     return monkey_.chance(0.05) ? defaultText : monkey_.answerText();
 }
