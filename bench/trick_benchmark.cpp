@@ -5,6 +5,7 @@
 // Prints, for the starts and for the pages, the median of each over the rounds, the
 // median of those medians, the slowest and every one over the reach, then the time of one whole pass (every start
 // and page once), the first round, which includes preparing what is made on first use.
+#include "art/bitmapart.h"
 #include "support/windowharness.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", "1");
     qputenv("QT_FONT_DPI", "96");
     QApplication application(argc, argv);
+    art::installBitmapArt();
     const int rounds = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 5);
     QTextStream out(stdout);
 

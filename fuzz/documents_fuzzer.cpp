@@ -1,9 +1,11 @@
 // libFuzzer target for every file the program reads while it runs: the documents of the
-// Options menu and the magician's prediction files, RTF or plain text. Each input is read
-// as the document box shows it (and laid out at the box's width), then written under the
-// program folder and read back as the tricks read their prediction files. Whatever the
+// Options menu and the magician's prediction files, RTF or plain text. Each input is
+// loaded from the program folder into the document box itself and laid out as the box
+// lays it out (its width, its way of breaking lines), then read back as the tricks read
+// their prediction files. Whatever the
 // bytes, nothing may crash, trip a sanitizer or hang; what cannot be read is refused.
 //   fuzz/run.sh [SECONDS]   builds it with clang and runs it on its seed corpus.
+#include "platform/documentviewer.h"
 #include "platform/rtf.h"
 #include "platform/services.h"
 
@@ -35,6 +37,7 @@ constexpr qsizetype largestLaidOut = 64 * 1024;
 
 QTemporaryDir* programFolder = nullptr;
 SilentDialogs* dialogs = nullptr;
+platform::DocumentViewer* viewer = nullptr;
 
 void writeProgramFile(const QString& relativePath, const QByteArray& bytes)
 {
@@ -53,9 +56,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     new QApplication(qtArgc, qtArgv);
     programFolder = new QTemporaryDir;
     QDir(programFolder->path()).mkpath(QStringLiteral("parametres"));
+    QDir(programFolder->path()).mkpath(QStringLiteral("doc"));
     dialogs = new SilentDialogs;
     platform::services().programFolder = programFolder->path();
     platform::services().dialogs = dialogs;
+    // The box as the Options menu's documents show it: over the whole page.
+    viewer = new platform::DocumentViewer;
+    viewer->setGeometry(0, 0, 626, 430);
+    viewer->show();
     return 0;
 }
 
@@ -63,13 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
-    // As the document box shows a document: read, then laid out at the box's width. Qt's
-    // own layout of the largest documents takes minutes under the sanitizers: they are
+    // As the document box shows a document: loaded, then laid out as the box lays it out.
+    // Qt's own layout of the largest documents takes minutes under the sanitizers: they are
     // only read here (tools/document_benchmark times their layout).
-    QTextDocument shown;
-    if (platform::fillDocument(bytes, shown) && bytes.size() <= largestLaidOut) {
-        shown.setTextWidth(626);
-        shown.documentLayout()->documentSize();
+    if (bytes.size() <= largestLaidOut) {
+        writeProgramFile(QStringLiteral("doc/intro01.rtf"), bytes);
+        if (viewer->loadFile(QStringLiteral("doc\\intro01.rtf")))
+            viewer->document()->documentLayout()->documentSize();
+    } else {
+        QTextDocument shown;
+        platform::fillDocument(bytes, shown);
     }
 
     // As the tricks read the prediction files from the program folder.

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "art/bitmapart.h"
 #include "app/windowstack.h"
 #include "cards/cartes.h"
 #include "dice/deajouer.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    art::installBitmapArt();
     app::WindowStack& stack = app::WindowStack::instance();
     stack.setFactory(app::WindowId::Form2, [] { return std::make_unique<misc::Form2>(); });
     stack.setFactory(app::WindowId::Cartes, [] { return std::make_unique<cards::Cartes>(); });

@@ -3,6 +3,7 @@
 //   contact_sheet OUTPUT.png [FIRST [LAST [ZOOM]]]
 // Pictures larger than a cell are shown reduced; with ZOOM, small ones are shown enlarged
 // by that whole factor where they fit, pixel for pixel. The caption gives the real size.
+#include "art/bitmapart.h"
 #include "platform/bitmaps.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    art::installBitmapArt();
     QTextStream err(stderr);
     const QStringList args = application.arguments();
     if (args.size() < 2) {

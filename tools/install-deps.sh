@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-dejavu-core gnome-cards-data
   espeak-ng sox
+  # The tests read the printed documents back with a reader of their own.
+  unrtf
   clang libclang-rt-14-dev
 )
 missing=()

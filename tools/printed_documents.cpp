@@ -3,15 +3,23 @@
 //   printed_documents PAGES_FOLDER DOC_FOLDER
 // For every trick, "toura<N>.rtf": its title, then its effect and secret pages, each under
 // the heading the window prints over it. For every window, its bibliography document: the
-// bibliography page of each of its tricks under the trick's title.
+// bibliography page of each of its tricks under the trick's title. A page reads as on paper
+// (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
+// page's pictures, drawn as the program draws them, where the page shows them. Drawing
+// them needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
+#include "app/pages/printedpage.h"
+#include "art/bitmapart.h"
+#include "platform/bitmaps.h"
+#include "platform/rtf.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTextStream>
 
-#include <variant>
 
 namespace {
 
@@ -25,14 +33,14 @@ struct WindowDocuments {
 };
 
 const WindowDocuments windows[] = {
-    {"FORM2", "biblio01.rtf", "Tours divers"},
-    {"cartes", "biblio02.rtf", "Tours de cartes"},
-    {"chiffres", "biblio03.rtf", "La brivane des chiffres"},
-    {"deajouer", "biblio04.rtf", "Brivane avec dés"},
+    {"misc", "biblio01.rtf", "Tours divers"},
+    {"cards", "biblio02.rtf", "Tours de cartes"},
+    {"numbers", "biblio03.rtf", "La brivane des chiffres"},
+    {"dice", "biblio04.rtf", "Brivane avec dés"},
 };
 
 // Text as RTF: the three special characters escaped, everything beyond ASCII as a Unicode
-// character with "?" for readers that know none.
+// character followed by its code page 1252 byte, which readers that know no Unicode show.
 QByteArray rtfText(const QString& text)
 {
     QByteArray out;
@@ -45,10 +53,48 @@ QByteArray rtfText(const QString& text)
             out += char(u);
         } else if (u >= 0x80) {
             // RTF numbers are signed 16-bit.
-            out += "\\u" + QByteArray::number(u > 32767 ? int(u) - 65536 : int(u)) + '?';
+            out += "\\u" + QByteArray::number(u > 32767 ? int(u) - 65536 : int(u));
+            if (const std::optional<char> byte = platform::toCp1252(c))
+                out += "\\'" + QByteArray(1, *byte).toHex();
+            else
+                out += '?';
         }
     }
     return out;
+}
+
+// Twips per page pixel: the page is drawn at 96 dots per inch.
+constexpr int twipsPerPixel = 15;
+// The text's width on an A4 sheet between the margins, in twips.
+constexpr int sheetWidth = 11906, margin = 1134, textWidth = sheetWidth - 2 * margin;
+
+// A picture as PNG, at its size on the screen unless the sheet is narrower.
+QByteArray rtfPicture(const app::pages::Picture& picture)
+{
+    QImage image = platform::bitmap(picture.bitmap);
+    if (image.isNull())
+        return {};
+    // A picture box given a size shows the picture's top-left part that fits in it.
+    if (picture.size)
+        image = image.copy(0, 0, std::min(image.width(), picture.size->width()),
+                           std::min(image.height(), picture.size->height()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    int goalWidth = image.width() * twipsPerPixel;
+    int goalHeight = image.height() * twipsPerPixel;
+    if (goalWidth > textWidth) {
+        goalHeight = goalHeight * textWidth / goalWidth;
+        goalWidth = textWidth;
+    }
+    QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
+                     + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(goalWidth)
+                     + "\\pichgoal" + QByteArray::number(goalHeight) + '\n';
+    const QByteArray hex = png.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128)
+        out += hex.mid(at, 128) + '\n';
+    return out + '}';
 }
 
 class RtfDocument {
@@ -56,61 +102,73 @@ public:
     RtfDocument()
     {
         rtf_ = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-               "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}}\n"
-               "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n";
+               "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fmodern\\fcharset0 Courier New;}}\n"
+               "\\paperw" + QByteArray::number(sheetWidth) + "\\paperh16838\\margl" + QByteArray::number(margin)
+               + "\\margr" + QByteArray::number(margin) + "\\margt1134\\margb1134\n";
     }
-    void title(const QString& text) { paragraph("\\qc\\sa360\\b\\fs32 ", text); }
-    void heading(const QString& text) { paragraph("\\sb240\\sa120\\b\\fs24 ", text); }
-    // The lines of a page as the window prints them, one under the other; a blank line
-    // of the page ends a paragraph.
-    void lines(const QStringList& lines)
+    void title(const QString& text) { rtf_ += "\\pard\\qc\\sa360\\f0\\b\\fs32 " + rtfText(text) + "\\b0\\par\n"; }
+    void heading(const QString& text)
     {
-        QByteArray body;
-        auto flush = [&] {
-            if (!body.isEmpty())
-                rtf_ += "\\pard\\sa120\\fs24 " + body + "\\par\n";
-            body.clear();
-        };
-        for (const QString& line : lines) {
-            if (line.trimmed().isEmpty()) {
-                flush();
-                continue;
+        rtf_ += "\\pard\\keepn\\sb240\\sa120\\f0\\b\\fs24 " + rtfText(text) + "\\b0\\par\n";
+    }
+    void page(const std::vector<app::pages::PrintedBlock>& blocks)
+    {
+        using Kind = app::pages::PrintedBlock::Kind;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const app::pages::PrintedBlock& block = blocks[i];
+            // The text that announces a picture stays on its sheet.
+            const QByteArray withNext = i + 1 < blocks.size() && blocks[i + 1].kind == Kind::Picture ? "\\keepn" : "";
+            switch (block.kind) {
+            case Kind::Prose:
+                rtf_ += "\\pard\\sa120" + withNext + font(block) + styled(block) + "\\par\n";
+                break;
+            case Kind::Line:
+                // Page pixels of a 16-point font, on paper at 12 points.
+                rtf_ += "\\pard\\sa60" + withNext + "\\li" + QByteArray::number(block.indent * twipsPerPixel * 3 / 4)
+                        + font(block) + styled(block) + "\\par\n";
+                break;
+            case Kind::Table: {
+                // Non-breaking blanks: a row never wraps between its columns, and every
+                // reader keeps each of them.
+                QByteArrayList rows;
+                for (const QString& line : block.lines)
+                    rows << rtfText(line).replace(' ', "\\~");
+                rtf_ += "\\pard\\keep\\sa120" + withNext + "\\f1\\fs20 " + rows.join("\\line\n") + "\\par\n";
+                break;
             }
-            if (!body.isEmpty())
-                body += "\\line ";
-            body += rtfText(line.trimmed());
+            case Kind::Picture:
+                if (const QByteArray picture = rtfPicture(block.picture); !picture.isEmpty())
+                    rtf_ += "\\pard\\qc\\sa120 " + picture + "\\par\n";
+                break;
+            }
         }
-        flush();
     }
     QByteArray finish() const { return rtf_ + "}\n"; }
 
 private:
-    void paragraph(const char* format, const QString& text)
+    // Text in Times New Roman 12, or Courier New 10 where the page sets it in a fixed-pitch
+    // font, as its tables.
+    static QByteArray font(const app::pages::PrintedBlock& block)
     {
-        rtf_ += QByteArray("\\pard") + format + rtfText(text) + "\\b0\\par\n";
+        return block.fixedPitch ? "\\f1\\fs20 " : "\\f0\\fs24 ";
+    }
+    static QByteArray styled(const app::pages::PrintedBlock& block)
+    {
+        QByteArray text = rtfText(block.lines.join(QLatin1Char(' ')));
+        if (block.italic)
+            text = "{\\i " + text + '}';
+        if (block.underline)
+            text = "{\\ul " + text + '}';
+        return text;
     }
     QByteArray rtf_;
 };
 
-// The text a page prints: its lines, and the texts it sets at points of the page, in order.
-QStringList pageLines(const app::pages::Page& page)
+std::vector<app::pages::PrintedBlock> printed(const TrickPages& trick, PageKind kind, int k)
 {
-    QStringList lines;
-    for (const app::pages::PageItem& item : page.items) {
-        if (const auto* line = std::get_if<app::pages::TextLine>(&item))
-            lines << (line->blank ? QString() : line->text);
-        else if (const auto* text = std::get_if<app::pages::PositionedText>(&item))
-            lines << text->text;
-    }
-    return lines;
-}
-
-bool hasText(const QStringList& lines)
-{
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            return true;
-    return false;
+    const app::pages::Page* page = trick.find(kind, k);
+    return page ? app::pages::printedBlocks(*page, app::pages::placeOf(trick, kind, k).column)
+                : std::vector<app::pages::PrintedBlock>();
 }
 
 QString trickTitle(const TrickPages& trick)
@@ -124,13 +182,12 @@ QByteArray trickDocument(const TrickPages& trick)
     document.title(trickTitle(trick));
     for (const PageKind kind : {PageKind::Effect, PageKind::Secret}) {
         for (int k = 1; k <= trick.countOf(kind); ++k) {
-            const app::pages::Page* page = trick.find(kind, k);
-            const QStringList lines = page ? pageLines(*page) : QStringList();
-            // A page whose text is not written yet prints nothing.
-            if (!hasText(lines))
+            const std::vector<app::pages::PrintedBlock> blocks = printed(trick, kind, k);
+            // A page with neither text nor picture yet prints nothing.
+            if (blocks.empty())
                 continue;
             document.heading(app::pages::placeOf(trick, kind, k).heading);
-            document.lines(lines);
+            document.page(blocks);
         }
     }
     return document.finish();
@@ -141,12 +198,11 @@ QByteArray bibliographyDocument(const app::pages::PageLibrary& library, const Wi
     RtfDocument document;
     document.title(QString::fromUtf8(window.name) + QStringLiteral(" : bibliographie"));
     for (const TrickPages* trick : library.tricks(QString::fromLatin1(window.window))) {
-        const app::pages::Page* page = trick->find(PageKind::Bibliography, 1);
-        const QStringList lines = page ? pageLines(*page) : QStringList();
-        if (!hasText(lines))
+        const std::vector<app::pages::PrintedBlock> blocks = printed(*trick, PageKind::Bibliography, 1);
+        if (blocks.empty())
             continue;
         document.heading(trickTitle(*trick));
-        document.lines(lines);
+        document.page(blocks);
     }
     return document.finish();
 }
@@ -164,6 +220,8 @@ bool write(const QDir& folder, const QString& name, const QByteArray& contents)
 
 int main(int argc, char** argv)
 {
+    QGuiApplication application(argc, argv);
+    art::installBitmapArt();
     if (argc != 3) {
         QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER\n";
         return 2;

@@ -1,10 +1,10 @@
 #include "app/fenetretour.h"
-#include "app/accessibilite.h"
-#include "app/applaudissements.h"
-#include "app/commandes.h"
+#include "app/accessibility.h"
+#include "app/applause.h"
+#include "app/commands.h"
 #include "app/magneto.h"
-#include "app/survol.h"
-#include "app/verrou.h"
+#include "app/hover.h"
+#include "app/lock.h"
 #include "platform/bitmaps.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -112,12 +112,12 @@ FenetreTour::FenetreTour(const WindowProfile& profile, QWidget* parent)
     buildMenus();
     load();
     // The frame's own commands; a window's pages may take some items over afterwards.
-    installerSurvol(*this);
-    installerCommandes(*this);
-    installerApplaudissements(*this);
+    installHover(*this);
+    installCommands(*this);
+    installApplause(*this);
     if (profile_.resetStopsMagneto)
         installerFacesMagneto(*this);
-    montrerVerrou(*this);
+    showLock(*this);
 }
 
 FenetreTour::~FenetreTour() = default;
@@ -319,7 +319,7 @@ void FenetreTour::buildMenus()
             const QString name = kTrickItemPrefix + QString::number(row.number);
             addItem(target, name, row.menuCaption)->setCheckable(true);
             const int number = row.number;
-            setCommand(name, [this, number] { demarrerTour(number); });
+            setCommand(name, [this, number] { startTrick(number); });
         }
     }
     addSeparator(TOURS, profile_.separator1);
@@ -506,7 +506,7 @@ void FenetreTour::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Named when shown, so that the controls each window adds to the frame are named too.
-    nommerPourAccessibilite(this);
+    nameForAccessibility(this);
 }
 
 void FenetreTour::resizeEvent(QResizeEvent* event)
@@ -582,7 +582,7 @@ TrickHooks& FenetreTour::trick(int number)
     return tricks_[number];
 }
 
-void FenetreTour::demarrerTour(int number)
+void FenetreTour::startTrick(int number)
 {
     auto found = tricks_.find(number);
     if (found != tricks_.end() && found->second.start) {
@@ -634,8 +634,12 @@ TrickHooks* FenetreTour::runningHooks()
     return found != tricks_.end() ? &found->second : nullptr;
 }
 
-void FenetreTour::commencerTour(const TrickInfo& row, const std::function<void()>& beforeClick)
+void FenetreTour::commonStart(int number, const std::function<void()>& beforeClick)
 {
+    const TrickInfo* found = trickInfo(number);
+    if (!found)
+        return;
+    const TrickInfo& row = *found;
     compteur = row.code;
     setTitrefenetre(row.startCaption);
     stylepage = row.style;

@@ -5,7 +5,7 @@
 //
 // How tricks plug in:
 // - A trick attaches its start with setTrickStart(n, fn); the Click of TOURSTOURn runs it
-//   (an item whose trick has no start does nothing). The start calls commencerTour(row)
+//   (an item whose trick has no start does nothing). The start calls commonStart(n)
 //   (code, caption, style, heading, page reset, page items, tick, click sound) and then
 //   draws its scene.
 // - Its reactions go in trick(n): every event of the page, of imagepage, of the window's
@@ -206,10 +206,11 @@ public:
     // --- Tricks --------------------------------------------------------------------
     void setTrickStart(int number, std::function<void()> start);
     TrickHooks& trick(int number);
-    void demarrerTour(int number);               // TOURSTOURn Click
-    // The start sequence every trick shares, run before it draws its scene. beforeClick
-    // runs just before the start's click sound: what a trick shows before it is heard.
-    void commencerTour(const TrickInfo& row, const std::function<void()>& beforeClick = {});
+    void startTrick(int number);               // TOURSTOURn Click
+    // The start sequence every trick shares, from its row of the trick table, run before it
+    // draws its scene (nothing for a number the table lacks). beforeClick runs just before
+    // the start's click sound: what a trick shows before it is heard.
+    void commonStart(int number, const std::function<void()>& beforeClick = {});
     const TrickInfo* trickInfo(int number) const;
     int runningTrick() const;                    // number from codetour, 0 when none
     // Whether trick N°number's screen is shown: the trick runs (codetour), the caption is

@@ -1,6 +1,6 @@
 #include "app/forcingstrip.h"
 #include "app/fenetretour.h"
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include <QAction>
 
 namespace app {

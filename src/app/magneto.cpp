@@ -2,7 +2,7 @@
 
 #include "app/fenetretour.h"
 #include "app/imagepage.h"
-#include "app/survol.h"
+#include "app/hover.h"
 #include <array>
 #include <vector>
 

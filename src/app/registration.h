@@ -24,10 +24,7 @@ void installTricks(Window& window, const RegistrationTable<Window>& table)
 {
     for (const Registration<Window>& row : table) {
         const int number = row.number;
-        window.setTrickStart(number, [&window, number] {
-            if (const TrickInfo* info = window.trickInfo(number))
-                window.commencerTour(*info);
-        });
+        window.setTrickStart(number, [&window, number] { window.commonStart(number); });
         if (row.installer)
             row.installer(window);
     }

@@ -144,6 +144,10 @@ void WindowStack::unloadAt(std::size_t index)
     QPointer<QWidget> window = entries_[index].widget;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
     if (window) {
+        // A window on its way out takes no more input: a click that reaches it before it
+        // goes (the second click of a double click) would open a box over a window that
+        // the box's own event loop may then delete under the handler.
+        window->setEnabled(false);
         window->hide();
         // The unload may run inside one of the window's own handlers.
         window->deleteLater();

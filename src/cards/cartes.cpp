@@ -81,7 +81,7 @@ Cartes::Cartes(QWidget* parent)
     cardback = makeCard(QStringLiteral("cardback"), kBack);
     boutonson1->raise();
     RichTextBox1->raise();
-    installerTours(*this);
+    installTricks(*this);
     installerPages(*this);
 }
 

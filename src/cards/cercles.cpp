@@ -1,5 +1,5 @@
 #include "cards/cercles.h"
-#include "app/minuterie.h"
+#include "app/tricktimer.h"
 #include "cards/cartes.h"
 #include "platform/services.h"
 

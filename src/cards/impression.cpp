@@ -1,12 +1,12 @@
 #include "cards/impression.h"
-#include "app/impression.h"
+#include "app/printing.h"
 #include "cards/cartes.h"
 
 namespace cards {
 
-void installerImpression(Cartes& fenetre)
+void installPrinting(Cartes& fenetre)
 {
-    app::installerImpression(fenetre, {.bibliographie = QStringLiteral("doc\\biblio02.rtf"),
+    app::installPrinting(fenetre, {.bibliographie = QStringLiteral("doc\\biblio02.rtf"),
                                        .viderLeVisualiseurAvantLeTour = true,
                                        .toursSansDocument = {132, 133}});
 }

@@ -5,6 +5,6 @@ namespace cards {
 
 class Cartes;
 
-void installerImpression(Cartes& fenetre);
+void installPrinting(Cartes& fenetre);
 
 } // namespace cards

@@ -1,6 +1,6 @@
 // The card window's side of its page commands: the card images the pages place, and the
 // commands installed with them.
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include "cards/cartes.h"
 #include "cards/impression.h"
 #include "cards/pagescartes.h"
@@ -30,7 +30,7 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
         return *installed;
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("cartes");
+    reglages.pageFolder = QStringLiteral("cards");
     reglages.effetItems = 2;
     reglages.secretItems = 8;
     // Effet page 2 has no page behind it and leaves the picture box as it is.
@@ -39,11 +39,11 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
     };
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placerCarte(fenetre, card); };
-    pages->installerCommandes();
+    pages->installCommands();
 
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
     installerParties(fenetre, *pages);
-    installerImpression(fenetre);
+    installPrinting(fenetre);
     return *pages;
 }
 

@@ -2,7 +2,7 @@
 // The card window's text pages: Effet and Secret pages, the bibliography page and the
 // previous/next page buttons. Everything goes by codetour and the exact caption, as the
 // window's other handlers do.
-#include "app/pages/pagesfenetre.h"
+#include "app/pages/windowpages.h"
 
 namespace cards {
 

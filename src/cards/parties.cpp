@@ -1,5 +1,5 @@
 #include "cards/parties.h"
-#include "app/pages/pagesfenetre.h"
+#include "app/pages/windowpages.h"
 #include "cards/cartes.h"
 #include "platform/events.h"
 

@@ -6,13 +6,7 @@
 
 namespace cards {
 
-void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic)
-{
-    if (const app::TrickInfo* row = fenetre.trickInfo(number))
-        fenetre.commencerTour(*row, avantLeClic);
-}
-
-void installerTours(Cartes& fenetre)
+void installTricks(Cartes& fenetre)
 {
     app::installTricks(fenetre, registre());
     // The page's own pointer moves, whatever trick runs.

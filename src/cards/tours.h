@@ -1,18 +1,15 @@
 #pragma once
 // The card tricks: each trick's file (tour<N>.cpp) exports one installer that sets its
 // start and its reactions; the registration table (registre.cpp) names them all.
-#include "app/tirage.h"
+#include "app/randomdraw.h"
 #include <functional>
 
 namespace cards {
 
 class Cartes;
 
-void installerTours(Cartes& fenetre);
+void installTricks(Cartes& fenetre);
 
-// The start sequence every card trick shares (its row of the trick table); avantLeClic
-// shows what the trick shows before the start's click sounds.
-void commencer(Cartes& fenetre, int number, const std::function<void()>& avantLeClic = {});
 // The one draw by chance, under the name the card tricks call.
 using app::tirerAuHasard;
 

@@ -79,7 +79,7 @@ Deajouer::Deajouer(QWidget* parent)
     Image2 = makeLauncher(QStringLiteral("Image2"), QStringLiteral("Lancer dé"));
     Image3 = makeLauncher(QStringLiteral("Image3"), QStringLiteral("Lancer dé"));
     placerDes();
-    installerTours(*this);
+    installTricks(*this);
     installerPagesDes(*this);
     RichTextBox1->raise();
     boutonson1->raise();

@@ -1,5 +1,5 @@
 #include "dice/des.h"
-#include "app/tirage.h"
+#include "app/randomdraw.h"
 #include "dice/deajouer.h"
 #include "dice/tours.h"
 #include "platform/services.h"
@@ -172,7 +172,7 @@ void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> nume
 {
     Deajouer* f = &fenetre;
     fenetre.setTrickStart(number, [f, number, numeros = std::move(numeros)] {
-        commencer(*f, number);
+        f->commonStart(number);
         montrerDes(*f, numeros);
     });
     platform::chainAfter(fenetre.trick(number).image,

@@ -5,6 +5,6 @@ namespace dice {
 
 class Deajouer;
 
-void installerImpression(Deajouer& fenetre);
+void installPrinting(Deajouer& fenetre);
 
 } // namespace dice

@@ -1,12 +1,12 @@
 #include "dice/navigation.h"
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include "dice/deajouer.h"
 
 namespace dice {
 
 void installerNavigation(Deajouer& fenetre)
 {
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 
     // N°83's nets read the pointer where the page last saw it.
     Deajouer* f = &fenetre;

@@ -57,15 +57,15 @@ app::pages::PagesFenetre& installerPagesDes(Deajouer& fenetre)
         return *installed;
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("deajouer");
+    reglages.pageFolder = QStringLiteral("dice");
     reglages.effetItems = 1;
     reglages.secretItems = int(fenetre.profile().secretCaptions.size());
     // The effect and secret items leave the welcome picture beside their message.
     reglages.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
     pages->boutonsPage = [&fenetre, pages](bool suivante) { boutonPage(fenetre, *pages, suivante); };
-    pages->installerCommandes();
-    installerImpression(fenetre);
+    pages->installCommands();
+    installPrinting(fenetre);
     return *pages;
 }
 

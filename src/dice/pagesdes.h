@@ -3,7 +3,7 @@
 // of the running trick, and the previous/next page buttons on the secret pages (on N°28's
 // trick screens the same buttons change the part: the dice game answers them). Everything
 // goes by codetour and the exact caption, as the window's other handlers do.
-#include "app/pages/pagesfenetre.h"
+#include "app/pages/windowpages.h"
 
 namespace dice {
 

@@ -5,13 +5,7 @@
 
 namespace dice {
 
-void commencer(Deajouer& fenetre, int number)
-{
-    if (const app::TrickInfo* row = fenetre.trickInfo(number))
-        fenetre.commencerTour(*row);
-}
-
-void installerTours(Deajouer& fenetre)
+void installTricks(Deajouer& fenetre)
 {
     app::installTricks(fenetre, registre());
     installerNavigation(fenetre);

@@ -1,16 +1,13 @@
 #pragma once
 // The dice tricks: each trick's file (tour<N>.cpp) exports one installer that sets its
 // start (an empty white screen, then its dice or N°83's board) and its reactions; the
-// registration table (registre.cpp) names them all. installerTours adds the window's trick
+// registration table (registre.cpp) names them all. installTricks adds the window's trick
 // navigation.
 namespace dice {
 
 class Deajouer;
 
-void installerTours(Deajouer& fenetre);
-
-// The start sequence every dice trick shares (its row of the trick table).
-void commencer(Deajouer& fenetre, int number);
+void installTricks(Deajouer& fenetre);
 
 void installerTour26(Deajouer& fenetre);
 void installerTour28(Deajouer& fenetre);

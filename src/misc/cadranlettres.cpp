@@ -1,8 +1,8 @@
 #include "misc/cadranlettres.h"
-#include "app/minuterie.h"
+#include "app/tricktimer.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
-#include "misc/minuterie.h"
+#include "misc/timersteps.h"
 #include "misc/tours.h"
 #include "platform/surface.h"
 
@@ -37,7 +37,7 @@ void dessinerCadranLettres(platform::Surface& page, const CadranLettres& cadran)
 void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cadran)
 {
     fenetre.setTrickStart(numero, [&fenetre, numero, &cadran] {
-        commencer(fenetre, numero);
+        fenetre.commonStart(numero);
         fenetre.page->setFocus();
         dessinerCadranLettres(*fenetre.page, cadran);
         fenetre.Timer1->setEnabled(true);

@@ -82,7 +82,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     RichTextBox1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
-    installerTours(*this);
+    installTricks(*this);
 }
 
 BlocsTour& Form2::blocs(int numero)

@@ -7,8 +7,8 @@
 // registre.cpp naming its installer, declared in tours.h):
 //
 // - Start. The installer attaches the trick's start to its Tours item:
-//       fenetre.setTrickStart(N, [&fenetre] { commencer(fenetre, N); ...scene... });
-//   commencer() runs the common start from the trick's row of tricktable.cpp (code,
+//       fenetre.setTrickStart(N, [&fenetre] { fenetre.commonStart(N); ...scene... });
+//   commonStart() runs the common start from the trick's row of tricktable.cpp (code,
 //   caption, style, empty heading, page reset, page items, check mark, strip, click
 //   sound). A trick whose row names no installer starts on that alone, on an empty page.
 //   The previous/next commands, the restart button and the strip all run this start.
@@ -20,7 +20,7 @@
 //   and, where its row plays inline (N°3, 9, 51, 69, 128), fenetre.blocs(N).clicPage,
 //   which receives the button (1 left, 2 right). A procedure may call another one for the
 //   running trick with fenetre.procedure(Procedure::entourercase).
-// - Keys (minuterie.h). ajouterTouche(fenetre, N, reaction) gives fenetre.blocs(N).touche
+// - Keys (timersteps.h). ajouterTouche(fenetre, N, reaction) gives fenetre.blocs(N).touche
 //   the key code of each key pressed on its trick screen (N°3 and N°6); the animated tricks
 //   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
 // - Timer. ajouterTic(fenetre, N, step) makes fenetre.blocs(N).tic run at every tick of

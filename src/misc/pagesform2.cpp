@@ -1,6 +1,6 @@
 #include "misc/pagesform2.h"
-#include "app/impression.h"
-#include "app/navigationtours.h"
+#include "app/printing.h"
+#include "app/tricknavigation.h"
 #include "misc/form2.h"
 #include <QDebug>
 
@@ -29,7 +29,7 @@ void changerPartie(Form2& fenetre, const LignePartie& ligne)
         if (ligne.suivante)
             partie2Tour7(fenetre);
         else
-            fenetre.demarrerTour(7);
+            fenetre.startTrick(7);
         return;
     }
     // N°94's part screens are built by its click procedures.
@@ -84,7 +84,7 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
         return static_cast<PagesForm2&>(*installed);
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("FORM2");
+    reglages.pageFolder = QStringLiteral("misc");
     reglages.effetItems = int(fenetre.profile().effectCaptions.size());
     reglages.secretItems = int(fenetre.profile().secretCaptions.size());
     reglages.boutonsSurPagesEffet = true;
@@ -97,14 +97,14 @@ PagesForm2& installerPagesForm2(Form2& fenetre)
         else
             qWarning() << "page names an unknown image:" << card.card;
     };
-    pages->installerCommandes();
+    pages->installCommands();
 
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 
     app::DocumentsImprimes documents;
     documents.bibliographie = QStringLiteral("doc\\biblio01.rtf");
     documents.toursSansDocument = {134};
-    app::installerImpression(fenetre, documents);
+    app::installPrinting(fenetre, documents);
     return *pages;
 }
 

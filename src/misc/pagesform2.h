@@ -3,7 +3,7 @@
 // bibliography items, the page buttons (which walk the effect and the secret pages and
 // switch the parts of N°7 and N°94), previous/next trick, the restart button and the
 // hidden print commands.
-#include "app/pages/pagesfenetre.h"
+#include "app/pages/windowpages.h"
 #include <QString>
 #include <vector>
 

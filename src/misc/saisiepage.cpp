@@ -1,6 +1,6 @@
 #include "misc/saisiepage.h"
 #include "app/magneto.h"
-#include "app/survol.h"
+#include "app/hover.h"
 #include "misc/form2.h"
 #include "platform/events.h"
 #include "platform/services.h"

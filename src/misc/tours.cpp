@@ -5,12 +5,6 @@
 
 namespace misc {
 
-void commencer(Form2& fenetre, int numero)
-{
-    if (const app::TrickInfo* row = fenetre.trickInfo(numero))
-        fenetre.commencerTour(*row);
-}
-
 bool tourConstruit(int numero)
 {
     for (const app::Registration<Form2>& row : registre())
@@ -19,7 +13,7 @@ bool tourConstruit(int numero)
     return false;
 }
 
-void installerTours(Form2& fenetre)
+void installTricks(Form2& fenetre)
 {
     app::installTricks(fenetre, registre());
     // After the tricks' own, so that they add to what the installers gave.

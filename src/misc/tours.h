@@ -6,11 +6,7 @@ namespace misc {
 class Form2;
 
 // Attaches every trick's start and reactions to the window (once, at load).
-void installerTours(Form2& fenetre);
-
-// The start sequence every trick shares (its row of the trick table): run first by every
-// trick's start, before its scene.
-void commencer(Form2& fenetre, int numero);
+void installTricks(Form2& fenetre);
 
 // Whether the trick has its own installer yet (its scene and play); without one it starts
 // on the common start alone.

@@ -1,5 +1,5 @@
 #include "numbers/calculet.h"
-#include "app/accessibilite.h"
+#include "app/accessibility.h"
 #include "app/fenetretour.h"
 #include "app/windowstack.h"
 #include "platform/bitmaps.h"
@@ -104,7 +104,7 @@ void Calculet::mouseMoveEvent(QMouseEvent* event)
 void Calculet::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    app::nommerPourAccessibilite(this);
+    app::nameForAccessibility(this);
 }
 
 void Calculet::closeEvent(QCloseEvent* event)

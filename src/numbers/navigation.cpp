@@ -1,12 +1,12 @@
 #include "numbers/navigation.h"
-#include "app/navigationtours.h"
+#include "app/tricknavigation.h"
 #include "numbers/chiffres.h"
 
 namespace numbers {
 
 void installerNavigation(Chiffres& fenetre)
 {
-    app::installerNavigationTours(fenetre);
+    app::installTrickNavigation(fenetre);
 }
 
 } // namespace numbers

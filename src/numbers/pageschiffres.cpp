@@ -10,7 +10,7 @@ app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre)
         return *installed;
 
     app::pages::ReglagesPages reglages;
-    reglages.windowName = QStringLiteral("chiffres");
+    reglages.pageFolder = QStringLiteral("numbers");
     reglages.effetItems = 2;
     reglages.secretItems = 5;
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
@@ -20,7 +20,7 @@ app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre)
         for (int x : {214, 254, 294})
             fenetre.page->circle(x + 2, 318, 6, QColor(255, 0, 0), 0, 0, 2.0);
     });
-    pages->installerCommandes();
+    pages->installCommands();
 
     installerImpressionChiffres(fenetre);
     return *pages;

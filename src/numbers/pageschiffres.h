@@ -1,8 +1,8 @@
 #pragma once
 // The number window's text pages: Effet, Secret and bibliography pages of the running
 // trick, and the previous/next page buttons, which find the secret page shown by its
-// exact caption. The texts are data (resources/pages/chiffres); the engine draws them.
-#include "app/pages/pagesfenetre.h"
+// exact caption. The texts are data (resources/pages/numbers); the engine draws them.
+#include "app/pages/windowpages.h"
 
 namespace numbers {
 

@@ -11,12 +11,6 @@ const QColor kFondToucheAllumee(208, 208, 255);
 
 } // namespace
 
-void commencer(Chiffres& fenetre, int number)
-{
-    if (const app::TrickInfo* row = fenetre.trickInfo(number))
-        fenetre.commencerTour(*row);
-}
-
 void masquerCalculatrice(Chiffres& fenetre)
 {
     for (QWidget* control : fenetre.calculatorControls())
@@ -40,7 +34,7 @@ void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> ac
     });
 }
 
-void installerTours(Chiffres& fenetre)
+void installTricks(Chiffres& fenetre)
 {
     app::installTricks(fenetre, registre());
 }

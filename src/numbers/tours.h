@@ -9,10 +9,7 @@ namespace numbers {
 class Chiffres;
 
 // Attaches the 31 starts to their Tours menu items and the trick key's actions.
-void installerTours(Chiffres& fenetre);
-
-// The start sequence every number trick shares (its row of the trick table).
-void commencer(Chiffres& fenetre, int number);
+void installTricks(Chiffres& fenetre);
 
 // Hides every control of the in-page calculator, result lines included.
 void masquerCalculatrice(Chiffres& fenetre);

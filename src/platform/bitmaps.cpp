@@ -1,14 +1,10 @@
 #include "platform/bitmaps.h"
 
-#include "platform/bitmapart.h"
-
 #include <QBitmap>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
-
-#include <map>
 
 namespace platform {
 
@@ -17,34 +13,30 @@ namespace {
 constexpr int firstNumber = 101;
 constexpr int lastNumber = 530;
 
-const std::map<int, const art::Recipe*>& recipes()
+constexpr int placeholderSide = 32;
+
+BitmapArt& installedArt()
 {
-    static const std::map<int, const art::Recipe*> table = [] {
-        std::map<int, const art::Recipe*> all;
-        for (auto part : {art::frameRecipes(), art::cardRecipes(), art::pictureRecipes(), art::drawingRecipes()})
-            for (const art::Recipe& r : part)
-                all.emplace(r.number, &r);
-        return all;
-    }();
-    return table;
+    static BitmapArt art;
+    return art;
 }
 
-const art::Recipe* recipeFor(int number)
+// Empty for a number no drawing names.
+QSize drawnSize(int number)
 {
-    const auto& table = recipes();
-    auto found = table.find(number);
-    return found == table.end() ? nullptr : found->second;
+    const BitmapArt& art = installedArt();
+    return art.size ? art.size(number) : QSize();
 }
 
 // A number inside the range that no recipe names still loads: a neutral grey square, so a
 // page that asks for it shows something harmless.
 QImage placeholder()
 {
-    QImage image(art::placeholderSide, art::placeholderSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(placeholderSide, placeholderSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(192, 192, 192));
     QPainter p(&image);
     p.setPen(QColor(128, 128, 128));
-    p.drawRect(0, 0, art::placeholderSide - 1, art::placeholderSide - 1);
+    p.drawRect(0, 0, placeholderSide - 1, placeholderSide - 1);
     return image;
 }
 
@@ -57,29 +49,14 @@ QHash<int, QImage>& cache()
     return images;
 }
 
-QPixmap hatPointer()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    art::drawTopHat(p, QRectF(4, 4, 24, 24), false);
-    return pixmap;
-}
-
-QPixmap questionPointer()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(Qt::black, 1.5));
-    p.drawEllipse(QRectF(3, 3, 26, 26));
-    art::centredText(p, QRectF(3, 3, 26, 26), QStringLiteral("?"), art::sansFont(20, true), Qt::black);
-    return pixmap;
-}
-
 } // namespace
+
+void setBitmapArt(const BitmapArt& art)
+{
+    QMutexLocker lock(&cacheLock);
+    installedArt() = art;
+    cache().clear();
+}
 
 bool hasBitmap(int number)
 {
@@ -90,9 +67,8 @@ QSize bitmapSize(int number)
 {
     if (!hasBitmap(number))
         return {};
-    if (const art::Recipe* r = recipeFor(number))
-        return {r->width, r->height};
-    return {art::placeholderSide, art::placeholderSide};
+    const QSize drawn = drawnSize(number);
+    return drawn.isEmpty() ? QSize(placeholderSide, placeholderSide) : drawn;
 }
 
 QImage bitmap(int number)
@@ -103,54 +79,30 @@ QImage bitmap(int number)
     auto cached = cache().constFind(number);
     if (cached != cache().constEnd())
         return *cached;
-    const art::Recipe* r = recipeFor(number);
-    QImage image = r ? r->make(*r) : placeholder();
-    Q_ASSERT(!r || image.size() == QSize(r->width, r->height));
+    const QSize drawn = drawnSize(number);
+    QImage image = drawn.isEmpty() ? placeholder() : installedArt().draw(number);
+    Q_ASSERT(drawn.isEmpty() || image.size() == drawn);
     cache().insert(number, image);
     return image;
 }
 
 QIcon icon(int number)
 {
-    if (number != 102)
-        return {};
-    QIcon windowIcon;
-    for (int side : {16, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(30, 50, 120));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(0, 0, side, side));
-        art::drawTopHat(p, QRectF(side * 0.18, side * 0.15, side * 0.64, side * 0.7), false);
-        windowIcon.addPixmap(pixmap);
-    }
-    return windowIcon;
+    const BitmapArt& art = installedArt();
+    return art.icon ? art.icon(number) : QIcon();
 }
 
 QCursor pointer(int number)
 {
-    switch (number) {
-    case 101:
-        return QCursor(hatPointer(), 16, 16);
-    case 114:
-        return QCursor(questionPointer(), 16, 16);
-    case 115: {
-        QPixmap invisible(32, 32);
-        invisible.fill(Qt::transparent);
-        return QCursor(invisible, 0, 0);
-    }
-    default:
-        return QCursor(Qt::ArrowCursor);
-    }
+    const BitmapArt& art = installedArt();
+    return art.pointer ? art.pointer(number) : QCursor(Qt::ArrowCursor);
 }
 
 int placeholderBitmapCount()
 {
     int count = 0;
     for (int n = firstNumber; n <= lastNumber; ++n)
-        count += recipeFor(n) ? 0 : 1;
+        count += drawnSize(n).isEmpty() ? 1 : 0;
     return count;
 }
 

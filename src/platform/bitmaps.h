@@ -1,12 +1,24 @@
 #pragma once
 // The numbered bitmaps (101..530), icons and pointers the program carries. Icons and
-// pointers are kept apart from bitmaps since their numbers overlap.
+// pointers are kept apart from bitmaps since their numbers overlap. The store draws none
+// of them itself: the layer above hands in its drawings once, at start (BitmapArt).
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QSize>
 
 namespace platform {
+
+// The drawings behind the numbers. size is empty for a number with no picture of its own,
+// which then loads a neutral grey square; draw makes the picture at exactly that size.
+struct BitmapArt {
+    QSize (*size)(int number) = nullptr;
+    QImage (*draw)(int number) = nullptr;
+    QIcon (*icon)(int number) = nullptr;
+    QCursor (*pointer)(int number) = nullptr;
+};
+// Until it is called, every number is a grey square, no icon and the arrow pointer.
+void setBitmapArt(const BitmapArt& art);
 
 QImage bitmap(int number);          // null image for an unknown number
 QSize bitmapSize(int number);

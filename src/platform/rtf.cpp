@@ -28,6 +28,23 @@ QChar fromCp1252(unsigned char byte)
     return QChar(byte);
 }
 
+} // namespace
+
+std::optional<char> toCp1252(QChar character)
+{
+    const char16_t u = character.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (std::size_t i = 0; i < cp1252High.size(); ++i)
+        // The five bytes the code page leaves unassigned read back as themselves; they
+        // stand for no character.
+        if (cp1252High[i] == u && u > 0xFF)
+            return char(0x80 + i);
+    return std::nullopt;
+}
+
+namespace {
+
 QString decodeCp1252(const QByteArray& bytes)
 {
     QString text;

@@ -13,6 +13,10 @@ namespace platform {
 // are ignored, skipped destinations leave no text, and a truncated file keeps what came.
 void readRtf(const QByteArray& rtf, QTextDocument& document);
 
+// The byte of code page 1252 that stands for the character, the fallback RTF writes after
+// a Unicode character; nothing when the code page has no such character.
+std::optional<char> toCp1252(QChar character);
+
 // Plain text bytes as text: a byte-order mark decides, else UTF-8 when the bytes are
 // valid UTF-8, else code page 1252. Nothing when the bytes are binary, not text.
 std::optional<QString> decodePlainText(const QByteArray& bytes);

@@ -366,11 +366,17 @@ bool Surface::fontBold() const { return d_->bold; }
 bool Surface::fontItalic() const { return d_->italic; }
 bool Surface::fontUnderline() const { return d_->underline; }
 
+QFont screenFont(const QString& name, double points, bool bold)
+{
+    QFont font(familyFor(name));
+    font.setPixelSize(pixelsForPoints(points));
+    font.setBold(bold);
+    return font;
+}
+
 QFont Surface::drawingFont() const
 {
-    QFont font(familyFor(d_->fontName));
-    font.setPixelSize(pixelsForPoints(d_->fontPoints));
-    font.setBold(d_->bold);
+    QFont font = screenFont(d_->fontName, d_->fontPoints, d_->bold);
     font.setItalic(d_->italic);
     font.setUnderline(d_->underline);
     font.setStyleStrategy(QFont::NoAntialias);

@@ -15,6 +15,11 @@ namespace platform {
 
 // Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid.
 // Fill styles: 0 solid, 1 transparent, 2..7 hatches.
+// The font a surface prints a text in, for a font name of the original platform and a size
+// in points: the name mapped to the Liberation family that shares its metrics, at whole
+// pixels of 96 dots per inch. Measuring with it measures what a page shows.
+QFont screenFont(const QString& name, double points, bool bold = false);
+
 class Surface : public QWidget {
     Q_OBJECT
 public:

@@ -78,7 +78,7 @@ TEST(AccessibleNames, AWindowIsReadByItsCaptionWhicheverScreenItShows)
     auto* window = harness.open(WindowId::Form2);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(accessibleName(window), QStringLiteral("Tours divers"));
-    window->demarrerTour(49);
+    window->startTrick(49);
     EXPECT_EQ(accessibleName(window), QStringLiteral("Tour N° 49 : Le savant calculateur"));
 }
 

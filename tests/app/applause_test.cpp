@@ -1,8 +1,8 @@
 // The overlay over the page: the applause, four words one tick of Timer2 apart with their
 // sounds, and the about panel whose line turns at each tick of tmrsignal. Timers are
 // fired by hand.
-#include "app/applaudissements.h"
-#include "app/reglages.h"
+#include "app/applause.h"
+#include "app/settings.h"
 #include "cadre_helpers.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"
@@ -164,9 +164,9 @@ TEST_P(Applause, TheAboutLineTurnsOneCharacterPerTick)
     EXPECT_EQ(ligne->geometry(), QRect(60, 120, 290, 40));
     EXPECT_EQ(ligne->text(), about);
     EXPECT_TRUE(about.startsWith("    "));
-    for (const QString& part : {app::reglages::marqueauteur(), ". Version 2006/07. Website : " + app::reglages::adressesite(),
-                                ". Courriel : " + app::reglages::adressecourriel(),
-                                "  tél. : " + app::reglages::telephoneauteur()})
+    for (const QString& part : {app::settings::marqueauteur(), ". Version 2006/07. Website : " + app::settings::adressesite(),
+                                ". Courriel : " + app::settings::adressecourriel(),
+                                "  tél. : " + app::settings::telephoneauteur()})
         EXPECT_TRUE(about.contains(part)) << part.toStdString();
     EXPECT_FALSE(ligne->isEnabled());
 

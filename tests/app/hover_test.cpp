@@ -1,6 +1,6 @@
 // Hover feedback of the three button panels: lit pictures and status texts under the
 // pointer, and the surfaces around the buttons that put the normal pictures back.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include <QApplication>
 #include <QTest>
@@ -58,8 +58,8 @@ const HoverCase kHovers[] = {
 
 class Hover : public ::testing::TestWithParam<HoverCase> {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HoverEdges : public ::testing::Test {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 

@@ -1,10 +1,13 @@
 // The confidentiality lock: the code word typed in a masked field, the refusal, a lock
 // that holds for the whole run on every window, and no secret page while it is on.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include "cards/cartes.h"
 #include "cards/pagescartes.h"
+#include "support/codeword.h"
+#include "support/printlog.h"
 #include "support/windowharness.h"
+#include "platform/modalscope.h"
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@ using testsupport::DialogKind;
 
 namespace {
 
+const QString kWord = testsupport::defaultCodeWord();
 const QString kPrompt = QStringLiteral("Entrez votre code pour afficher la rubrique secret du tour.");
 const QString kRefusal = QStringLiteral("Votre code n'est pas valable. Veuillez recommencer.");
 
@@ -33,8 +37,8 @@ void expectLocked(FenetreTour* w, bool locked)
 
 class Lock : public ::testing::Test {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -47,13 +51,13 @@ struct AnswerCase {
 void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 const AnswerCase kAnswers[] = {
-    {"LowerCase", WindowId::Cartes, "tulpe", true},
-    {"UpperCase", WindowId::Form2, "TULPE", true},
-    {"FirstLetterCapital", WindowId::Chiffres, "Tulpe", false},
-    {"MixedCase", WindowId::Deajouer, "tuLPE", false},
-    {"BlankBefore", WindowId::Cartes, " tulpe", false},
-    {"BlankAfter", WindowId::Form2, "TULPE ", false},
-    {"Shorter", WindowId::Chiffres, "tulp", false},
+    {"LowerCase", WindowId::Cartes, kWord, true},
+    {"UpperCase", WindowId::Form2, kWord.toUpper(), true},
+    {"FirstLetterCapital", WindowId::Chiffres, kWord.left(1).toUpper() + kWord.mid(1), false},
+    {"MixedCase", WindowId::Deajouer, kWord.left(2) + kWord.mid(2).toUpper(), false},
+    {"BlankBefore", WindowId::Cartes, " " + kWord, false},
+    {"BlankAfter", WindowId::Form2, kWord.toUpper() + " ", false},
+    {"Shorter", WindowId::Chiffres, kWord.chopped(1), false},
     {"OtherWord", WindowId::Deajouer, "secret", false},
     {"CancelOrEmpty", WindowId::Cartes, "", false},
 };
@@ -87,7 +91,7 @@ TEST_P(Answers, OnlyTheWordInOneCaseOpensTheLock)
         EXPECT_EQ(w->textemessage, kRefusal);
     }
     expectLocked(w, !c.opens);
-    EXPECT_EQ(app::secretsVerrouilles(), !c.opens);
+    EXPECT_EQ(app::secretsLocked(), !c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodeWord, Answers, ::testing::ValuesIn(kAnswers),
@@ -109,7 +113,7 @@ TEST_F(Lock, AWrongWordCanBeFollowedByTheRightOne)
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, true);
-    harness.services.dialogs.answerSecretInputBox("tulpe");
+    harness.services.dialogs.answerSecretInputBox(kWord);
     testsupport::clickOver(w, w->Imagebottom[8]);
     expectLocked(w, false);
 }
@@ -127,7 +131,7 @@ TEST_F(Lock, HoldsForEveryWindowAndSurvivesSwitching)
 
     FenetreTour* numbers = harness.open(WindowId::Chiffres);
     expectLocked(numbers, true);
-    harness.services.dialogs.answerSecretInputBox("TULPE");
+    harness.services.dialogs.answerSecretInputBox(kWord.toUpper());
     testsupport::clickOver(numbers, numbers->Imagebottom[8]);
     expectLocked(numbers, false);
     // The window beneath is open too, and no longer locked.
@@ -167,17 +171,11 @@ protected:
 
 TEST_F(LockedPages, NoCommandReachesASecretPage)
 {
-    w->click("SECRETPAGE1");
-    ASSERT_EQ(w->titrefenetre(), kSecret1);
-    w->item("OPTIONSCONFIDENTIEL")->trigger();
-    // The page on screen stays, but the next one cannot be reached.
-    testsupport::clickOver(w, w->Command3DLEFT[6]);
-    EXPECT_EQ(w->titrefenetre(), kSecret1);
-
     w->click("EFFETPAGE1");
     const QString effect = w->titrefenetre();
     ASSERT_NE(effect, kSecret1);
     ASSERT_EQ(w->titrepage, "EFFET :");
+    w->item("OPTIONSCONFIDENTIEL")->trigger();
     // The Secret button takes no click, and every Secret item refuses.
     testsupport::clickOver(w, w->Command3DLEFT[1]);
     for (int k = 1; k <= 5; ++k)
@@ -186,7 +184,7 @@ TEST_F(LockedPages, NoCommandReachesASecretPage)
     EXPECT_EQ(w->titrepage, "EFFET :");
     EXPECT_TRUE(harness.services.dialogs.calls().empty());
 
-    harness.services.dialogs.answerSecretInputBox("tulpe");
+    harness.services.dialogs.answerSecretInputBox(kWord);
     testsupport::clickOver(w, w->Imagebottom[8]);
     testsupport::clickOver(w, w->Command3DLEFT[1]);
     EXPECT_EQ(w->titrefenetre(), kSecret1);
@@ -200,6 +198,94 @@ TEST_F(LockedPages, TheWindowsWithoutPagesYetAlsoRefuse)
     misc->codetour = "0";
     misc->click("SECRETPAGE1");
     EXPECT_TRUE(harness.services.dialogs.calls().empty());
+}
+
+// Locking while a secret page is on screen: the window goes back to the trick's screen,
+// so that whoever looks over the magician's shoulder never reads the page.
+struct ShownPageCase {
+    const char* name;
+    WindowId window;
+    int trick;
+};
+void PrintTo(const ShownPageCase& c, std::ostream* out) { *out << c.name; }
+
+const ShownPageCase kShownPages[] = {
+    {"Cards", WindowId::Cartes, 52},
+    {"Misc", WindowId::Form2, 8},
+    {"Numbers", WindowId::Chiffres, 10},
+    {"Dice", WindowId::Deajouer, 79},
+};
+
+class ShownSecretPage : public Lock, public ::testing::WithParamInterface<ShownPageCase> {
+protected:
+    // The trick started, then its secret page 2 shown; what its screen showed first.
+    void showSecretPage()
+    {
+        harness.services.dialogs.cancelUnscripted();
+        w = harness.open(GetParam().window);
+        testsupport::startTrick(*w, GetParam().trick);
+        trickScreen = w->titrefenetre();
+        w->click("SECRETPAGE2");
+        ASSERT_TRUE(w->titrefenetre().contains(QStringLiteral("(secret, page 2/"))) << w->titrefenetre().toStdString();
+    }
+    bool secretTextShown() const
+    {
+        for (const testsupport::Printed& p : testsupport::printedOn(*w->page))
+            if (p.text.startsWith(QStringLiteral("SECRET")))
+                return true;
+        return false;
+    }
+    FenetreTour* w = nullptr;
+    QString trickScreen;
+};
+
+TEST_P(ShownSecretPage, LockingGoesBackToTheTrickScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(showSecretPage());
+    ASSERT_TRUE(secretTextShown());
+    w->item("OPTIONSCONFIDENTIEL")->trigger();
+    EXPECT_EQ(w->titrefenetre(), trickScreen);
+    EXPECT_EQ(w->titrepage, w->profile().trickHeading);
+    EXPECT_FALSE(secretTextShown());
+    expectLocked(w, true);
+    // Locking again on the trick's screen leaves it as it is.
+    const QString running = w->codetour;
+    w->item("OPTIONSCONFIDENTIEL")->trigger();
+    EXPECT_EQ(w->titrefenetre(), trickScreen);
+    EXPECT_EQ(w->codetour, running);
+}
+
+TEST_P(ShownSecretPage, UnderAnOpenBoxThePageGoesOnceTheBoxCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(showSecretPage());
+    const QString secretPage = w->titrefenetre();
+    {
+        // The handler beneath the box still draws on this page when the box closes.
+        platform::ModalScope box;
+        w->item("OPTIONSCONFIDENTIEL")->trigger();
+        harness.settle();
+        EXPECT_EQ(w->titrefenetre(), secretPage);
+    }
+    harness.settle();
+    EXPECT_EQ(w->titrefenetre(), trickScreen);
+    EXPECT_FALSE(secretTextShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShownSecretPage, ::testing::ValuesIn(kShownPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lock, AWindowBeneathThatShowsASecretPageGoesBackToItsTrickToo)
+{
+    FenetreTour* misc = harness.open(WindowId::Form2);
+    harness.services.dialogs.cancelUnscripted();
+    testsupport::startTrick(*misc, 8);
+    const QString trickScreen = misc->titrefenetre();
+    misc->click("SECRETPAGE1");
+    ASSERT_NE(misc->titrefenetre(), trickScreen);
+    FenetreTour* numbers = harness.open(WindowId::Chiffres);
+    ASSERT_EQ(harness.chain(), (std::vector<WindowId>{WindowId::Form2, WindowId::Chiffres}));
+    numbers->item("OPTIONSCONFIDENTIEL")->trigger();
+    EXPECT_EQ(misc->titrefenetre(), trickScreen);
 }
 
 } // namespace

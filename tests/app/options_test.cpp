@@ -1,7 +1,7 @@
 // The commands of the left and bottom panels and of the Options menu: sound off and on,
 // full screen and back, the two documents, contact and web site, the calculator.
-#include "app/commandes.h"
-#include "app/verrou.h"
+#include "app/commands.h"
+#include "app/lock.h"
 #include "cadre_helpers.h"
 #include <QApplication>
 #include <QTest>
@@ -44,8 +44,8 @@ SoundState soundOf(FenetreTour* w)
 
 class Options : public ::testing::TestWithParam<WindowId> {
 protected:
-    void SetUp() override { app::reinitialiserVerrou(); }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void SetUp() override { app::resetLock(); }
+    void TearDown() override { app::resetLock(); }
     testsupport::WindowHarness harness;
 };
 
@@ -245,6 +245,20 @@ TEST_P(Documents, CoverTheWholePage)
     // The next screen takes it away.
     w->preparerpage();
     EXPECT_FALSE(w->RichTextBox1->isVisible());
+}
+
+// The introduction tells what the program does when a file is missing: a document names
+// itself in a box, a sound is silence and shows nothing (as the sound player's tests show).
+TEST(Introduction, SaysAMissingSoundIsSilence)
+{
+    testsupport::WindowHarness harness;
+    harness.services.writeProgramFile("doc/intro01.rtf", resourceFile("doc/intro01.rtf"));
+    FenetreTour* w = harness.open(WindowId::Cartes);
+    w->item("OPTIONINTRODUCTION")->trigger();
+    const QString text = w->RichTextBox1->toPlainText().simplified();
+    EXPECT_TRUE(text.contains("Si un document manque dans le dossier du programme, un message le signale"));
+    EXPECT_TRUE(text.contains("Si un son manque, le tour continue en silence, sans message."));
+    EXPECT_FALSE(text.contains("un document ou un son manque"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Documents, ::testing::ValuesIn(kDocuments),

@@ -38,11 +38,11 @@ std::set<int> withInstaller(const app::RegistrationTable<Window>& table)
     return numbers;
 }
 
-// The installers defined (not merely declared) in the window's trick files, tour<N>*.cpp,
-// by the number in their name.
+// The installers defined (not merely declared) in the window's trick files,
+// tours/tour<N>*.cpp, by the number in their name.
 std::set<int> installersDefinedIn(const char* folder)
 {
-    const QDir dir(QStringLiteral(TOURS_SOURCE_DIR "/") + QLatin1String(folder));
+    const QDir dir(QStringLiteral(TOURS_SOURCE_DIR "/") + QLatin1String(folder) + QStringLiteral("/tours"));
     const QRegularExpression definition(QStringLiteral(R"(\bvoid\s+installerTour(\d+)\s*\([^;{)]*\)\s*\{)"));
     std::set<int> numbers;
     for (const QString& name : dir.entryList({QStringLiteral("tour*.cpp")}, QDir::Files)) {

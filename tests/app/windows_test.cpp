@@ -370,7 +370,7 @@ TEST(Tricks, MenuItemRunsTheAttachedStartAndTheCommonSequence)
     harness.takeSounds("sound\\click.wav");
     int scenes = 0;
     w->setTrickStart(8, [w, &scenes] {
-        w->commencerTour(*w->trickInfo(8));
+        w->commonStart(8);
         ++scenes;
     });
     w->item("TOURSTOUR1")->setChecked(true);
@@ -392,7 +392,7 @@ TEST(Tricks, MenuItemRunsTheAttachedStartAndTheCommonSequence)
     EXPECT_EQ(harness.takeSounds("sound\\click.wav"), 2) << "the reset's click and the start's";
 
     // A trick that does not use the strip hides it again.
-    w->setTrickStart(3, [w] { w->commencerTour(*w->trickInfo(3)); });
+    w->setTrickStart(3, [w] { w->commonStart(3); });
     w->item("TOURSTOUR3")->trigger();
     EXPECT_FALSE(w->MASQUEAFFICHERTOUR->isVisible());
     EXPECT_TRUE(w->item("SECRETPAGE2")->isVisible());
@@ -408,7 +408,7 @@ TEST(Tricks, NumberTrickStartShowsTheCalculatorAndHidesItsMenuItem)
     testsupport::WindowHarness harness;
     app::FenetreTour* w = harness.open(WindowId::Chiffres);
     w->item("OPTIONSCALCULATRICE")->setVisible(true);
-    w->commencerTour(*w->trickInfo(10));
+    w->commonStart(10);
     EXPECT_EQ(w->titrepage, "CALCULER :");
     EXPECT_EQ(w->titrefenetre(), "Tour N° 10 : Pensez chacun à un nombre");
     EXPECT_FALSE(w->item("OPTIONSCALCULATRICE")->isVisible());

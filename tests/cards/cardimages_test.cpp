@@ -2,8 +2,8 @@
 // magician's coded sentence), N°124 (the prepared reveal) and N°74 (the cards taken away),
 // made with real mouse events at points of the page, as a person clicks.
 #include "cardwindow.h"
-#include "cards/tour124.h"
-#include "cards/tour52.h"
+#include "cards/tours/tour124.h"
+#include "cards/tours/tour52.h"
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -1,6 +1,9 @@
 // The card layouts as the person sees them after a start: which card images are shown,
 // with which picture, where, and which card lies over which.
 #include "cardwindow.h"
+#include "app/pages/pagelibrary.h"
+#include "support/pageshape.h"
+#include <QRegularExpression>
 #include <map>
 
 namespace cardtests {
@@ -352,6 +355,54 @@ TEST_F(CardLayouts, BandsAndPanelsBesideTheCards)
     EXPECT_FALSE(fenetre->imagepage->isVisible()) << "N°122 lays its grid alone";
     demarrer(124);
     EXPECT_FALSE(fenetre->imagepage->isVisible());
+}
+
+// N°86 counted as the effect page counts it: from the far card beside the ring, through
+// the near one and clockwise round the ring from three o'clock, n cards; then, the two cards
+// beside the ring gone, n cards back from the card before the one it stopped on. For every
+// number from 3 on and every layout the trick draws, the count ends on the ring's top-left
+// card, the card the secret page names for that layout.
+TEST(ClockCount86, EveryNumberFromThreeEndsOnTheCardThePageNames)
+{
+    // The ring clockwise from three o'clock, then the near and far cards beside it.
+    const std::vector<QPoint> ring = {{315, 172}, {268, 276}, {165, 322}, {65, 276}, {15, 172}, {65, 62}, {165, 22}, {268, 62}};
+    const QPoint topLeft(65, 62);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 86);
+    ASSERT_NE(pages, nullptr);
+    const QString page = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 1)).join(QLatin1Char(' '));
+    EXPECT_TRUE(page.contains(QStringLiteral("quel que soit le nombre choisi (3 ou plus), si le compte à rebours part de "
+                                             "la carte qui précède, dans le cercle, celle où le premier compte s'est arrêté")));
+    static const QRegularExpression named(QStringLiteral("disposition (\\d) : (?:le |la |l')(\\S+) de (\\S+?)[ ;.]"));
+    static const std::map<QString, QString> ranks = {{"as", "a"}, {"valet", "j"}, {"dame", "q"}, {"roi", "k"}};
+    static const std::map<QString, QString> suits = {{"cœur", "h"}, {"trèfle", "c"}, {"carreau", "d"}, {"pique", "s"}};
+    std::map<int, QString> cardOfLayout;
+    for (auto it = named.globalMatch(page + QLatin1Char(' ')); it.hasNext();) {
+        const auto match = it.next();
+        const auto rank = ranks.find(match.captured(2));
+        cardOfLayout[match.captured(1).toInt()] = QStringLiteral("card") + (rank != ranks.end() ? rank->second : match.captured(2))
+                                                  + suits.at(match.captured(3));
+    }
+    ASSERT_EQ(cardOfLayout.size(), 4u) << page.toStdString();
+    int layouts = 0;
+    for (const CasDeDisposition& c : cas()) {
+        if (c.trick != 86)
+            continue;
+        ++layouts;
+        std::map<std::pair<int, int>, QString> at;
+        for (const Place& p : c.places)
+            at[{p.left, p.top}] = p.card;
+        EXPECT_EQ(at.at({topLeft.x(), topLeft.y()}), cardOfLayout.at(c.tirage)) << c.nom;
+        for (int n = 3; n <= 60; ++n) {
+            const int stop = (n - 3) % 8;
+            const int last = ((stop - 1 - (n - 1)) % 8 + 8) % 8;
+            EXPECT_EQ(ring[size_t(last)], topLeft) << c.nom << " " << n;
+        }
+    }
+    EXPECT_EQ(layouts, 4);
+    // The effect page's game on layout 1: 10 stops on the king of diamonds, and 10 back
+    // from the 10 of spades ends on the jack of hearts.
+    EXPECT_EQ(ring[size_t((10 - 3) % 8)], QPoint(268, 62));
+    EXPECT_EQ(ring[size_t((10 - 3) % 8 - 1)], QPoint(165, 22));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The parts, steps and card sets of the multi-part card tricks, walked with the left
 // panel's page buttons as the magician walks them.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "cardwindow.h"
 #include "scenes_helpers.h"
 #include "cards/deck.h"
-#include "cards/tour70.h"
+#include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
 #include "support/pixels.h"
@@ -26,10 +26,10 @@ class PartsTest : public CardWindowTest {
 protected:
     void SetUp() override
     {
-        app::reinitialiserVerrou();
+        app::resetLock();
         CardWindowTest::SetUp();
     }
-    void TearDown() override { app::reinitialiserVerrou(); }
+    void TearDown() override { app::resetLock(); }
 
     void suivante() { testsupport::clickCentre(fenetre->Command3DLEFT[6]); }
     void precedente() { testsupport::clickCentre(fenetre->Command3DLEFT[5]); }
@@ -483,7 +483,7 @@ TEST_F(PartsTest, Trick126TextPagesWalkTheirSecretPagesNotTheSets)
 // The lock hides the secret pages, never the parts of a trick.
 TEST_F(PartsTest, LockedSecretsLeaveThePartChangesWorking)
 {
-    app::verrouiller();
+    app::lockSecrets();
     demarrer(122);
     suivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 122 : Le paquet des 25 (2/2)"));

@@ -1,7 +1,7 @@
 // What the card page itself does with the pointer: the frame's lit buttons and the Magnéto
 // button go back to their normal faces when the pointer comes onto the page, the middle
 // button prints "bouton central" on any screen, and releasing a button changes nothing.
-#include "app/survol.h"
+#include "app/hover.h"
 #include "scenes_helpers.h"
 #include "support/mouse.h"
 #include <QTest>

@@ -4,7 +4,7 @@
 // and the restart picture on the secret pages of N°43 and N°77. Every press is a real mouse
 // event at a point of the window, so the card in front at that point is the one pressed.
 #include "cardwindow.h"
-#include "cards/tour70.h"
+#include "cards/tours/tour70.h"
 #include "support/mouse.h"
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The tricks played through boxes, walked to their end: the yes/no trees of N°89 and
 // N°109, the number answers of N°66, N°88 and N°113, the scripts of N°41, N°75 and N°81.
 #include "scenes_helpers.h"
+#include <QRegularExpression>
 #include <QSet>
 
 namespace cardtests {
@@ -279,6 +280,24 @@ const Reponse66 reponses66[] = {
 
 void PrintTo(const Reponse66& r, std::ostream* os) { *os << '"' << r.saisie << '"'; }
 
+// The place in the deck of the card the closing box leads to, dealt as it says: a card a
+// letter spelled or a card counted, then the last one dealt or the next one. 0: none.
+int carteDesignee66(const QString& boite)
+{
+    static const QRegularExpression epele(QStringLiteral("épeler ([A-Z](?:-[A-Z])*)"));
+    static const QRegularExpression compte(QStringLiteral("distribuer (\\d+) cartes"));
+    int distribuees = 0;
+    if (const auto m = epele.match(boite); m.hasMatch())
+        distribuees = int(m.captured(1).count(QLatin1Char('-'))) + 1;
+    else if (const auto m = compte.match(boite); m.hasMatch())
+        distribuees = m.captured(1).toInt();
+    else if (boite.contains(QStringLiteral("la quatrième du jeu")))
+        return 4;
+    if (distribuees == 0)
+        return 0;
+    return boite.contains(QStringLiteral("la dernière distribuée")) ? distribuees : distribuees + 1;
+}
+
 class AnswersOf66 : public NumberOf66, public ::testing::WithParamInterface<Reponse66> {};
 
 TEST_P(AnswersOf66, EachAnswerGetsItsClosingBoxAndBand)
@@ -293,6 +312,10 @@ TEST_P(AnswersOf66, EachAnswerGetsItsClosingBoxAndBand)
         EXPECT_TRUE(bandeauAvec(QString::fromUtf8(r.bandeau1), QString::fromUtf8(r.bandeau2)));
     else
         EXPECT_TRUE(bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
+    // The secret page puts the card fourth from the top: every number the trick takes
+    // leads there.
+    if (services.dialogs.lastCall().prompt.startsWith(QStringLiteral("Vous avez choisi")))
+        EXPECT_EQ(carteDesignee66(services.dialogs.lastCall().prompt), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswersOf66, ::testing::ValuesIn(reponses66));

@@ -2,10 +2,10 @@
 // What the scene tests look at: pictures beside the page, lines of text as printed (read
 // from the page's print log), boxes answered in order.
 #include "cards/scenes.h"
-#include "cards/tour132.h"
-#include "cards/tour60.h"
-#include "cards/tour81.h"
-#include "cards/tour98.h"
+#include "cards/tours/tour132.h"
+#include "cards/tours/tour60.h"
+#include "cards/tours/tour81.h"
+#include "cards/tours/tour98.h"
 #include "cards/deck.h"
 #include "cards/layouts.h"
 #include "platform/bitmaps.h"

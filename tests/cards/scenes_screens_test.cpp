@@ -13,7 +13,7 @@ const QColor texteScript(50, 50, 50);
 struct Script {
     int tour;
     int taille;
-    bool minuterie;
+    bool timer;
     std::vector<const char*> lignes;
 };
 
@@ -44,7 +44,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
     EXPECT_EQ(fenetre->etattour, QStringLiteral("instruction 1"));
     EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
     EXPECT_EQ(QRect(placeSurPage(*fenetre, fenetre->imagepage), fenetre->imagepage->size()), QRect(200, 380, 91, 21));
-    EXPECT_EQ(fenetre->Timer1->isEnabled(), script.minuterie);
+    EXPECT_EQ(fenetre->Timer1->isEnabled(), script.timer);
 
     std::vector<Texte> textes;
     int y = 100;

@@ -3,6 +3,10 @@
 #include "dicewindow.h"
 #include "platform/bitmaps.h"
 #include "support/printlog.h"
+#include "support/racegame.h"
+#include "support/pageshape.h"
+#include "app/pages/pagelibrary.h"
+#include <QRegularExpression>
 
 namespace dicetests {
 namespace {
@@ -203,6 +207,79 @@ TEST_F(RaceTest, NetsAreOrdinaryDiceAgainOnTheNextTrick)
     lancer(2, 4);
     EXPECT_EQ(faceVue(2), 4);
     EXPECT_EQ(fenetre->points.totalpoints, 0);
+}
+
+// --- The method of the secret pages ----------------------------------------------------
+
+QString secretText83()
+{
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("dice"), 83);
+    QStringList lines;
+    for (int k = 1; pages && k <= pages->secretPages; ++k)
+        lines << testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, k));
+    return lines.join(QLatin1Char(' ')).simplified();
+}
+
+// The key totals the pages list, with the 3 the magician opens on.
+std::vector<int> keyTotals83()
+{
+    std::vector<int> keys = {3};
+    static const QRegularExpression list(QStringLiteral("(\\d+)(?: - (\\d+))+"));
+    const QString text = secretText83();
+    const QString found = list.match(text).captured(0);
+    for (const QString& n : found.split(QStringLiteral(" - ")))
+        keys.push_back(n.toInt());
+    keys.pop_back();   // 80, the target
+    return keys;
+}
+
+// Every reply of the opponent, every opening: the magician who opens with 3 and then
+// completes each choice to 7 reaches 80 first; when the opponent opens, his answers of
+// page 2 win every game but the one opened with 3, which a single slip gives him.
+TEST(Race83Method, KeyTotalsWinEveryGameTheyCanWin)
+{
+    const QString text = secretText83();
+    const std::vector<int> keys = keyTotals83();
+    EXPECT_EQ(keys, (std::vector<int>{3, 10, 17, 24, 31, 38, 45, 52, 59, 66, 73}));
+    testsupport::RaceGame game(keys, 80, 6, false);
+    EXPECT_TRUE(text.contains(QStringLiteral("le magicien commence par 3")));
+    EXPECT_TRUE(game.magicianAlwaysWins(game.magicianAdds(0)));
+    EXPECT_TRUE(text.contains(QStringLiteral("(sur 2, il clique sur 1)")));
+    EXPECT_EQ(game.magicianAdds(2), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("(sur 5, il clique sur 5)")));
+    EXPECT_EQ(game.magicianAdds(5), 5);
+    for (int opening : {1, 2, 4, 5, 6})
+        EXPECT_TRUE(game.afterSpectator(opening)) << opening;
+    EXPECT_TRUE(text.contains(QStringLiteral("sur 3, il attend le premier faux pas")));
+    EXPECT_FALSE(game.afterSpectator(3));
+    EXPECT_TRUE(game.onlyASlipLoses(3));
+}
+
+// Games on the board: the magician opens on the green net, the opponent answers every
+// face in turn on the blue one, and the magician's click brings the counter to 80.
+TEST_F(RaceTest, PlayedByTheKeyTotalsTheMagiciansClickMakesEighty)
+{
+    const std::map<int, QPoint> face = {{1, kBas}, {2, kHaut}, {3, kDroite}, {4, kGauche}, {5, kDessous}, {6, kCentre}};
+    testsupport::RaceGame game(keyTotals83(), 80, 6, false);
+    for (int first = 1; first <= 6; ++first) {
+        testsupport::clickCentre(fenetre->AFFICHERTOUR);
+        int total = 0;
+        int his = first;
+        while (true) {
+            const int mine = game.magicianAdds(total);
+            jouer(vert(), face.at(mine));
+            total += mine;
+            ASSERT_EQ(fenetre->points.totalpoints, total);
+            if (total == 80)
+                break;
+            ASSERT_LT(total, 80);
+            jouer(bleu(), face.at(his));
+            total += his;
+            ASSERT_LT(total, 80) << "the opponent reached 80";
+            his = his % 6 + 1;
+        }
+        EXPECT_TRUE(compteurAttendu(80)) << first;
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using dicepages::ExpectedPage;
 
 namespace {
 
-const QString kWindow = QStringLiteral("deajouer");
+const QString kWindow = QStringLiteral("dice");
 
 const TrickPages& diceTrick(int number)
 {

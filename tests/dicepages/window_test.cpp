@@ -1,7 +1,7 @@
 // The dice window's text pages driven as the magician drives them: the Effet, Secret and
 // bibliography items, the left panel's Effet and Secret buttons, the page buttons, the
 // messages while no trick runs, and the confidentiality lock.
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "dicepages.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
@@ -241,7 +241,7 @@ TEST_F(DiceWindowTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(83);
     menu(QStringLiteral("SECRETPAGE2"));   // shown before the lock goes on
-    app::verrouiller();
+    app::lockSecrets();
     EXPECT_FALSE(fenetre->Command3DLEFT[1]->isEnabled());
     EXPECT_FALSE(fenetre->SECRET->menuAction()->isEnabled());
 

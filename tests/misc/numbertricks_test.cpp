@@ -1,10 +1,10 @@
 // The miscellaneous tricks built on numbers the spectator types or checks: N°49's sets and
 // their forced last showing, N°44's placements, N°107's decimals of pi and N°76's square.
 #include "miscwindow.h"
-#include "misc/tour44.h"
-#include "misc/tour49.h"
-#include "misc/tour76.h"
-#include "misc/tour107.h"
+#include "misc/tours/tour44.h"
+#include "misc/tours/tour49.h"
+#include "misc/tours/tour76.h"
+#include "misc/tours/tour107.h"
 #include "platform/bitmaps.h"
 #include "platform/qtdialogs.h"
 #include "support/printlog.h"
@@ -314,6 +314,12 @@ TEST(Trick76Square, ReadsTheDateByPositionAndRefusesWhatIsNotADate)
         {"1/2/1960", 0, 0, 0},       {"", 0, 0, 0},               {"31/02/1990", 0, 0, 0},
         {"45/13/0000", 0, 0, 0},     {"ab/cd/efgh", 0, 0, 0},     {"22/07/19", 0, 0, 0},
         {"29/02/1900", 0, 0, 0},     {"00/01/1980", 0, 0, 0},
+        // Blanks and line ends around the date, as typed or pasted: the year stays whole.
+        {"22/07/1960 ", 22, 7, 1960}, {" 22/07/1960", 22, 7, 1960}, {"22/07/1960\n", 22, 7, 1960},
+        {"22/07/1960\r\n", 22, 7, 1960}, {"\t22/07/1960\t", 22, 7, 1960},
+        // A year of more than four digits is no year of a birth date, nor its last four.
+        {"22/07/19600", 0, 0, 0},    {"22/07/119600 ", 0, 0, 0},  {"01/01/12024", 0, 0, 0},
+        {"22/07/1960 1", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -351,7 +357,22 @@ TEST_F(NumberTricks, Trick76FillsTheSquareOrSaysTheDateIsWrong)
             EXPECT_TRUE(green(square, QRect(x, y, 60, 20))) << x << "," << y;
     EXPECT_EQ(square.pixelColor(150, 200), QColor(Qt::black));   // the grid
 
-    for (const char* wrong : {"31/02/1990", "", "1/2/1960"}) {
+    // A trailing blank or a pasted line end leaves the square of 22/07/1960: the year 1960
+    // in the top middle and the total 3 x (1960 - 22 + 7).
+    for (const char* padded : {"22/07/1960 ", "22/07/1960\n"}) {
+        SCOPED_TRACE(padded);
+        services.dialogs.clear();
+        services.dialogs.answerInputBox(QString::fromUtf8(padded));
+        demarrer(76);
+        EXPECT_EQ(services.dialogs.calls().size(), 1u) << "no refusal";
+        QStringList texts;
+        for (const testsupport::Printed& p : testsupport::printedOn(*fenetre->page))
+            texts << p.text;
+        EXPECT_EQ(texts.count(QStringLiteral("1960")), 1) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(texts.count(QStringLiteral(" 5835")), 16) << texts.join(QLatin1Char('|')).toStdString();
+    }
+
+    for (const char* wrong : {"31/02/1990", "", "1/2/1960", "22/07/19600", "22/07/19600\n"}) {
         SCOPED_TRACE(wrong);
         services.dialogs.clear();
         services.dialogs.answerInputBox(QString::fromUtf8(wrong));

@@ -21,10 +21,10 @@ const std::map<int, int> kPagesSecretes = {
 TEST(PageFilesMisc, EveryTrickHasItsFileWithThePagesTheButtonsWalk)
 {
     const PageLibrary& library = PageLibrary::program();
-    EXPECT_EQ(library.tricks(QStringLiteral("FORM2")).size(), misc::trickTable().size());
+    EXPECT_EQ(library.tricks(QStringLiteral("misc")).size(), misc::trickTable().size());
     for (const app::TrickInfo& row : misc::trickTable()) {
         SCOPED_TRACE(row.number);
-        const app::pages::TrickPages* pages = library.find(QStringLiteral("FORM2"), row.number);
+        const app::pages::TrickPages* pages = library.find(QStringLiteral("misc"), row.number);
         ASSERT_NE(pages, nullptr);
         const auto secretes = kPagesSecretes.find(row.number);
         EXPECT_EQ(pages->secretPages, secretes == kPagesSecretes.end() ? 1 : secretes->second);
@@ -33,7 +33,7 @@ TEST(PageFilesMisc, EveryTrickHasItsFileWithThePagesTheButtonsWalk)
     }
     // The page captions drop the part of N°7 and N°94 and N°34's longer title.
     auto legende = [&library](int numero, int k, int n) {
-        return app::pages::placeOf(*library.find(QStringLiteral("FORM2"), numero), PageKind::Secret, k).caption.value_or(QString());
+        return app::pages::placeOf(*library.find(QStringLiteral("misc"), numero), PageKind::Secret, k).caption.value_or(QString());
     };
     EXPECT_EQ(legende(7, 2, 3), QStringLiteral("Tour N° 7 : Les nombres psychiques (secret, page 2/3)"));
     EXPECT_EQ(legende(94, 7, 7), QStringLiteral("Tour N° 94 : Le crime presque parfait (secret, page 7/7)"));

@@ -2,11 +2,11 @@
 // addition of N°19, the discs of N°20, the number cards of N°21, the starred words of N°48,
 // the accountant's table of N°73, the zodiac question of N°62 and the calendar of N°130.
 #include "miscwindow.h"
-#include "misc/tour20.h"
-#include "misc/tour21.h"
-#include "misc/tour48.h"
-#include "misc/tour62.h"
-#include "misc/tour73.h"
+#include "misc/tours/tour20.h"
+#include "misc/tours/tour21.h"
+#include "misc/tours/tour48.h"
+#include "misc/tours/tour62.h"
+#include "misc/tours/tour73.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
 #include "support/printlog.h"

@@ -16,7 +16,7 @@ struct Depart {
     int secrets;         // SECRETPAGE1.. shown
     bool bibliographie;  // OPTIONSBIBLIO shown
     bool bande;          // the forcing strip is clickable
-    bool minuterie;      // the scene switches Timer1 on
+    bool timer;      // the scene switches Timer1 on
 };
 
 std::ostream& operator<<(std::ostream& out, const Depart& d) { return out << "N°" << d.numero; }
@@ -121,8 +121,8 @@ TEST_P(Departs, EachStartSetsItsOwnScreenAndMenusWhateverTheTrickBeforeLeft)
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), clics);
     EXPECT_EQ(fenetre->MASQUEAFFICHERTOUR->isVisible(), d.bande);
     // The reset stops the timer; the animated scenes switch it on again once built.
-    if (!d.minuterie || misc::tourConstruit(d.numero)) {
-        EXPECT_EQ(fenetre->Timer1->isEnabled(), d.minuterie);
+    if (!d.timer || misc::tourConstruit(d.numero)) {
+        EXPECT_EQ(fenetre->Timer1->isEnabled(), d.timer);
     }
 }
 

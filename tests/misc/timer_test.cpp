@@ -2,7 +2,7 @@
 // the animated trick whose screen is shown, Pause and Enter stop and restart the timer,
 // and the key tricks get the keys pressed on their screen.
 #include "miscwindow.h"
-#include "misc/minuterie.h"
+#include "misc/timersteps.h"
 #include "platform/timer.h"
 
 namespace misctests {

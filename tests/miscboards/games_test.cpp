@@ -1,10 +1,13 @@
 // N°54's Nim discs and N°95's matches: the clicks, and the methods the trick's pages teach,
 // played on the boards the starts lay.
 #include "boardwindow.h"
+#include "app/pages/pagelibrary.h"
+#include "support/pageshape.h"
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <numeric>
+#include <vector>
 
 namespace boardtests {
 namespace {
@@ -31,6 +34,53 @@ std::pair<int, int> reponse(const Rangees& r)
         if ((r[i] ^ s) < r[i])
             return {i, r[i] ^ s};
     return {-1, -1};
+}
+
+// Every position the game can reach from the start: row i keeps 0 to i discs.
+std::vector<Rangees> positionsAtteignables()
+{
+    std::vector<Rangees> positions;
+    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
+        Rangees r{};
+        int c = code;
+        for (int i = 6; i >= 0; --i) {
+            r[size_t(i)] = c % (i + 2);
+            c /= i + 2;
+        }
+        positions.push_back(r);
+    }
+    return positions;
+}
+
+// The move as page 2 teaches to find it by hand: the leftmost column whose sum is odd, any
+// row with a 1 in it, and in that row's digits each one under a 1 of the digital sum changed;
+// the digits read are the discs to leave. One move for each row the rule lets him choose.
+std::vector<std::pair<int, int>> coupsALaMain(const Rangees& r)
+{
+    std::array<int, 3> colonnes{};   // the sums of the 4s, 2s and 1s columns
+    for (int n : r)
+        for (int c = 0; c < 3; ++c)
+            colonnes[size_t(c)] += (n >> (2 - c)) & 1;
+    int gauche = -1;
+    for (int c = 0; c < 3 && gauche < 0; ++c)
+        if (colonnes[size_t(c)] % 2 == 1)
+            gauche = c;
+    std::vector<std::pair<int, int>> coups;
+    if (gauche < 0)
+        return coups;
+    for (int i = 0; i < 7; ++i) {
+        if (((r[size_t(i)] >> (2 - gauche)) & 1) == 0)
+            continue;
+        int laisse = 0;
+        for (int c = 0; c < 3; ++c) {
+            int chiffre = (r[size_t(i)] >> (2 - c)) & 1;
+            if (colonnes[size_t(c)] % 2 == 1)
+                chiffre = 1 - chiffre;
+            laisse = 2 * laisse + chiffre;
+        }
+        coups.push_back({i, laisse});
+    }
+    return coups;
 }
 
 class Nim54 : public BoardOf<54> {
@@ -83,13 +133,7 @@ TEST_F(Nim54, ClicksTakeDiscsAndPutThemBackAndEdgesDoNothing)
 TEST(Nim54Method, EveryMoveFromTheKernelLeavesItAndTheRuleAlwaysComesBack)
 {
     int positions = 0;
-    Rangees r{};
-    for (int code = 0; code < 8 * 7 * 6 * 5 * 4 * 3 * 2; ++code) {
-        int c = code;
-        for (int i = 6; i >= 0; --i) {
-            r[i] = c % (i + 2);
-            c /= i + 2;
-        }
+    for (const Rangees& r : positionsAtteignables()) {
         ++positions;
         const bool noyau = sommeDigitale(r) == 0;
         if (!noyau) {
@@ -111,6 +155,38 @@ TEST(Nim54Method, EveryMoveFromTheKernelLeavesItAndTheRuleAlwaysComesBack)
     EXPECT_EQ(sommeDigitale({1, 2, 3, 4, 5, 6, 7}), 0);
 }
 
+// The hand method of page 2 finds a move from every position outside the kernel the game
+// can reach, whichever row with a 1 in the column the magician picks: it takes at least one
+// disc and leaves a kernel position. Inside the kernel it finds none. And the page's example.
+TEST(Nim54Method, TheHandMethodFindsTheMoveBackToTheKernel)
+{
+    int moves = 0;
+    for (const Rangees& r : positionsAtteignables()) {
+        const auto coups = coupsALaMain(r);
+        ASSERT_EQ(coups.empty(), sommeDigitale(r) == 0);
+        for (const auto& [rangee, laisse] : coups) {
+            ASSERT_LT(laisse, r[size_t(rangee)]) << "the move must take discs";
+            Rangees apres = r;
+            apres[size_t(rangee)] = laisse;
+            ASSERT_EQ(sommeDigitale(apres), 0);
+            ++moves;
+        }
+    }
+    EXPECT_GT(moves, 0);
+    // He leaves 3 on the row of 7: the sum is 100, and the row of 5 keeps 1 disc.
+    const auto exemple = coupsALaMain({1, 2, 3, 4, 5, 6, 3});
+    EXPECT_NE(std::find(exemple.begin(), exemple.end(), std::pair<int, int>{4, 1}), exemple.end());
+    EXPECT_EQ(sommeDigitale({1, 2, 3, 4, 5, 6, 3}), 4);
+    const app::pages::Page* page = app::pages::PageLibrary::program()
+                                       .find(QStringLiteral("misc"), 54)
+                                       ->find(app::pages::PageKind::Secret, 2);
+    ASSERT_NE(page, nullptr);
+    const QString texte = testsupport::textLinesOf(*page).join(QLatin1Char(' '));
+    for (const char* dit : {"il laisse 3 billes sur la ligne de 7", "la somme digitale vaut 100",
+                            "ligne de 5 (101) devient 001 : laissez-y 1 bille, prenez-en 4."})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(dit))) << dit;
+}
+
 // Games played on the board: the spectator makes every first move there is and then takes
 // one disc from the longest row each turn; the magician answers by the rule, and takes the
 // last disc.
@@ -125,8 +201,9 @@ TEST_F(Nim54, PlayedOnTheBoardTheMagicianTakesTheLastDisc)
             bool magicienDernier = false;
             for (int tour = 0; tour < 40 && !magicienDernier; ++tour) {
                 ASSERT_EQ(lire(), r) << "the board shows every disc taken";
-                const auto [rangee, laisse] = reponse(r);
-                ASSERT_GE(rangee, 0) << "the spectator left a kernel position";
+                const auto coups = coupsALaMain(r);
+                ASSERT_FALSE(coups.empty()) << "the spectator left a kernel position";
+                const auto [rangee, laisse] = coups.back();
                 prendre(rangee + 1, r[rangee], laisse);
                 r[rangee] = laisse;
                 magicienDernier = r == Rangees{};

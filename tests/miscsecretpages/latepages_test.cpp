@@ -5,9 +5,9 @@
 #include "app/pages/pageplace.h"
 #include "misc/annuaire.h"
 #include "misc/barreonglets.h"
-#include "misc/tour110.h"
-#include "misc/tour49.h"
-#include "misc/tour94.h"
+#include "misc/tours/tour110.h"
+#include "misc/tours/tour49.h"
+#include "misc/tours/tour94.h"
 #include "platform/bitmaps.h"
 #include "support/pagelayout.h"
 #include "support/pageshape.h"
@@ -28,8 +28,8 @@ namespace {
 const ExpectedSecretPage kLatePages[] = {
     {6, 4, "Tour N° 6 : Miracle avec des cartes ESP (secret, page 4/4)", "SECRET (fin) :", "ST", "2 B 6 B 1", {{287, 40, 315}}},
     {8, 4, "Tour N° 8 : De 1 à 12 (secret, page 4/4)", "SECRET (fin) :", "ST", "6", {{290, 120, 180}}},
-    {9, 4, "Tour N° 9 : Tic tac toe (secret, page 4/5)", "SECRET (suite) :", "ST", "4 B 8", {}},
-    {9, 5, "Tour N° 9 : Tic tac toe (secret, page 5/5)", "SECRET (fin) :", "ST", "15", {}},
+    {9, 4, "Tour N° 9 : Tic tac toe (secret, page 4/5)", "SECRET (suite) :", "ST", "14", {}},
+    {9, 5, "Tour N° 9 : Tic tac toe (secret, page 5/5)", "SECRET (fin) :", "ST", "16", {}},
     {14, 4, "Tour N° 14 : Les couleurs divinatoires (secret, page 4/4)", "SECRET (fin) :", "ST", "3 B B F 1 F 2 B 5", {}},
     {37, 4, "Tour N° 37 : Le millionnaire (secret, page 4/4)", "SECRET (fin) :", "ST", "F F F", {}},
     {40, 4, "Tour N° 40 : Réincarnation psychique (secret, page 4/5)", "SECRET (suite) :", "ST", "9 B", {}},
@@ -83,12 +83,12 @@ const QuotedData kQuoted[] = {
     {63, 4, {"Décembre 1998", "Di  Lu  Ma  Me  Je  Ve  Sa", "         1   2   3   4   5", " 6   7   8   9  10  11  12",
              "13  14  15  16  17  18  19", "20  21  22  23  24  25  26", "27  28  29  30  31"}},
     {94, 4, {"   Depuis combien de temps connaissez-vous l'accusé ?", "   Qui vous a parlé de lui ?",
-             "   Quand l'avez-vous rencontré pour la première fois ?", "   L'accusé possède-t'il un animal ?"}},
+             "   Quand l'avez-vous rencontré pour la première fois ?", "   L'accusé possède-t-il un animal ?"}},
     {94, 7, {"      Réponses aux quatre questions et leurs valeurs "}},
     {94, 7, {"Depuis combien de temps connaissez-vous l'accusé ?", "Réponse exacte, valeur = 1 (enveloppe CAMBRIOLAGE)",
              "Qui vous a parlé de lui ?", "Réponse exacte, valeur = 2 (enveloppe MEURTRE)",
              "Quand l'avez-vous rencontré pour la première fois ?",
-             "Réponse exacte, valeur = 4 (enveloppe ATTAQUE DE BANQUE)", "L'accusé possède-t'il un animal ?",
+             "Réponse exacte, valeur = 4 (enveloppe ATTAQUE DE BANQUE)", "L'accusé possède-t-il un animal ?",
              "Réponse exacte, valeur = 8 (enveloppe KIDNAPPING)"}},
     {108, 4, {"      Explications :"}},
     {108, 5, {"Distributions de jetons proposées par l'ordinateur : "}},
@@ -247,8 +247,8 @@ TEST(MiscLateSecretPages, Trick9SampleGameEndsOnThePrediction)
     // Cross, circle, cross ...: the moves in the order the pages tell them.
     const std::vector<std::pair<char, int>> moves = {{'X', 5}, {'O', 1}, {'X', 2}, {'O', 8}, {'X', 9},
                                                      {'O', 4}, {'X', 7}, {'O', 3}, {'X', 6}};
-    for (const char* told : {"croix ouvre en 5", "rond dans le coin 1", "croix en 2", "rond en 8",
-                             "croix dans le coin 9", "rond en 4", "croix en 7", "rond en 3", "croix en 6"})
+    for (const char* told : {"croix ouvre en 5", "rond dans le coin 1", "croix va en 2", "bloque en 8",
+                             "croix en 9", "joue en 4", "bloquez en 7", "bloque en 3", "prend la case 6"})
         EXPECT_TRUE(game.contains(QString::fromUtf8(told))) << told;
     std::array<char, 10> grid{};
     const int lines[8][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}};

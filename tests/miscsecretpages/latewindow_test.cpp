@@ -2,7 +2,7 @@
 // menu where the trick's start shows its item, and by the page buttons from the page before
 // and after it (N°105's last two by the buttons alone); what the pages show beside the text.
 #include "misc/miscwindow.h"
-#include "misc/tour110.h"
+#include "misc/tours/tour110.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"
 

@@ -4,14 +4,14 @@
 #include "secretpages.h"
 #include "misc/carremagique.h"
 #include "misc/reincarnation.h"
-#include "misc/tour20.h"
-#include "misc/tour21.h"
-#include "misc/tour110.h"
-#include "misc/tour22.h"
-#include "misc/tour48.h"
-#include "misc/tour7.h"
-#include "misc/tour73.h"
-#include "misc/tour94.h"
+#include "misc/tours/tour20.h"
+#include "misc/tours/tour21.h"
+#include "misc/tours/tour110.h"
+#include "misc/tours/tour22.h"
+#include "misc/tours/tour48.h"
+#include "misc/tours/tour7.h"
+#include "misc/tours/tour73.h"
+#include "misc/tours/tour94.h"
 #include "support/pageshape.h"
 #include <QDate>
 #include <QRegularExpression>
@@ -282,8 +282,7 @@ TEST(MiscSecretMethods, Tricks33And34KeyCountsWinTheGame)
     for (const char* key : {"treizième", "neuvième", "cinquième", "première"})
         EXPECT_TRUE(marbles.contains(QString::fromUtf8(key))) << key;
     EXPECT_EQ(numbersIn(linesOf(34, 1).first()), std::vector<int>{});
-    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{9, 16, 23}));
-    EXPECT_TRUE(linesOf(34, 1).last().contains(QStringLiteral("9")));
+    EXPECT_EQ(numbersIn(linesOf(34, 1)[1]), (std::vector<int>{2, 9, 16, 23, 7, 7}));
     EXPECT_TRUE(linesOf(34, 1).join(' ').contains(QStringLiteral("marquez 2 chapeaux")));
 }
 
@@ -722,10 +721,20 @@ TEST(MiscSecretMethods, Trick107SentencesCarryTheDigitsOfPi)
     const PiRows rows = readPiRows(linesOf(107, 2), 0, pi);
     EXPECT_TRUE(rows.faults.isEmpty()) << rows.faults.join('\n').toStdString();
     EXPECT_EQ(rows.rows, 6);
+    // The rule as the magician reads it: a nasal m or n is silent, a doubled letter one sound.
+    EXPECT_TRUE(linesOf(107, 1).join(' ').contains(QStringLiteral("ni le m ou le n d'un son nasal : « collante » donne 7 5 1.")));
+    auto digits = [](const QString& words) {
+        QString read;
+        for (const SoundedDigit& sound : soundsOf(words))
+            read += QString::number(sound.digit);
+        return read;
+    };
+    EXPECT_EQ(digits(QStringLiteral("bombée collante bonne")), QStringLiteral("9975192"));
+    EXPECT_EQ(digits(QStringLiteral("m'ennuient Jacques bouquets gelée")), QStringLiteral("32679765"));
 }
 
 // N°108: in the four layouts the start draws, every yellow value is the red one plus 5,
-// so the screen shows 400 less 5 per red token; the page's example is 375.
+// so the screen shows 400 less 5 per red token.
 TEST(MiscSecretMethods, Trick108TotalIs400LessFivePerRedToken)
 {
     const std::vector<std::vector<int>> red = {
@@ -745,6 +754,12 @@ TEST(MiscSecretMethods, Trick108TotalIs400LessFivePerRedToken)
         EXPECT_EQ(yellowTotal, 400);
     }
     EXPECT_EQ(numbersIn(lineWith(108, 1, QStringLiteral("400 - 25"))), (std::vector<int>{400, 25, 375, 375}));
+    // The effect page announces the total of the tokens its picture shows, the example of
+    // secret pages 2 and 3: six tokens left red.
+    EXPECT_EQ(numbersIn(lineWith(108, 3, QStringLiteral("400 - 30"))), (std::vector<int>{400, 30, 370, 370}));
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("misc"), 108);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(textLinesOf(*pages->find(PageKind::Effect, 1)).contains(QStringLiteral("exemple 370.")));
 }
 
 // N°110: the codes decode the page's example from the lists that show it.

@@ -6,11 +6,11 @@
 #include "misc/carremagique.h"
 #include "misc/plateaux.h"
 #include "misc/reincarnation.h"
-#include "misc/tour107.h"
-#include "misc/tour110.h"
-#include "misc/tour7.h"
-#include "misc/tour73.h"
-#include "misc/tour94.h"
+#include "misc/tours/tour107.h"
+#include "misc/tours/tour110.h"
+#include "misc/tours/tour7.h"
+#include "misc/tours/tour73.h"
+#include "misc/tours/tour94.h"
 #include "support/pageshape.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -442,9 +442,9 @@ TEST(MiscSecretPage3Methods, Trick107RowsCarryTheLastDigitsOfPi)
 TEST(MiscSecretPage3Methods, Trick108ExamplesCountFromFourHundred)
 {
     const QString text = pageText(108);
-    EXPECT_TRUE(text.contains(QStringLiteral("six jetons sont restés rouges : 6 x 5 = 30")));
+    EXPECT_TRUE(text.contains(QStringLiteral("six jetons sont restés rouges : 6 × 5 = 30")));
     EXPECT_EQ(400 - 6 * 5, 370);
-    EXPECT_TRUE(text.contains(QStringLiteral("deux et trois jetons rouges : 400 - 2 x 4 - 3 x 6 = 374")));
+    EXPECT_TRUE(text.contains(QStringLiteral("deux et trois jetons rouges : 400 - 2 × 4 - 3 × 6 = 374")));
 }
 
 // N°110: every symbol in every colour stands in the lists whose values add up to its

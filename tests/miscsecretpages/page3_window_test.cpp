@@ -18,7 +18,7 @@ class SecretPage3WindowTest : public MiscWindowTest {
 protected:
     static QString legendeDe(int tour, int k)
     {
-        const auto* trick = app::pages::PageLibrary::program().find(QStringLiteral("FORM2"), tour);
+        const auto* trick = app::pages::PageLibrary::program().find(QStringLiteral("misc"), tour);
         return trick ? app::pages::placeOf(*trick, PageKind::Secret, k).caption.value_or(QString()) : QString();
     }
 };

@@ -11,12 +11,12 @@ using namespace app::pages;
 
 std::vector<const TrickPages*> miscTricks()
 {
-    return PageLibrary::program().tricks(QStringLiteral("FORM2"));
+    return PageLibrary::program().tricks(QStringLiteral("misc"));
 }
 
 const Page& secretPage(int trick, int k)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("FORM2"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("misc"), trick);
     const Page* page = pages ? pages->find(PageKind::Secret, k) : nullptr;
     if (!page)
         throw std::runtime_error("N°" + std::to_string(trick) + " has no secret page " + std::to_string(k));
@@ -26,7 +26,7 @@ const Page& secretPage(int trick, int k)
 void expectSecretPageAsDescribed(const ExpectedSecretPage& expected)
 {
     SCOPED_TRACE(expected.caption);
-    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("FORM2"), expected.trick);
+    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("misc"), expected.trick);
     ASSERT_NE(trick, nullptr);
     const PagePlace place = placeOf(*trick, PageKind::Secret, expected.k);
     EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
@@ -44,6 +44,74 @@ void expectQuotedData(const QuotedData& quoted)
     const int at = int(lines.indexOf(quoted.lines.first()));
     ASSERT_GE(at, 0) << quoted.lines.first().toStdString();
     EXPECT_EQ(lines.mid(at, quoted.lines.size()), quoted.lines);
+}
+
+namespace {
+
+bool isVowel(QChar c) { return QStringLiteral("aeiouyéèêëàâäîïôöûùü").contains(c); }
+
+// The sounds of one word, read by the table of N°107's first page: vowels, h and the
+// silent endings (s, t, x, d, z, p) give nothing; a doubled letter is one sound, c before
+// q none; m and n after a vowel and before a consonant or the word's end make the vowel
+// nasal and are not sounded (collante: 7 5 1).
+void soundsOfWord(const QString& word, int at, QList<SoundedDigit>& sounds)
+{
+    const QString w = word.toLower();
+    qsizetype end = w.size();
+    while (end > 0 && QStringLiteral("stxdzp").contains(w[end - 1]))
+        --end;
+    static const QString front = QStringLiteral("eiyéèêëîï");
+    static const std::map<QChar, int> plain = {{u'j', 6}, {u's', 0}, {u'z', 0}, {u'ç', 0}, {u't', 1}, {u'd', 1},
+                                               {u'r', 4}, {u'l', 5}, {u'f', 8}, {u'v', 8}, {u'p', 9}, {u'b', 9},
+                                               {u'k', 7}, {u'w', 8}};
+    int last = -1;
+    for (qsizetype i = 0; i < end;) {
+        const QChar c = w[i];
+        const QChar next = i + 1 < end ? w[i + 1] : QChar();
+        int digit = -1;
+        qsizetype step = 1;
+        if (c == u'c' && next == u'h')
+            digit = 6, step = 2;
+        else if (c == u'g' && next == u'n')
+            digit = 2, step = 2;
+        else if (c == u'p' && next == u'h')
+            digit = 8, step = 2;
+        else if (c == u'c' && next == u'q')
+            digit = -1;   // Jacques: the q carries the sound
+        else if ((c == u'q' || c == u'g') && next == u'u')
+            digit = 7, step = 2;
+        else if (c == u'q')
+            digit = 7;
+        else if (c == u'c' || c == u'g')
+            digit = front.contains(next) ? (c == u'c' ? 0 : 6) : 7;
+        else if (c == u'm' || c == u'n') {
+            const bool nasal = i > 0 && isVowel(w[i - 1]) && (next.isNull() || (!isVowel(next) && next != c));
+            digit = nasal ? -1 : (c == u'm' ? 3 : 2);
+        } else if (c == u'x') {
+            sounds << SoundedDigit{7, int(at + i)} << SoundedDigit{0, int(at + i)};
+            last = 0;
+            ++i;
+            continue;
+        } else if (const auto found = plain.find(c); found != plain.end())
+            digit = found->second;
+        if (digit >= 0 && digit != last)
+            sounds << SoundedDigit{digit, int(at + i)};
+        last = digit;
+        i += step;
+    }
+}
+
+} // namespace
+
+QList<SoundedDigit> soundsOf(const QString& sentence)
+{
+    QList<SoundedDigit> sounds;
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = word.globalMatch(sentence); it.hasNext();) {
+        const auto match = it.next();
+        soundsOfWord(match.captured(), int(match.capturedStart()), sounds);
+    }
+    return sounds;
 }
 
 PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi)
@@ -73,6 +141,15 @@ PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi)
         }
         if (digits != pi.mid(from, 20))
             read.faults << QStringLiteral("row %1: %2, not %3").arg(from).arg(digits, pi.mid(from, 20));
+        // The sentence, read aloud by the page's rule, gives the row's digits at their places.
+        QString spoken(lines[i].size(), QLatin1Char(' '));
+        for (const SoundedDigit& sound : soundsOf(lines[i + 1])) {
+            if (sound.column >= spoken.size())
+                spoken.resize(sound.column + 1, QLatin1Char(' '));
+            spoken[sound.column] = QChar(u'0' + sound.digit);
+        }
+        if (spoken.mid(6).trimmed() != lines[i].mid(6).trimmed())
+            read.faults << QStringLiteral("row %1 read aloud: %2").arg(from).arg(spoken.mid(6).trimmed());
     }
     return read;
 }

@@ -34,11 +34,20 @@ struct QuotedData {
 };
 void expectQuotedData(const QuotedData& quoted);
 
+// A digit that a sentence of N°107 carries, and the column of the letter that sounds it.
+struct SoundedDigit {
+    int digit;
+    int column;
+};
+// The digits a sentence gives read aloud by the rule of N°107's first page.
+QList<SoundedDigit> soundsOf(const QString& sentence);
+
 // The rows of N°107's pages that carry pi twenty digits a row: a line "NNN - " with the
 // digits, each standing above a letter that makes its sound in the sentence line below.
 struct PiRows {
     int rows = 0;
-    QStringList faults;   // a row out of place, a digit over another sound, digits not pi's
+    QStringList faults;   // a row out of place, a digit over another sound, digits not pi's,
+                          // a sentence that read aloud gives other digits
 };
 PiRows readPiRows(const QStringList& lines, int firstRow, const QString& pi);
 

@@ -4,6 +4,7 @@
 #include "misc/miscwindow.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"
+#include "support/pixels.h"
 
 namespace misctests {
 namespace {
@@ -52,6 +53,9 @@ TEST_F(SecretPagesWindowTest, Trick40SecondPageRunsTheTimerOfItsMedallion)
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(page.pixelColor(283 - 37, 108), QColor(0, 0, 0));
     EXPECT_EQ(page.pixelColor(283, 108 + 10), QColor(255, 255, 145));
+    // The sentence that introduces it ends before it: no text on it or its shadow.
+    EXPECT_EQ(testsupport::countColour(page, QRect(283 - 45, 108 - 24, 95, 52), testsupport::kPageTextColour), 0);
+    EXPECT_GT(textPixels(84, 136), 0);
     pagePrecedente();
     EXPECT_FALSE(fenetre->Timer1->isEnabled());
 }

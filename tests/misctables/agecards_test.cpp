@@ -1,7 +1,7 @@
 // N°22: seven age cards turned by the tabs along the bottom of the page.
 #include "miscboards/boardwindow.h"
 #include "misc/barreonglets.h"
-#include "misc/tour22.h"
+#include "misc/tours/tour22.h"
 
 namespace {
 

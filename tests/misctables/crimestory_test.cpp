@@ -1,6 +1,6 @@
 // N°94: the suspects, then the four crime lists whose headings ask their question.
 #include "miscboards/boardwindow.h"
-#include "misc/tour94.h"
+#include "misc/tours/tour94.h"
 #include <set>
 
 namespace {

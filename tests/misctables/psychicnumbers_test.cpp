@@ -1,6 +1,6 @@
 // N°7: ninety numbers built from their index, over two parts switched by the page buttons.
 #include "miscboards/boardwindow.h"
-#include "misc/tour7.h"
+#include "misc/tours/tour7.h"
 
 namespace {
 

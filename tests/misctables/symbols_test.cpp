@@ -1,7 +1,7 @@
 // N°110: the first card of eight symbols and the six coloured lists behind the tabs.
 #include "miscboards/boardwindow.h"
 #include "misc/barreonglets.h"
-#include "misc/tour110.h"
+#include "misc/tours/tour110.h"
 #include <map>
 #include <set>
 

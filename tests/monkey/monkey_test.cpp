@@ -1,33 +1,55 @@
-// A spectator let loose on the program: random clicks (left, right, double), pointer
-// moves, keys, menu commands, timer ticks and closed windows over every window and trick,
-// every box answered at random (empty, letters, huge, negative, decimal comma, 500
-// characters...). Nothing may crash, trip a sanitizer or hang.
+// A spectator, then the magician, let loose on the program: clicks (left, right, double),
+// drags, pointer moves, the whole keyboard, menu commands, full screen and back, closed
+// windows, over every window and trick, with the program's real documents and prediction
+// files in its folder (now and then a broken one in their place). Time passes between
+// actions: every running timer of every open window ticks as often as its interval fits.
+// The magician locks the secret pages and types the code word to open them again, and
+// works through them and their reactions. Boxes are answered at random (empty, letters,
+// huge, negative, decimal comma, 500 characters...): most at once, some are real boxes of
+// the platform's dialog layer that stay open for a few actions while ticks, clicks and
+// window switches arrive. Nothing may crash, trip a sanitizer or hang.
 //
-// The generator is seeded, so a run replays: a failure prints the seed and the step.
+// The generator is seeded and time is counted, not measured, so a run replays: a failure
+// prints the seed and the step.
 //   TOURS_MONKEY_ACTIONS=100000 [TOURS_MONKEY_SEED=n] [TOURS_MONKEY_TRACE=1]
 //   build-tests/tests/test_monkey --gtest_filter=Monkey.LongRun
-// runs the long monkey (seed from the clock when none is given); TOURS_MONKEY_TRACE
-// prints every action, to see the way to a failure.
+// runs the long monkey (seed from the clock when none is given) and prints what it
+// reached; TOURS_MONKEY_TRACE prints every action, to see the way to a failure.
+#include "support/codeword.h"
 #include "support/windowharness.h"
+#include "app/lock.h"
+#include "platform/modalscope.h"
+#include "platform/qtdialogs.h"
 #include "platform/timer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,12 +59,14 @@
 
 namespace {
 
+using app::FenetreTour;
 using app::WindowId;
 
 // Where the run stands, for the messages written when it dies.
 struct Whereabouts {
     std::uint64_t seed = 0;
     std::atomic<long> step{0};
+    std::atomic<long> progress{0};   // every step, also those that close the last boxes
     char action[512] = "";
 };
 Whereabouts whereabouts;
@@ -90,7 +114,7 @@ public:
               while (!done_) {
                   if (wake_.wait_for(lock, limit, [this] { return done_; }))
                       return;
-                  const long now = whereabouts.step.load();
+                  const long now = whereabouts.progress.load();
                   if (now == seen) {
                       std::fprintf(stderr, "\nmonkey: no progress for %lld s, a hang\n",
                                    static_cast<long long>(limit.count()));
@@ -119,12 +143,55 @@ private:
     std::thread thread_;
 };
 
+// What the run reached, printed at its end.
+struct Reach {
+    std::set<WindowId> windows;
+    std::set<int> tricks;
+    long unlocks = 0;
+    long secretPageActions = 0;              // actions on a secret page after an unlock
+    std::set<QString> secretPages;           // their captions
+    std::map<int, long> secretReactions;     // gestures on the pages that react, by trick
+    long realBoxes = 0;                      // boxes of the dialog layer shown
+    long boxesUnderEvents = 0;               // of them, those that stayed open for actions
+    long ticksUnderBox = 0, clicksUnderBox = 0, keysUnderBox = 0, switchesUnderBox = 0;
+    long ownTicks = 0, handTicks = 0;
+    long documentsShown = 0;                 // the document box opened on a readable file
+    long predictionActionsReal = 0, predictionActionsBroken = 0;   // N°1 and N°77 running
+    long filesBroken = 0, unreadableReports = 0;
+    long drags = 0;
+    std::set<int> keys;
+    std::size_t keyboardSize = 0;
+    long fullScreens = 0, normalScreens = 0;
+
+    void print(long actions) const
+    {
+        std::printf("monkey reached, in %ld actions:\n", actions);
+        std::printf("  windows %zu of 5, tricks %zu of 134\n", windows.size(), tricks.size());
+        std::printf("  unlocks %ld; after an unlock %ld actions on %zu secret pages\n", unlocks,
+                    secretPageActions, secretPages.size());
+        std::printf("  secret-page reactions:");
+        for (const auto& [trick, count] : secretReactions)
+            std::printf(" N°%d %ld", trick, count);
+        std::printf("\n  boxes of the dialog layer %ld, %ld of them open under other events: "
+                    "%ld ticks, %ld clicks, %ld keys, %ld window switches\n",
+                    realBoxes, boxesUnderEvents, ticksUnderBox, clicksUnderBox, keysUnderBox, switchesUnderBox);
+        std::printf("  timer ticks on their own %ld, by hand %ld\n", ownTicks, handTicks);
+        std::printf("  documents shown %ld; N°1 and N°77 actions with their real file %ld, with a broken one %ld; "
+                    "files broken %ld, unreadable-file boxes %ld\n",
+                    documentsShown, predictionActionsReal, predictionActionsBroken, filesBroken, unreadableReports);
+        std::printf("  drags %ld, keys %zu of %zu, full screen %ld and back %ld\n", drags, keys.size(), keyboardSize,
+                    fullScreens, normalScreens);
+        std::fflush(stdout);
+    }
+};
+
 class Monkey;
 
-// Boxes answered as a spectator might: any button the box has, any text.
-class RandomDialogs : public platform::Dialogs {
+// The platform's own boxes: most answered at once as a spectator might (any button the box
+// has, any text), some shown for real and left open for a few actions.
+class MonkeyDialogs : public platform::QtDialogs {
 public:
-    explicit RandomDialogs(Monkey& monkey) : monkey_(monkey) {}
+    explicit MonkeyDialogs(Monkey& monkey) : monkey_(monkey) {}
     void beep() override {}
 
 protected:
@@ -148,6 +215,24 @@ private:
     std::mt19937_64& generator_;
 };
 
+// The secret pages that react to the pointer or the timer, and how to reach them.
+struct ReactingPage {
+    WindowId window;
+    int trick;
+    int secretPage;
+};
+const ReactingPage kReactingPages[] = {
+    {WindowId::Form2, 1, 1},   {WindowId::Form2, 8, 1},    {WindowId::Form2, 40, 2},
+    {WindowId::Form2, 49, 3},  {WindowId::Form2, 108, 4},  {WindowId::Form2, 120, 1},
+    {WindowId::Cartes, 43, 2}, {WindowId::Cartes, 77, 2},
+};
+
+// The files the program reads while it runs, as the program folder holds them.
+const char* const kReadFiles[] = {
+    "doc/intro01.rtf", "doc/citation.rtf", "parametres/tour001.rtf", "parametres/tour077.txt",
+    "doc/toura1.rtf",  "doc/biblio01.rtf",
+};
+
 class Monkey {
 public:
     Monkey(std::uint64_t seed, bool trace)
@@ -158,10 +243,14 @@ public:
         harness_.services.dialogs.cancelUnscripted();
         platform::services().dialogs = &dialogs_;
         platform::services().random = &random_;
+        copyProgramFiles();
     }
 
     void run(long actions)
     {
+        // The magician types the word the program was built with.
+        ASSERT_TRUE(app::codeConfidentielAccepte(testsupport::defaultCodeWord()));
+        actions_ = actions;
         // A popup menu (the calendar's month list) waits in a loop of its own until it is
         // closed: the spectator closes it, as he would pick from it or press Escape.
         QTimer closer;
@@ -170,21 +259,13 @@ public:
                 popup->close();
         });
         closer.start(20);
-        const WindowId first[] = {WindowId::Form2, WindowId::Cartes, WindowId::Chiffres, WindowId::Deajouer};
-        harness_.open(first[pick(4)]);
-        for (long step = 1; step <= actions; ++step) {
-            whereabouts.step = step;
-            if (app::WindowStack::instance().empty()) {
-                // The last window was closed: the magician starts the program again.
-                note("program started again");
-                harness_.open(first[pick(4)]);
-                continue;
-            }
-            act();
-            harness_.settle();
-            if (::testing::Test::HasFatalFailure())
-                return;
-        }
+        harness_.open(kFirst[pick(4)]);
+        QEventLoop loop;
+        loop_ = &loop;
+        scheduleStep();
+        loop.exec();
+        loop_ = nullptr;
+        reach_.print(std::min(step_, actions_));
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(generator_); }
@@ -215,11 +296,32 @@ public:
         case 9: return letters(500);
         case 10: {
             const char* odd[] = {" 12 ", "0", "-0", "2147483648", "-2147483649", "3.5", "NaN", "inf",
-                                 "%s%n", "'", "\"", "\\", "12abc", "é", "ÀÉœ…", "\t", "0x10", "+7"};
+                                 "%s%n", "'", "\"", "\\", "12abc", "é", "ÀÉœ…", "\t", "0x10", "+7",
+                                 "22/07/1960", "22/07/1960 ", "29/02/2000\n", "01/01/19600", "31/12/0001"};
             return QString::fromUtf8(odd[pick(int(std::size(odd)))]);
         }
         default: return QString::number(pick(20000));
         }
+    }
+
+    // The magician's answer to the code-word box: the word half the time, in either case.
+    QString codeWordAnswer()
+    {
+        if (chance(0.5))
+            return chance(0.5) ? testsupport::defaultCodeWord() : testsupport::defaultCodeWord().toUpper();
+        return answerText();
+    }
+
+    // Whether the box about to be shown is a real one left open for a few actions.
+    bool showRealBox(const QString& prompt)
+    {
+        if (prompt.contains(QStringLiteral("absent ou illisible")))
+            ++reach_.unreadableReports;
+        if (!chance(0.25))
+            return false;
+        ++reach_.realBoxes;
+        holdNext_ = pick(6);
+        return true;
     }
 
     void note(const QString& action)
@@ -233,6 +335,8 @@ public:
     }
 
 private:
+    static constexpr WindowId kFirst[] = {WindowId::Form2, WindowId::Cartes, WindowId::Chiffres, WindowId::Deajouer};
+
     QString letters(int n)
     {
         static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ éèàçœ");
@@ -240,6 +344,348 @@ private:
         for (int i = 0; i < n; ++i)
             text += alphabet[pick(int(alphabet.size()))];
         return text;
+    }
+
+    // --- The program folder: the real files, and broken ones in their place now and then --
+
+    void copyProgramFiles()
+    {
+        const QString folder = harness_.services.programFolder();
+        auto copyTree = [&folder](const QString& from, const QString& under) {
+            QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString source = files.next();
+                const QString target = folder + QLatin1Char('/') + under + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+                QDir().mkpath(QFileInfo(target).path());
+                QFile::remove(target);
+                QFile::copy(source, target);
+            }
+        };
+        copyTree(testsupport::builtProgramFolder() + QStringLiteral("/doc"), QStringLiteral("doc"));
+        copyTree(QStringLiteral(TOURS_RESOURCES_DIR "/doc"), QStringLiteral("doc"));
+        copyTree(QStringLiteral(TOURS_RESOURCES_DIR "/parametres"), QStringLiteral("parametres"));
+        for (const char* name : kReadFiles) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            originals_[QLatin1String(name)] = file.readAll();
+        }
+    }
+
+    QString programPath(const QString& name) const
+    {
+        return harness_.services.programFolder() + QLatin1Char('/') + name;
+    }
+
+    void putBack(const QString& name)
+    {
+        const QString path = programPath(name);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(originals_[name]);
+        broken_.erase(name);
+    }
+
+    void files()
+    {
+        if (!broken_.empty() && chance(0.5)) {
+            note(QStringLiteral("the magician puts his files back"));
+            const std::set<QString> names = broken_;
+            for (const QString& name : names)
+                putBack(name);
+            return;
+        }
+        const QString name = QLatin1String(kReadFiles[pick(int(std::size(kReadFiles)))]);
+        putBack(name);
+        const QString path = programPath(name);
+        const QByteArray original = originals_[name];
+        QByteArray bytes;
+        const int how = pick(6);
+        switch (how) {
+        case 0: break;                                         // emptied
+        case 1: bytes = original.left(pick(int(original.size()))); break;   // cut short
+        case 2:                                                // bytes at random
+            for (int i = 1 + pick(2000); i > 0; --i)
+                bytes += char(pick(256));
+            break;
+        case 3: bytes = QByteArrayLiteral("{\\rtf1{{{{{{\\b\\fs99999999 ") + original.right(200); break;
+        default: break;
+        }
+        QFile::remove(path);
+        if (how == 4) {
+            note(QStringLiteral("%1 is missing").arg(name));
+        } else if (how == 5) {
+            note(QStringLiteral("%1 is a folder").arg(name));
+            QDir().mkpath(path);
+        } else {
+            note(QStringLiteral("%1 is broken (%2 bytes)").arg(name).arg(bytes.size()));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        broken_.insert(name);
+        ++reach_.filesBroken;
+    }
+
+    // --- The run: one action a step, from the event loop, so that a box opened by an action
+    // waits in its own loop while the next actions come ---------------------------------
+
+    void scheduleStep() { QTimer::singleShot(0, &context_, [this] { step(); }); }
+
+    void step()
+    {
+        whereabouts.progress++;
+        // Inside an action, only a box it opened lets the next action come (its event loop
+        // runs them); any other event loop (a test click's own) just lets it wait.
+        if (!acting_.empty() && platform::ModalScope::depth() <= acting_.back()) {
+            scheduleStep();
+            return;
+        }
+        QWidget* box = QApplication::activeModalWidget();
+        if (step_ >= actions_ || ::testing::Test::HasFatalFailure()) {
+            // The end: the boxes still open are answered, then the run stops.
+            if (box) {
+                answerBox(box);
+                scheduleStep();
+            } else if (acting_.empty()) {
+                loop_->quit();
+            } else {
+                scheduleStep();
+            }
+            return;
+        }
+        whereabouts.step = ++step_;
+        scheduleStep();
+        acting_.push_back(platform::ModalScope::depth());
+        passTime(pick(300));
+        if (app::WindowStack::instance().empty()) {
+            // The last window was closed: the magician starts the program again.
+            note(QStringLiteral("program started again"));
+            app::WindowStack::instance().push(kFirst[pick(4)]);
+        } else if (box) {
+            boxOpen(box);
+        } else {
+            act();
+        }
+        acting_.pop_back();
+        observe();
+    }
+
+    // Between two actions time passes: every running timer of every open window ticks as
+    // often as its interval fits, the earliest due first.
+    void passTime(int ms)
+    {
+        if (passingTime_)
+            return;
+        passingTime_ = true;
+        const long from = now_;
+        now_ += ms;
+        for (auto it = timers_.begin(); it != timers_.end();)
+            it = it->second.timer ? std::next(it) : timers_.erase(it);
+        app::WindowStack& stack = app::WindowStack::instance();
+        for (WindowId id : stack.ids())
+            if (QWidget* window = stack.window(id))
+                for (platform::Timer* timer : window->findChildren<platform::Timer*>()) {
+                    TimerState& state = timers_[timer];
+                    const bool running = timer->isEnabled() && timer->interval() > 0;
+                    if (!state.timer || (running && (!state.running || state.interval != timer->interval())))
+                        state.due = from + timer->interval();
+                    state.timer = timer;
+                    state.running = running;
+                    state.interval = timer->interval();
+                }
+        for (int ticks = 0; ticks < 60; ++ticks) {
+            TimerState* next = nullptr;
+            for (auto& [key, state] : timers_)
+                if (state.timer && state.running && state.due <= now_ && (!next || state.due < next->due))
+                    next = &state;
+            if (!next)
+                break;
+            next->due += next->interval;
+            QPointer<platform::Timer> timer = next->timer;
+            if (!timer->isEnabled()) {
+                next->running = false;
+                continue;
+            }
+            ++reach_.ownTicks;
+            if (platform::ModalScope::depth() > 0)
+                ++reach_.ticksUnderBox;
+            timer->fire();
+        }
+        passingTime_ = false;
+    }
+
+    // A box is open: it stays for the actions it was given, while the spectator clicks
+    // about, time passes and windows are asked to switch; then it is answered.
+    void boxOpen(QWidget* box)
+    {
+        auto held = std::find_if(held_.begin(), held_.end(), [box](const HeldBox& h) { return h.box == box; });
+        if (held == held_.end()) {
+            held_.erase(std::remove_if(held_.begin(), held_.end(), [](const HeldBox& h) { return !h.box; }), held_.end());
+            held_.push_back({box, holdNext_, false});
+            held = std::prev(held_.end());
+            holdNext_ = 0;
+        }
+        if (held->actionsLeft <= 0 || platform::ModalScope::depth() > 3) {
+            answerBox(box);
+            return;
+        }
+        --held->actionsLeft;
+        if (!held->underEvents) {
+            held->underEvents = true;
+            ++reach_.boxesUnderEvents;
+        }
+        const int kind = pick(100);
+        if (kind < 30) {
+            note(QStringLiteral("a long wait under the box"));
+            passTime(200 + pick(2000));
+        } else if (kind < 55) {
+            QWidget* beneath = anyWindow();
+            ++reach_.clicksUnderBox;
+            chance(0.5) ? mouse(beneath) : drag(beneath);
+        } else if (kind < 65) {
+            ++reach_.keysUnderBox;
+            key(anyWindow(), true);
+        } else if (kind < 85) {
+            switchUnderBox();
+        } else {
+            QString over;
+            const QPoint at = somewhere(box, over);
+            note(QStringLiteral("click in the box at %1,%2").arg(at.x()).arg(at.y()));
+            if (QWindow* handle = box->windowHandle())
+                QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+        }
+    }
+
+    QWidget* anyWindow()
+    {
+        app::WindowStack& stack = app::WindowStack::instance();
+        const std::vector<WindowId> ids = stack.ids();
+        return stack.window(ids[std::size_t(pick(int(ids.size())))]);
+    }
+
+    // A window switch asked for while the box waits: a window link of a window beneath, or
+    // another window brought to the front.
+    void switchUnderBox()
+    {
+        ++reach_.switchesUnderBox;
+        auto* window = dynamic_cast<FenetreTour*>(anyWindow());
+        if (!window || chance(0.3)) {
+            note(QStringLiteral("another window brought to the front"));
+            if (QWidget* other = anyWindow())
+                other->activateWindow();
+            return;
+        }
+        const app::WindowLink& link = window->profile().otherWindows[std::size_t(pick(3))];
+        note(QStringLiteral("window switch %1 of %2 under the box").arg(link.itemName, window->windowTitle()));
+        if (QAction* item = window->item(link.itemName))
+            item->trigger();
+    }
+
+    void answerBox(QWidget* box)
+    {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            const QList<QAbstractButton*> buttons = message->buttons();
+            const int how = pick(10);
+            if (how == 0) {
+                note(QStringLiteral("box \"%1\" closed").arg(message->text().left(60)));
+                message->close();
+            } else if (how == 1) {
+                note(QStringLiteral("Escape in box \"%1\"").arg(message->text().left(60)));
+                QTest::keyClick(message, Qt::Key_Escape);
+            } else if (how == 2) {
+                note(QStringLiteral("Enter in box \"%1\"").arg(message->text().left(60)));
+                QTest::keyClick(message, Qt::Key_Return);
+            } else if (!buttons.isEmpty()) {
+                QAbstractButton* button = buttons[pick(int(buttons.size()))];
+                note(QStringLiteral("button %1 of box \"%2\"").arg(button->text(), message->text().left(60)));
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            QLineEdit* field = input->findChild<QLineEdit*>();
+            const bool secret = field && field->echoMode() == QLineEdit::Password;
+            const QString text = secret ? codeWordAnswer() : answerText();
+            note(QStringLiteral("typed \"%1\" in box \"%2\"").arg(text.left(40), input->labelText().left(60)));
+            if (field) {
+                field->selectAll();
+                if (text.isEmpty())
+                    field->clear();
+                else if (text.size() <= 40)
+                    typeIn(field, text);
+                else
+                    field->setText(text);
+            }
+            const int how = pick(10);
+            if (how < 5) {
+                QTest::keyClick(field ? static_cast<QWidget*>(field) : input, Qt::Key_Return);
+            } else if (how < 8) {
+                for (QPushButton* button : input->findChildren<QPushButton*>())
+                    if (button->text() == (how < 7 ? QStringLiteral("OK") : QStringLiteral("Annuler"))) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        break;
+                    }
+            } else if (how == 8) {
+                QTest::keyClick(input, Qt::Key_Escape);
+            } else {
+                input->close();
+            }
+        } else {
+            note(QStringLiteral("box %1 closed").arg(box->windowTitle()));
+            box->close();
+        }
+        // A box that takes none of these (a button hidden) goes all the same.
+        if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible() && pick(4) == 0)
+            dialog->reject();
+    }
+
+    // Types the text key by key, accented letters and signs included.
+    static void typeIn(QWidget* field, const QString& text)
+    {
+        QPointer<QWidget> alive(field);
+        for (QChar c : text) {
+            if (!alive)
+                return;
+            const QChar upper = c.toUpper();
+            const Qt::Key k = upper.unicode() >= 0x20 && upper.unicode() < 0x100 ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, field, k, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // What the step reached, counted once it is done.
+    void observe()
+    {
+        app::WindowStack& stack = app::WindowStack::instance();
+        for (WindowId id : stack.ids())
+            reach_.windows.insert(id);
+        auto* top = dynamic_cast<FenetreTour*>(stack.top());
+        const bool locked = app::secretsLocked();
+        if (wasLocked_ && !locked)
+            ++reach_.unlocks;
+        wasLocked_ = locked;
+        if (!top)
+            return;
+        if (const int trick = top->runningTrick())
+            reach_.tricks.insert(trick);
+        const QString caption = top->titrefenetre();
+        if (reach_.unlocks > 0 && caption.contains(QStringLiteral("(secret, page "))) {
+            ++reach_.secretPageActions;
+            reach_.secretPages.insert(caption);
+        }
+        const bool full = !top->TOURS->menuAction()->isVisible();
+        if (full != fullScreen_)
+            ++(full ? reach_.fullScreens : reach_.normalScreens);
+        fullScreen_ = full;
+        const bool documentShown = top->RichTextBox1->isVisible();
+        if (documentShown && !documentShown_)
+            ++reach_.documentsShown;
+        documentShown_ = documentShown;
+        const int trick = top->runningTrick();
+        if ((top->id() == WindowId::Form2 && trick == 1) || (top->id() == WindowId::Cartes && trick == 77)) {
+            const bool broken = broken_.count(trick == 1 ? QStringLiteral("parametres/tour001.rtf")
+                                                         : QStringLiteral("parametres/tour077.txt"));
+            ++(broken ? reach_.predictionActionsBroken : reach_.predictionActionsReal);
+        }
     }
 
     QWidget* top() const { return harness_.topWidget(); }
@@ -278,18 +724,34 @@ private:
     void act()
     {
         QWidget* window = top();
+        // The magician lingers on a page that reacts: half his actions go to it.
+        if (auto* fenetre = dynamic_cast<FenetreTour*>(window); fenetre && chance(0.5))
+            for (const ReactingPage& page : kReactingPages)
+                if (onReactingPage(fenetre, page))
+                    return reactingPage(fenetre, page.trick);
         const int kind = pick(100);
-        if (kind < 22)
+        if (kind < 18)
             menuCommand(window);
-        else if (kind < 62)
+        else if (kind < 44)
             mouse(window);
-        else if (kind < 80)
-            key(window);
-        else if (kind < 92)
+        else if (kind < 50)
+            drag(window);
+        else if (kind < 64)
+            key(window, false);
+        else if (kind < 70)
             ticks(window);
-        else if (kind < 97)
+        else if (kind < 73)
             hover(window);
-        else {
+        else if (kind < 88)
+            secret(window);
+        else if (kind < 91)
+            screen(window);
+        else if (kind < 93)
+            files();
+        else if (kind < 96) {
+            note(QStringLiteral("a long wait"));
+            passTime(500 + pick(3000));
+        } else {
             note(QStringLiteral("close box of ") + window->windowTitle());
             window->close();
         }
@@ -311,20 +773,27 @@ private:
     QPoint somewhere(QWidget* window, QString& over)
     {
         const QList<QWidget*> controls = visibleControls(window);
-        if (!controls.isEmpty() && chance(0.7)) {
-            QWidget* control = controls[pick(int(controls.size()))];
-            const QPoint inside(pick(control->width()), pick(control->height()));
-            over = describe(control);
-            return control->mapTo(window, inside);
-        }
+        if (!controls.isEmpty() && chance(0.7))
+            return inside(controls[pick(int(controls.size()))], over);
         over = window->windowTitle();
         return QPoint(pick(std::max(1, window->width())), pick(std::max(1, window->height())));
     }
 
-    void mouse(QWidget* window)
+    QPoint inside(QWidget* control, QString& over)
     {
-        QString over;
-        const QPoint at = somewhere(window, over);
+        over = describe(control);
+        return within(control->window(), control->mapTo(control->window(), QPoint(pick(control->width()), pick(control->height()))));
+    }
+
+    // The part of a control that stands out of its window is out of reach.
+    static QPoint within(QWidget* window, QPoint at)
+    {
+        return QPoint(std::clamp(at.x(), 0, std::max(0, window->width() - 1)),
+                      std::clamp(at.y(), 0, std::max(0, window->height() - 1)));
+    }
+
+    void click(QWidget* window, const QPoint& at, const QString& over)
+    {
         const int gesture = pick(10);
         const Qt::MouseButton button = gesture < 6 ? Qt::LeftButton : gesture < 8 ? Qt::RightButton : Qt::LeftButton;
         const bool twice = gesture >= 8;
@@ -344,6 +813,34 @@ private:
             QTest::mouseClick(handle, button, modifiers, at);
     }
 
+    void mouse(QWidget* window)
+    {
+        QString over;
+        const QPoint at = somewhere(window, over);
+        click(window, at, over);
+    }
+
+    // Press, a few moves with the button held, release: over a control or anywhere.
+    void drag(QWidget* window)
+    {
+        QString over;
+        QPoint at = somewhere(window, over);
+        const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+        const int moves = 1 + pick(6);
+        note(QStringLiteral("drag from %1,%2 over %3, %4 moves").arg(at.x()).arg(at.y()).arg(over).arg(moves));
+        ++reach_.drags;
+        QPointer<QWindow> handle = window->windowHandle();
+        if (!handle)
+            return;
+        QTest::mousePress(handle, button, Qt::NoModifier, at);
+        for (int i = 0; i < moves && handle; ++i) {
+            at = within(window, at + QPoint(pick(121) - 60, pick(121) - 60));
+            QTest::mouseMove(handle, at);
+        }
+        if (handle)
+            QTest::mouseRelease(handle, button, Qt::NoModifier, at);
+    }
+
     void hover(QWidget* window)
     {
         QString over;
@@ -353,27 +850,67 @@ private:
             QTest::mouseMove(handle, at);
     }
 
-    void key(QWidget* window)
+    // Any key of the keyboard: letters, digits, the keypad, function keys, the editing and
+    // moving keys, punctuation and the French letters, with or without a modifier.
+    static const std::vector<std::pair<Qt::Key, QString>>& keyboard()
     {
-        static const Qt::Key keys[] = {
-            Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
-            Qt::Key_8, Qt::Key_9, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_N, Qt::Key_O, Qt::Key_R,
-            Qt::Key_Z, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
-            Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Pause, Qt::Key_F1, Qt::Key_F8, Qt::Key_F9, Qt::Key_Left,
-            Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Minus, Qt::Key_Comma, Qt::Key_Period,
-            Qt::Key_Eacute};
-        const Qt::Key k = keys[pick(int(std::size(keys)))];
-        // To the control that has the focus, or to one the pointer brought it to.
+        static const std::vector<std::pair<Qt::Key, QString>> keys = [] {
+            std::vector<std::pair<Qt::Key, QString>> all;
+            for (int k = Qt::Key_Space; k <= Qt::Key_AsciiTilde; ++k)
+                if (k < Qt::Key_A || (k > Qt::Key_Z && k < 0x61) || k > 0x7a)
+                    all.emplace_back(Qt::Key(k), QString(QChar(k)));
+            for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+                all.emplace_back(Qt::Key(k), QString(QChar(k)).toLower());
+            for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
+                all.emplace_back(Qt::Key(k), QString());
+            for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Return,
+                              Qt::Key_Enter, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Pause, Qt::Key_Print,
+                              Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                              Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Menu})
+                all.emplace_back(k, k == Qt::Key_Tab ? QStringLiteral("\t")
+                                    : k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("\r")
+                                    : k == Qt::Key_Backspace ? QStringLiteral("\b")
+                                    : k == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                          : QString());
+            for (const char* letter : {"é", "è", "à", "ç", "ù", "²", "£", "§", "°", "µ", "¨", "ê", "ô"})
+                all.emplace_back(Qt::Key(QString::fromUtf8(letter).toUpper().at(0).unicode()), QString::fromUtf8(letter));
+            return all;
+        }();
+        return keys;
+    }
+
+    // To the control that has the focus, or to one the pointer brought it to; under a box,
+    // through the window, as the keyboard sends it.
+    void key(QWidget* window, bool throughWindow)
+    {
+        const auto& [k, typed] = keyboard()[std::size_t(pick(int(keyboard().size())))];
+        reach_.keys.insert(int(k));
+        reach_.keyboardSize = keyboard().size();
+        const int mod = pick(20);
+        const Qt::KeyboardModifiers modifiers = mod == 0 ? Qt::ShiftModifier
+                                                : mod == 1 ? Qt::ControlModifier
+                                                : mod == 2 ? Qt::AltModifier
+                                                : mod == 3 ? Qt::KeypadModifier
+                                                           : Qt::NoModifier;
+        QString text = typed;
+        if (modifiers == Qt::ShiftModifier)
+            text = text.toUpper();
+        else if (modifiers == Qt::ControlModifier || modifiers == Qt::AltModifier)
+            text.clear();
+        if (throughWindow) {
+            note(QStringLiteral("key %1 (modifiers %2) to window %3").arg(int(k)).arg(int(modifiers)).arg(window->windowTitle()));
+            if (QWindow* handle = window->windowHandle())
+                QTest::sendKeyEvent(QTest::Click, handle, k, text, modifiers);
+            return;
+        }
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != window || chance(0.5)) {
             const QList<QWidget*> controls = visibleControls(window);
             target = controls.isEmpty() ? window : controls[pick(int(controls.size()))];
         }
-        const Qt::KeyboardModifiers modifiers = chance(0.1) ? Qt::ShiftModifier
-                                                : chance(0.05)  ? Qt::ControlModifier
-                                                                : Qt::NoModifier;
         note(QStringLiteral("key %1 (modifiers %2) to %3").arg(int(k)).arg(int(modifiers)).arg(describe(target)));
-        QTest::keyClick(target, k, modifiers);
+        QTest::sendKeyEvent(QTest::Click, target, k, text, modifiers);
     }
 
     void ticks(QWidget* window)
@@ -390,33 +927,183 @@ private:
         // The window may go, and its timers with it, under a tick.
         QPointer<platform::Timer> alive(timer);
         for (int i = 0; i < count && alive && alive->isEnabled(); ++i) {
+            ++reach_.handTicks;
             alive->fire();
-            harness_.settle();
         }
     }
 
+    // Full screen and back, from the menu or the bottom buttons; the window itself too.
+    void screen(QWidget* window)
+    {
+        auto* fenetre = dynamic_cast<FenetreTour*>(window);
+        if (!fenetre || chance(0.2)) {
+            const bool full = window->isFullScreen();
+            note(full ? QStringLiteral("window back to normal") : QStringLiteral("window full screen"));
+            full ? window->showNormal() : window->showFullScreen();
+            return;
+        }
+        const bool full = !fenetre->TOURS->menuAction()->isVisible();
+        if (full) {
+            note(QStringLiteral("normal screen button"));
+            clickOn(fenetre, fenetre->Imagebottom[4]);
+        } else if (chance(0.5)) {
+            note(QStringLiteral("full screen button"));
+            clickOn(fenetre, fenetre->Imagebottom[0]);
+        } else {
+            note(QStringLiteral("menu full screen"));
+            fenetre->item(QStringLiteral("OPTIONSPLEINECRAN"))->trigger();
+        }
+    }
+
+    void clickOn(QWidget* window, QWidget* control)
+    {
+        if (!control->isVisible())
+            return;
+        QString over;
+        const QPoint at = inside(control, over);
+        if (QWindow* handle = window->windowHandle())
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The magician at the secret pages: the padlock and the code word, the pages of the
+    // running trick, the page buttons, and the pages that react, with the pointer on them.
+    void secret(QWidget* window)
+    {
+        QPointer<FenetreTour> fenetre = dynamic_cast<FenetreTour*>(window);
+        if (!fenetre)
+            return mouse(window);
+        if (app::secretsLocked()) {
+            note(QStringLiteral("the padlock"));
+            return clickOn(fenetre, fenetre->Imagebottom[8]);
+        }
+        // The menus and the left panel are hidden in full screen.
+        if (!fenetre->TOURS->menuAction()->isVisible())
+            return mouse(fenetre);
+        const int kind = pick(12);
+        if (kind < 3) {
+            std::vector<ReactingPage> here;
+            for (const ReactingPage& page : kReactingPages)
+                if (page.window == fenetre->id())
+                    here.push_back(page);
+            if (here.empty())
+                return secretPageItem(fenetre);
+            const ReactingPage& page = here[std::size_t(pick(int(here.size())))];
+            note(QStringLiteral("to N°%1's secret page %2").arg(page.trick).arg(page.secretPage));
+            if (fenetre->runningTrick() != page.trick)
+                testsupport::startTrick(*fenetre, page.trick);
+            if (fenetre && fenetre->runningTrick() == page.trick && !app::secretsLocked())
+                fenetre->click(QStringLiteral("SECRETPAGE%1").arg(page.secretPage));
+        } else if (kind < 7) {
+            secretPageItem(fenetre);
+        } else if (kind < 8) {
+            note(QStringLiteral("the Secret button"));
+            clickOn(fenetre, fenetre->Command3DLEFT[1]);
+        } else if (kind < 11) {
+            note(QStringLiteral("a page button"));
+            clickOn(fenetre, fenetre->Command3DLEFT[chance(0.5) ? 5 : 6]);
+        } else {
+            note(QStringLiteral("lock"));
+            fenetre->item(QStringLiteral("OPTIONSCONFIDENTIEL"))->trigger();
+        }
+    }
+
+    static bool onReactingPage(FenetreTour* fenetre, const ReactingPage& page)
+    {
+        return page.window == fenetre->id() && page.trick == fenetre->runningTrick()
+               && fenetre->titrefenetre().contains(QStringLiteral("(secret, page %1/").arg(page.secretPage));
+    }
+
+    void secretPageItem(FenetreTour* fenetre)
+    {
+        QList<QAction*> items;
+        collectCommands(fenetre->SECRET->actions(), items);
+        if (items.isEmpty())
+            return mouse(fenetre);
+        QAction* item = items[pick(int(items.size()))];
+        note(QStringLiteral("menu %1").arg(item->objectName()));
+        item->trigger();
+    }
+
+    // A gesture over what reacts on these pages: the picture box, the cards (the pictured
+    // restart button), the page.
+    void reactingPage(FenetreTour* fenetre, int trick)
+    {
+        ++reach_.secretReactions[trick];
+        QList<QWidget*> targets;
+        for (QWidget* control : visibleControls(fenetre))
+            if (control == fenetre->imagepage || control == fenetre->page
+                || control->objectName().startsWith(QStringLiteral("card")))
+                targets << control;
+        if (targets.isEmpty())
+            return ticks(fenetre);
+        QWidget* target = targets[pick(int(targets.size()))];
+        if (chance(0.3))
+            target = fenetre->imagepage->isVisible() ? fenetre->imagepage : target;
+        QString over;
+        const QPoint at = inside(target, over);
+        if (chance(0.2))
+            return drag(fenetre);
+        if (chance(0.2))
+            return ticks(fenetre);
+        click(fenetre, at, over);
+    }
+
+    struct TimerState {
+        QPointer<platform::Timer> timer;
+        bool running = false;
+        int interval = 0;
+        long due = 0;
+    };
+    struct HeldBox {
+        QPointer<QWidget> box;
+        int actionsLeft = 0;
+        bool underEvents = false;   // an action came while it was open
+    };
+
     std::mt19937_64 generator_;
     bool trace_;
-    RandomDialogs dialogs_;
+    MonkeyDialogs dialogs_;
     SeededRandom random_;
+    Reach reach_;
+    QObject context_;
+    QEventLoop* loop_ = nullptr;
+    long actions_ = 0;
+    long step_ = 0;
+    std::vector<int> acting_;   // the box depth at which each action in progress started
+    bool passingTime_ = false;
+    long now_ = 0;
+    std::map<platform::Timer*, TimerState> timers_;
+    std::vector<HeldBox> held_;
+    int holdNext_ = 0;
+    std::map<QString, QByteArray> originals_;
+    std::set<QString> broken_;
+    bool wasLocked_ = false;
+    bool fullScreen_ = false;
+    bool documentShown_ = false;
     // Last, so that its windows go while the doubles they may still call are there.
     testsupport::WindowHarness harness_;
 };
 
-int RandomDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
+int MonkeyDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
 {
+    if (monkey_.showRealBox(prompt))
+        return QtDialogs::showMsgBox(prompt, style, title);
     return monkey_.answerButton(style);
 }
 
-QString RandomDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
-                                    std::optional<QPoint>)
+QString MonkeyDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                    std::optional<QPoint> at)
 {
+    if (monkey_.showRealBox(prompt))
+        return QtDialogs::showInputBox(prompt, title, defaultText, at);
     return monkey_.chance(0.05) ? defaultText : monkey_.answerText();
 }
 
-QString RandomDialogs::showSecretInputBox(const QString& prompt, const QString& title)
+QString MonkeyDialogs::showSecretInputBox(const QString& prompt, const QString& title)
 {
-    return monkey_.answerText();
+    if (monkey_.showRealBox(prompt))
+        return QtDialogs::showSecretInputBox(prompt, title);
+    return monkey_.codeWordAnswer();
 }
 
 void runMonkey(std::uint64_t seed, long actions)

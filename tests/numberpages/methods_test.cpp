@@ -3,6 +3,7 @@
 #include "app/pages/pagelibrary.h"
 #include "numbers/calculatrice.h"
 #include "support/pageshape.h"
+#include "support/racegame.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -13,7 +14,7 @@ namespace {
 
 QStringList pageLines(int trick, PageKind kind, int k)
 {
-    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("chiffres"), trick);
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("numbers"), trick);
     if (!pages || !pages->find(kind, k))
         return {};
     return testsupport::linesOf(*pages->find(kind, k));
@@ -88,6 +89,27 @@ TEST(NumberMethods, Trick35NamesTheKeyTotalsOfBothRaces)
     }
 }
 
+// N°35 played out over every reply: opening on 1 wins the race to 100; in the race to 50
+// the answers of page 2 win after every opening but 1, and after 1 a slip is enough.
+TEST(NumberMethods, Trick35RacesAreWonAgainstEveryReply)
+{
+    // The key totals the other test holds the pages to, without the goal.
+    std::vector<int> keys = keyTotals(100, 10);
+    keys.pop_back();
+    testsupport::RaceGame hundred(keys, 100, 10, true);
+    EXPECT_EQ(hundred.magicianAdds(0), 1);
+    EXPECT_TRUE(hundred.magicianAlwaysWins(1));
+    keys = keyTotals(50, 6);
+    keys.pop_back();
+    testsupport::RaceGame fifty(keys, 50, 6, true);
+    for (int opening = 2; opening <= 6; ++opening) {
+        EXPECT_EQ(opening + fifty.magicianAdds(opening), 8);
+        EXPECT_TRUE(fifty.afterSpectator(opening)) << opening;
+    }
+    EXPECT_FALSE(fifty.afterSpectator(1));
+    EXPECT_TRUE(fifty.onlyASlipLoses(1));
+}
+
 TEST(NumberMethods, Trick30PredictionHoldsForEveryNumberItAllows)
 {
     // Any prediction from 1 to 49, any number from 50 to 100 the spectator thinks of.
@@ -154,4 +176,194 @@ TEST(NumberMethods, Tricks23And24SubtractWhatTheirStepsAdd)
         const QStringList page = pageLines(trick, PageKind::Secret, 1);
         EXPECT_TRUE(page.join(QLatin1Char(' ')).contains(QStringLiteral("mentalement 3000"))) << trick;
     }
+}
+
+namespace {
+
+// What the trick's calculator shows after the keys, typed one by one ("1855+1856=").
+double shownAfter(const QString& keys)
+{
+    numbers::CalculatorState state;
+    numbers::Calculatrice calculatrice(state, numbers::Calculatrice::kDecimalesChiffres);
+    for (const QChar key : keys)
+        EXPECT_FALSE(calculatrice.touche(QString(key)).has_value()) << keys.toStdString();
+    return numbers::Calculatrice::valeurlecture(calculatrice.affichage()).value_or(-1e300);
+}
+
+QString secretText(int trick)
+{
+    const TrickPages* pages = PageLibrary::program().find(QStringLiteral("numbers"), trick);
+    QStringList lines;
+    for (int k = 1; pages && k <= pages->secretPages; ++k)
+        lines << pageLines(trick, PageKind::Secret, k);
+    return lines.join(QLatin1Char(' ')).simplified();
+}
+
+QString effectText(int trick) { return pageLines(trick, PageKind::Effect, 1).join(QLatin1Char(' ')).simplified(); }
+
+QString reversed(const QString& digits)
+{
+    QString r = digits;
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+// The tricks whose result is forced: every number the effect page lets the spectator
+// choose, put through its steps on the trick's calculator, gives the result the secret
+// page announces.
+TEST(NumberMethods, ForcedResultsHoldForEveryNumberTheEffectAllows)
+{
+    // N°10: a number from 10 to 19, less its digits, less 5; the variant from 100 to 1000
+    // adds the digits twice more.
+    EXPECT_TRUE(effectText(10).contains(QStringLiteral("entre 10 et 19")));
+    for (int n = 10; n <= 19; ++n)
+        EXPECT_EQ(shownAfter(QStringLiteral("%1-%2-5=").arg(n).arg(digitSum(n))), 4) << n;
+    EXPECT_TRUE(secretText(10).contains(QStringLiteral("compris entre 100 et 1000")));
+    for (int n = 100; n <= 1000; ++n)
+        EXPECT_EQ(digitSum(digitSum(n - digitSum(n) - 5)), 4) << n;
+    // N°31: a digit from 0 to 9, doubled, plus 10, halved, less the digit: 5, the panda.
+    EXPECT_TRUE(effectText(31).contains(QStringLiteral("un chiffre de 0 à 9")));
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(shownAfter(QStringLiteral("%1X2+10/2-%1=").arg(d)), 5) << d;
+    EXPECT_TRUE(secretText(31).contains(QStringLiteral("Le résultat est toujours 5. ")));
+    // N°46: any year, plus the next (or the one before), plus 365, halved, less the year.
+    for (int year = 1; year <= 3000; year += 7) {
+        EXPECT_EQ(shownAfter(QStringLiteral("%1+%2+365/2-%1=").arg(year).arg(year + 1)), 183) << year;
+        EXPECT_EQ(shownAfter(QStringLiteral("%1+%2+365/2-%1=").arg(year).arg(year - 1)), 182) << year;
+    }
+    EXPECT_TRUE(secretText(46).contains(QStringLiteral("Le résultat est toujours 183.")));
+    EXPECT_TRUE(secretText(46).contains(QStringLiteral("est toujours 182.")));
+    // N°61: a number of one or two digits, but not 0, which the calculator cannot divide by.
+    EXPECT_TRUE(effectText(61).contains(QStringLiteral("un nombre de 1 à 99")));
+    for (int n = 1; n <= 99; ++n)
+        EXPECT_EQ(shownAfter(QStringLiteral("%1X4X16/%1=").arg(n)), 64) << n;
+    // N°104: any number; the 10 o'clock trick and the 11 pm one.
+    for (int n = 0; n <= 2000; n += 3) {
+        EXPECT_EQ(shownAfter(QStringLiteral("%1X6+48X5+60/30-%1=").arg(n)), 10) << n;
+        EXPECT_EQ(shownAfter(QStringLiteral("%1+25X2-4/2-%1=").arg(n)), 23) << n;
+    }
+    // N°85: every three-digit number whose first and last digits differ gives 18; a
+    // palindrome gives 0, as the page warns.
+    EXPECT_TRUE(secretText(85).contains(QStringLiteral("le tour ne marche pas avec les nombres palindromes")));
+    for (int n = 100; n <= 999; ++n) {
+        const QString digits = QString::number(n);
+        const int back = reversed(digits).toInt();
+        const int difference = std::max(n, back) - std::min(n, back);
+        const int total = difference + reversed(QString::number(difference)).toInt();
+        EXPECT_EQ(digitSum(total), digits.front() == digits.back() ? 0 : 18) << n;
+    }
+    // N°96: every number of two to four different digits without 0, against every other
+    // order of its digits: the digits of the difference, summed again while 10 or more,
+    // plus 13, make 22.
+    EXPECT_TRUE(secretText(96).contains(QStringLiteral("Le résultat est toujours 22.")));
+    int pairs = 0;
+    for (int n = 12; n <= 9876; ++n) {
+        QString digits = QString::number(n);
+        if (digits.contains(QLatin1Char('0')) || QSet<QChar>(digits.begin(), digits.end()).size() != digits.size())
+            continue;
+        QString mixed = digits;
+        std::sort(mixed.begin(), mixed.end());
+        do {
+            if (mixed == digits)
+                continue;
+            int sum = digitSum(std::abs(n - mixed.toInt()));
+            if (sum >= 10)
+                sum = digitSum(sum);
+            ASSERT_EQ(sum + 13, 22) << n << " " << mixed.toStdString();
+            ++pairs;
+        } while (std::next_permutation(mixed.begin(), mixed.end()));
+    }
+    EXPECT_GT(pairs, 70000);
+    // N°36: the lucky digit times 9, times 12345679, fills the display with that digit.
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_EQ(shownAfter(QStringLiteral("12345679X%1=").arg(d * 9)), QString(9, QChar(u'0' + d)).toDouble()) << d;
+    // N°55: the last four digits of any number but 0000, times 100 less themselves,
+    // have digits that add up to 18, 27 or 36.
+    EXPECT_TRUE(secretText(55).contains(QStringLiteral("18, 27 ou 36 (sauf un numéro qui finit par 0000).")));
+    for (int n = 1; n <= 9999; ++n) {
+        const int sum = digitSum(n * 100 - n);
+        ASSERT_TRUE(sum == 18 || sum == 27 || sum == 36) << n;
+    }
+    EXPECT_EQ(digitSum(0 * 100 - 0), 0);
+    // N°65: the magician's number completes each digit to 9, so each pair makes 999.
+    EXPECT_TRUE(secretText(65).contains(QStringLiteral("la prédiction vaut 999 fois le nombre de participants")));
+    for (int n = 100; n <= 999; ++n) {
+        QString his = QString::number(n);
+        for (QChar& c : his)
+            c = QChar(u'0' + (9 - c.digitValue()));
+        EXPECT_EQ(n + his.toInt(), 999);
+    }
+    // N°123: a birth year, the years since, another year, the years since: twice this year.
+    for (int birth = 1900; birth <= 2026; birth += 3)
+        for (int special = birth; special <= 2026; special += 11)
+            ASSERT_EQ(birth + (2026 - birth) + special + (2026 - special), 2 * 2026);
+}
+
+// The tricks that read the spectator's numbers back from what he announces: every choice
+// the effect page allows, computed as it asks, reads back by the secret page's rule.
+TEST(NumberMethods, EveryChoiceReadsBackFromTheAnnouncedResult)
+{
+    // N°25: the number is the result without its last two digits (it is 100 times it).
+    for (int n = 0; n <= 9999; n += 1 + n / 100) {
+        const double shown = shownAfter(QStringLiteral("%1X2+4X5+12X10-320=").arg(n));
+        EXPECT_EQ(qint64(shown) % 100, 0) << n;
+        EXPECT_EQ(qint64(shown) / 100, n) << n;
+    }
+    // N°29: less 165, divided by 100.
+    for (int n = 0; n <= 9999; n += 1 + n / 100)
+        EXPECT_EQ((shownAfter(QStringLiteral("%1X5+6X4+9X5=").arg(n)) - 165) / 100, n) << n;
+    EXPECT_TRUE(secretText(29).contains(QStringLiteral("Retranchez mentalement 165 du résultat annoncé, puis divisez par 100")));
+    // N°27: card 1 to 9, hand 1 or 2, finger 1 to 5, phalanx 1 to 3: the four digits.
+    for (int card = 1; card <= 9; ++card)
+        for (int hand = 1; hand <= 2; ++hand)
+            for (int finger = 1; finger <= 5; ++finger)
+                for (int phalanx = 1; phalanx <= 3; ++phalanx) {
+                    const double shown = shownAfter(QStringLiteral("%1X2-1X5+%2+5X2-1X5+%3+5X2-1X5+%4+5=")
+                                                        .arg(card).arg(hand).arg(finger).arg(phalanx));
+                    EXPECT_EQ(shown, 1000 * card + 100 * hand + 10 * finger + phalanx);
+                }
+    // N°99: seven cards of 9 red and 9 black: less 5, tens red and units black.
+    for (int red = 0; red <= 7; ++red) {
+        const int result = int(shownAfter(QStringLiteral("%1X2+1X5+%2=").arg(red).arg(7 - red))) - 5;
+        EXPECT_EQ(result / 10, red);
+        EXPECT_EQ(result % 10, 7 - red);
+    }
+    // N°118: two numbers from 1 to 9, first and last digits of the result.
+    for (int first = 1; first <= 9; ++first)
+        for (int second = 1; second <= 9; ++second) {
+            const QString result = QString::number(qint64(
+                shownAfter(QStringLiteral("%1X20+%2+2X5-%3=").arg(first).arg(second).arg(4 * second))));
+            EXPECT_EQ(result.front().digitValue(), first);
+            EXPECT_EQ(result.back().digitValue(), second);
+        }
+    // N°87 and N°100: any number of three digits written twice, divided by 7, 11 and 13
+    // (or 13, 7 and 11), comes back.
+    for (int n = 100; n <= 999; ++n) {
+        EXPECT_EQ(shownAfter(QStringLiteral("%1%1/7/11/13=").arg(n)), n);
+        EXPECT_EQ(shownAfter(QStringLiteral("%1%1/13/7/11=").arg(n)), n);
+    }
+    // N°103: any whole number from 0 on: the times 9 was taken away, doubled, plus 1 when
+    // the product was odd.
+    EXPECT_TRUE(effectText(103).contains(QStringLiteral("un nombre entier positif")));
+    for (int n = 0; n <= 3000; ++n) {
+        int value = 3 * n;
+        const bool odd = value % 2 == 1;
+        value = (value + (odd ? 1 : 0)) / 2 * 3;
+        const int times = value / 9;
+        EXPECT_EQ(2 * times + (odd ? 1 : 0), n);
+    }
+    // N°102: the lady times an even number, the gentleman times an odd one: an even total
+    // means the lady's number is odd.
+    for (int lady = 1; lady <= 30; ++lady)
+        for (int gentleman = 1; gentleman <= 30; ++gentleman) {
+            if (lady % 2 == gentleman % 2)
+                continue;
+            for (int even = 2; even <= 12; even += 2)
+                for (int odd = 1; odd <= 11; odd += 2)
+                    ASSERT_EQ((lady * even + gentleman * odd) % 2 == 0, lady % 2 == 1) << lady << " " << gentleman;
+        }
+    EXPECT_TRUE(secretText(102).contains(
+        QStringLiteral("Si la somme finale est paire, la dame a choisi un nombre impair")));
 }

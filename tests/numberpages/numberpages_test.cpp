@@ -4,7 +4,7 @@
 // the confidentiality lock and the hidden print commands.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
 #include "support/mouse.h"
@@ -79,7 +79,7 @@ const std::vector<ExpectedPage>& expectedPages()
         {38, E, 1, "Tour N° 38 : Jongler avec les chiffres (effet, page 1/1)", "EFFET :", "2 B 2 B 2 B 3", {}},
         {38, S, 1, "Tour N° 38 : Jongler avec les chiffres (secret, page 1/3)", "SECRET :", "2 B 13", {}},
         {38, S, 2, "Tour N° 38 : Jongler avec les chiffres (secret, page 2/3)", "SECRET (suite) :", "2 B 9", {}},
-        {38, S, 3, "Tour N° 38 : Jongler avec les chiffres (secret, page 3/3)", "SECRET (fin) :", "6 B 3 B 2", {}},
+        {38, S, 3, "Tour N° 38 : Jongler avec les chiffres (secret, page 3/3)", "SECRET (fin) :", "6 B 4 B 2", {}},
         {38, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
         {45, E, 1, "Tour N° 45 : L'âge de la godasse! (effet, page 1/1)", "EFFET :", "6", {{341, 280, 270}}},
         {45, S, 1, "Tour N° 45 : L'âge de la godasse! (secret, page 1/1)", "SECRET :", "2 F 6 F B 1", {}},
@@ -165,7 +165,7 @@ const std::vector<ExactLines>& exactLines()
 
 const TrickPages* numberTrick(int number)
 {
-    return PageLibrary::program().find(QStringLiteral("chiffres"), number);
+    return PageLibrary::program().find(QStringLiteral("numbers"), number);
 }
 
 } // namespace
@@ -276,7 +276,7 @@ protected:
     {
         const app::TrickInfo* row = fenetre->trickInfo(number);
         ASSERT_NE(row, nullptr);
-        fenetre->commencerTour(*row);
+        fenetre->commonStart(row->number);
     }
     QString secret(int trick, int k, int n) const
     {
@@ -409,10 +409,12 @@ TEST_F(NumberPagesTest, LockKeepsEverySecretPageOutOfReach)
 {
     ouvrirTour(27);
     menu(QStringLiteral("SECRETPAGE1"));
-    app::verrouiller();
-    // From a secret page already shown the buttons would lead on: the lock stops them too.
+    app::lockSecrets();
+    // The secret page shown goes: the trick's screen comes back, and the page buttons lead
+    // to no secret page from there.
+    EXPECT_EQ(legende(), fenetre->trickInfo(27)->startCaption);
     pageSuivante();
-    EXPECT_EQ(legende(), secret(27, 1, 4));
+    EXPECT_EQ(legende(), fenetre->trickInfo(27)->startCaption);
     menu(QStringLiteral("EFFETPAGE1"));
     const QString effect = legende();
     for (int k = 1; k <= 4; ++k) {

@@ -5,6 +5,7 @@
 #include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,16 @@ TEST_F(CalculetTest, TheLogoAsksBeforeClosing)
     harness.settle();
     EXPECT_FALSE(app::WindowStack::instance().isOpen(WindowId::Calculet));
     harness.services.dialogs.expectScriptUsed();
+}
+
+TEST_F(CalculetTest, ADoubleClickOnTheLogoAsksOnceAndTheClosingWindowTakesNoMoreClicks)
+{
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    QTest::mouseDClick(calculet->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       testsupport::pointOver(calculet, c().Imaglogo));
+    EXPECT_EQ(harness.services.dialogs.calls().size(), 1u);
+    EXPECT_FALSE(app::WindowStack::instance().isOpen(WindowId::Calculet));
+    harness.settle();
 }
 
 TEST_F(CalculetTest, TheResultCarriesOverToTheNextOpening)

@@ -12,7 +12,7 @@ using namespace app::pages;
 
 namespace {
 
-// Whole-number arithmetic as the pages write it: x and / before + and -, parentheses.
+// Whole-number arithmetic as the pages write it: x (or ×) and / before + and -, parentheses.
 class Expression {
 public:
     explicit Expression(const QString& text) : text_(QString(text).remove(QLatin1Char(' '))) {}
@@ -24,6 +24,7 @@ public:
     }
 
 private:
+    static bool isTimes(QChar c) { return c == QLatin1Char('x') || c == QChar(0x00D7); }
     std::optional<double> sum()
     {
         std::optional<double> v = product();
@@ -39,12 +40,12 @@ private:
     std::optional<double> product()
     {
         std::optional<double> v = factor();
-        while (v && pos_ < text_.size() && (text_[pos_] == QLatin1Char('x') || text_[pos_] == QLatin1Char('/'))) {
+        while (v && pos_ < text_.size() && (isTimes(text_[pos_]) || text_[pos_] == QLatin1Char('/'))) {
             const QChar op = text_[pos_++];
             const std::optional<double> rhs = factor();
             if (!rhs || (op == QLatin1Char('/') && *rhs == 0))
                 return std::nullopt;
-            *v = op == QLatin1Char('x') ? *v * *rhs : *v / *rhs;
+            *v = isTimes(op) ? *v * *rhs : *v / *rhs;
         }
         return v;
     }
@@ -77,9 +78,9 @@ std::optional<double> evaluate(const QString& text) { return Expression(text).va
 const QRegularExpression& equality()
 {
     static const QString number = QStringLiteral("\\(?\\d+\\)?");
-    static const QString expression = number + QStringLiteral("(?: [x+\\-/] ") + number + QStringLiteral(")+");
+    static const QString expression = number + QStringLiteral("(?: [x×+\\-/] ") + number + QStringLiteral(")+");
     static const QString equals = QStringLiteral(" *(?:\\.{2,} *=?|=) *");
-    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x/] )(?<![\\d,.])(") + expression +
+    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x×/] )(?<![\\d,.])(") + expression +
                                        QStringLiteral("(?:") + equals + QStringLiteral("(?:") + expression +
                                        QStringLiteral("|\\d+))+)(?![\\d,])"));
     return re;
@@ -117,7 +118,7 @@ const PageLibrary& library() { return PageLibrary::program(); }
 
 QStringList secretLines(int trick, int page)
 {
-    const TrickPages* pages = library().find(QStringLiteral("chiffres"), trick);
+    const TrickPages* pages = library().find(QStringLiteral("numbers"), trick);
     if (!pages || !pages->find(PageKind::Secret, page))
         return {};
     return testsupport::linesOf(*pages->find(PageKind::Secret, page));
@@ -144,6 +145,8 @@ TEST(PageArithmetic, TheEvaluatorReadsThePagesNotation)
     EXPECT_EQ(evaluate(QStringLiteral("1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9)")), 100.0);
     EXPECT_EQ(evaluate(QStringLiteral("731731 / 13")), 56287.0);
     EXPECT_EQ(evaluate(QStringLiteral("8 x 9 + 1")), 73.0);
+    EXPECT_EQ(evaluate(QStringLiteral("400 - 2 × 4 - 3 × 6")), 374.0);
+    EXPECT_TRUE(equality().match(QStringLiteral("et trois jetons rouges : 400 - 2 × 4 - 3 × 6 = 374.")).hasMatch());
     EXPECT_FALSE(evaluate(QStringLiteral("8 x")).has_value());
     EXPECT_FALSE(evaluate(QStringLiteral("4 / 0")).has_value());
 }
@@ -158,7 +161,7 @@ TEST(PageArithmetic, EveryWorkedEqualityOnEveryPageHolds)
                 for (const QString& line : testsupport::linesOf(page)) {
                     // N°44 counts a number's digits down by 2, from ten below zero: its
                     // "0 - 2 = 8" is a step of that count (checked with the trick's method).
-                    if (window == QLatin1String("FORM2") && trick->trick == 44
+                    if (window == QLatin1String("misc") && trick->trick == 44
                         && line.trimmed() == QLatin1String("0 - 2 = 8"))
                         continue;
                     auto matches = equality().globalMatch(line);
@@ -200,7 +203,11 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     const QStringList page3 = secretLines(38, 3);
     EXPECT_TRUE(page1.contains(QStringLiteral("B) Ce problème a %1 solutions.").arg(b.size())));
     EXPECT_TRUE(page2.contains(QStringLiteral("C) Ce problème a %1 solutions.").arg(c.size())));
-    EXPECT_TRUE(page3.contains(QStringLiteral("signes +, - et x, ce problème a %1 solutions.").arg(d.size())));
+    // D's count holds only without joining digits, which the page says.
+    EXPECT_TRUE(page3.join(QLatin1Char(' ')).contains(
+        QStringLiteral("signes +, - et x, sans accoler les chiffres, ce problème a %1 solutions.").arg(d.size())));
+    EXPECT_EQ(d.size(), 14u);
+    EXPECT_EQ(waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("x")}, true).size(), 78u);
 
     // B on page 1 and C over pages 2 and 3, in full; two of D's after the C list on page 3.
     EXPECT_EQ(listedSolutions(page1), b);
@@ -215,4 +222,17 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     EXPECT_EQ(listedD.size(), 2u);
     for (const QString& solution : listedD)
         EXPECT_TRUE(d.count(solution)) << solution.toStdString();
+}
+
+// N°66's aside on tricks built on a calculation: any number from 1 to 10, doubled, plus 10,
+// halved, less the number, halved again, plus 13, gives the 15,5 the page announces.
+TEST(PageArithmetic, Trick66AsideGivesFifteenAndAHalfForEveryNumber)
+{
+    const Page* page = library().find(QStringLiteral("cards"), 66)->find(PageKind::Secret, 3);
+    ASSERT_NE(page, nullptr);
+    const QString text = testsupport::linesOf(*page).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("pense à un nombre de 1 à 10")));
+    EXPECT_TRUE(text.contains(QStringLiteral("le résultat est toujours 15,5")));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(((2.0 * n + 10) / 2 - n) / 2 + 13, 15.5) << n;
 }

@@ -125,7 +125,7 @@ const std::vector<ExpectedPage>& expectedPagesMiddleTricks()
         {86, PageKind::Effect, 1, "Tour N° 86 : Le tour de l'horloge (effet, page 1/1)", "EFFET :", "EF",
          "14 B 1", {}, {}},
         {86, PageKind::Secret, 1, "Tour N° 86 : Le tour de l'horloge (secret, page 1/2)", "SECRET :", "ST",
-         "10 B 2 B 2", {}, {}},
+         "16", {}, {}},
         {86, PageKind::Secret, 2, "Tour N° 86 : Le tour de l'horloge (secret, page 2/2)", "SECRET (fin) :", "ST",
          "B B B B B", {{439, 100, 100}}, {}},
         // N°88

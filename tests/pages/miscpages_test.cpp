@@ -11,7 +11,7 @@ using namespace app::pages;
 
 namespace {
 
-const QString kMisc = QStringLiteral("FORM2");
+const QString kMisc = QStringLiteral("misc");
 
 const TrickPages& miscTrick(int number)
 {

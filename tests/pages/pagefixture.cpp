@@ -7,7 +7,7 @@ using namespace app::pages;
 
 const TrickPages& cardTrick(int number)
 {
-    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("cartes"), number);
+    const TrickPages* trick = PageLibrary::program().find(QStringLiteral("cards"), number);
     if (!trick)
         throw std::runtime_error("no page file for a card trick");
     return *trick;

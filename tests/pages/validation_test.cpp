@@ -7,7 +7,7 @@
 #include "support/pagelayout.h"
 #include "support/pageshape.h"
 #include "cards/tricktable.h"
-#include "misc/tour1.h"
+#include "misc/tours/tour1.h"
 #include "support/doubles.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -40,17 +40,17 @@ std::vector<ExpectedPage> expectedCardPages()
 TEST(PageFiles, EveryFileParses)
 {
     EXPECT_TRUE(library().errors().isEmpty()) << library().errors().join('\n').toStdString();
-    EXPECT_TRUE(library().windows().contains(QStringLiteral("cartes")));
+    EXPECT_TRUE(library().windows().contains(QStringLiteral("cards")));
 }
 
 TEST(PageFiles, CardTricksAgreeWithTheTrickList)
 {
     const app::TrickTable& table = cards::trickTable();
-    EXPECT_EQ(library().tricks(QStringLiteral("cartes")).size(), table.size());
+    EXPECT_EQ(library().tricks(QStringLiteral("cards")).size(), table.size());
     static const QRegularExpression partSuffix(QStringLiteral(" \\(\\d+/\\d+\\)$"));
     for (const app::TrickInfo& row : table) {
         SCOPED_TRACE(row.number);
-        const TrickPages* trick = library().find(QStringLiteral("cartes"), row.number);
+        const TrickPages* trick = library().find(QStringLiteral("cards"), row.number);
         ASSERT_NE(trick, nullptr) << "no page file";
         EXPECT_EQ(trick->effectPages, row.effectPages);
         EXPECT_EQ(trick->secretPages, row.secretPages);
@@ -118,12 +118,38 @@ struct PictureAfterClick {
 const std::vector<PictureAfterClick>& picturesAfterClick()
 {
     static const std::vector<PictureAfterClick> pictures{
-        {"/FORM2/", 1, PageKind::Secret, 1, misc::magicienDuSecret1()},
+        {"/misc/", 1, PageKind::Secret, 1, misc::magicienDuSecret1()},
     };
     return pictures;
 }
 
 } // namespace
+
+// French typography on every page: the ellipsis is one character (three dots stand only in
+// the dotted leaders of a worked table), a trick's pages multiply with one sign, the
+// euphonic t takes two hyphens and words keep their accents.
+TEST(PageFiles, EllipsisIsOneCharacterAndEachTrickMultipliesWithOneSign)
+{
+    static const QRegularExpression threeDots(QStringLiteral("(?<!\\.)\\.\\.\\.(?!\\.)"));
+    static const QRegularExpression letterX(QStringLiteral("\\d\\)? x \\(?\\d"));
+    int tricks = 0;
+    for (const QString& window : library().windows())
+        for (const TrickPages* trick : library().tricks(window)) {
+            ++tricks;
+            SCOPED_TRACE(trick->source.toStdString());
+            bool cross = false, letter = false;
+            for (const Page& page : trick->pages)
+                for (const QString& line : testsupport::linesOf(page)) {
+                    EXPECT_FALSE(threeDots.match(line).hasMatch()) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("-t'il")) || line.contains(QStringLiteral("camescope")))
+                        << line.toStdString();
+                    cross = cross || line.contains(QChar(0x00D7));
+                    letter = letter || letterX.match(line).hasMatch();
+                }
+            EXPECT_FALSE(cross && letter) << "both × and x multiply";
+        }
+    EXPECT_EQ(tricks, 134);
+}
 
 TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 {
@@ -150,7 +176,7 @@ TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
 {
     for (const ExpectedPage& expected : expectedCardPages()) {
-        const TrickPages* trick = library().find(QStringLiteral("cartes"), expected.trick);
+        const TrickPages* trick = library().find(QStringLiteral("cards"), expected.trick);
         ASSERT_NE(trick, nullptr) << expected.caption;
         expectPageAsDescribed(*trick, expected);
     }
@@ -158,10 +184,10 @@ TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
 
 TEST(PageFiles, PlaceExceptionsOfTheCardTricks)
 {
-    const TrickPages* n74 = library().find(QStringLiteral("cartes"), 74);
-    const TrickPages* n80 = library().find(QStringLiteral("cartes"), 80);
-    const TrickPages* n68 = library().find(QStringLiteral("cartes"), 68);
-    const TrickPages* n133 = library().find(QStringLiteral("cartes"), 133);
+    const TrickPages* n74 = library().find(QStringLiteral("cards"), 74);
+    const TrickPages* n80 = library().find(QStringLiteral("cards"), 80);
+    const TrickPages* n68 = library().find(QStringLiteral("cards"), 68);
+    const TrickPages* n133 = library().find(QStringLiteral("cards"), 133);
     ASSERT_TRUE(n74 && n80 && n68 && n133);
     EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).style, QStringLiteral("EF"));
     EXPECT_EQ(placeOf(*n74, PageKind::Secret, 1).caption, QStringLiteral("Tour N° 74 : Elimination parfaite (secret, page 1/1)"));

@@ -61,6 +61,10 @@ const TextCase textCases[] = {
      R"({\stylesheet{\s0 Normal;}}{\info{\title Titre}{\author Moi}}{\*\generator Writer;})"
      R"({\*\unknowndest secret}{\pict\pngblip 89504e47}Texte})",
      u"Texte"_s},
+    {"picture_in_its_own_paragraph",
+     "{\\rtf1\\ansi\\pard Avant\\par\n\\pard\\qc {\\pict\\pngblip\\picw2\\pich2\\picwgoal30\\pichgoal30\n"
+     "89504e470d0a1a0a\n0000000d}\\par\n\\pard Apr\\u232\\'e8s\\par\n}",
+     u"Avant\n\nAprès\n"_s},
     {"binary_data_may_hold_braces", "{\\rtf1 {\\pict\\bin4 }{}}}x}", u"x"_s},
     {"unknown_control_words_ignored", R"({\rtf1\foo12\bar-3 \zzz un\qqq  deux})", u"un deux"_s},
     {"nested_groups", R"({\rtf1 a{\b b{\i c}d}e})", u"abcde"_s},

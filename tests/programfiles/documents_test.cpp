@@ -1,11 +1,20 @@
 // The documents the build writes beside the program for the hidden print commands: on
 // each window, every trick's print command from its Effet page finds its document, which
 // our RTF reader reads back with the trick's title and its pages' text; each window's
-// bibliography command finds the window's bibliography.
+// bibliography command finds the window's bibliography. Another reader, Debian's unrtf,
+// reads them as any word processor would: accents, tables in their columns, prose across
+// the sheet, the pages' pictures.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
+#include "platform/bitmaps.h"
 #include "platform/rtf.h"
 #include "support/windowharness.h"
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 namespace {
@@ -106,10 +115,10 @@ TEST_P(PrintedDocuments, TheBibliographyCommandPrintsTheWindowsBibliography)
 }
 
 const WindowCase windows[] = {
-    {WindowId::Form2, "FORM2", {134}, "Tours divers : bibliographie"},
-    {WindowId::Cartes, "cartes", {132, 133}, "Tours de cartes : bibliographie"},
-    {WindowId::Chiffres, "chiffres", {}, "La brivane des chiffres : bibliographie"},
-    {WindowId::Deajouer, "deajouer", {}, "Brivane avec dés : bibliographie"},
+    {WindowId::Form2, "misc", {134}, "Tours divers : bibliographie"},
+    {WindowId::Cartes, "cards", {132, 133}, "Tours de cartes : bibliographie"},
+    {WindowId::Chiffres, "numbers", {}, "La brivane des chiffres : bibliographie"},
+    {WindowId::Deajouer, "dice", {}, "Brivane avec dés : bibliographie"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, PrintedDocuments, ::testing::ValuesIn(windows),
@@ -124,7 +133,7 @@ TEST(PrintedDocumentFiles, ReadBackInOurReaderWithAccentsAndEveryHeading)
     QTextDocument document;
     ASSERT_TRUE(platform::loadProgramDocument(QStringLiteral("doc\\toura12.rtf"), document));
     const QString texte = document.toPlainText();
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cartes"), 12);
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 12);
     ASSERT_NE(pages, nullptr);
     // Every heading of its pages, in the order the page buttons turn them.
     qsizetype from = 0;
@@ -136,6 +145,133 @@ TEST(PrintedDocumentFiles, ReadBackInOurReaderWithAccentsAndEveryHeading)
             from = std::max(from, at);
         }
     EXPECT_TRUE(texte.contains(QStringLiteral("dame de cœur"))) << "accents and ligatures survive";
+}
+
+// A document as unrtf reads it: its text, non-breaking blanks as blanks, and the pictures
+// unrtf writes out, in order.
+struct ReadBack {
+    QString text;
+    std::vector<QImage> pictures;
+};
+
+ReadBack readWithUnrtf(const QString& name)
+{
+    const QString path = QDir(testsupport::builtProgramFolder()).filePath(QStringLiteral("doc/") + name);
+    QTemporaryDir folder;   // unrtf writes the pictures where it runs
+    QProcess unrtf;
+    unrtf.setWorkingDirectory(folder.path());
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
+    if (!unrtf.waitForFinished(20000) || unrtf.exitCode() != 0) {
+        ADD_FAILURE() << "unrtf (tools/install-deps.sh installs it) could not read " << path.toStdString() << ": "
+                      << unrtf.errorString().toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QTextDocument document;
+    document.setHtml(html);
+    ReadBack back{document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')), {}};
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto match = image.globalMatch(html); match.hasNext();)
+        back.pictures.push_back(QImage(QDir(folder.path()).filePath(match.next().captured(1))));
+    return back;
+}
+
+const app::pages::TrickPages& calendarTrick()
+{
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("misc"), 63);
+    EXPECT_NE(pages, nullptr);
+    return *pages;
+}
+
+TEST(PrintedDocumentFiles, AnotherReaderShowsEveryTitleWithItsAccents)
+{
+    for (const char* window : {"misc", "cards", "numbers", "dice"})
+        for (const app::pages::TrickPages* trick : app::pages::PageLibrary::program().tricks(QString::fromLatin1(window))) {
+            const QString title = QStringLiteral("Tour N° %1 : %2").arg(trick->trick).arg(trick->title);
+            EXPECT_TRUE(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(trick->trick)).text.contains(title))
+                << title.toStdString();
+        }
+    EXPECT_TRUE(readWithUnrtf(QStringLiteral("biblio04.rtf")).text.contains(QStringLiteral("Brivane avec dés : bibliographie")));
+    EXPECT_TRUE(readWithUnrtf(QStringLiteral("toura12.rtf")).text.contains(QStringLiteral("dame de cœur")));
+}
+
+TEST(PrintedDocumentFiles, TheCalendarPrintsEachDateUnderItsWeekday)
+{
+    const QString text = readWithUnrtf(QStringLiteral("toura63.rtf")).text;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The month the page shows, named in French above the days.
+    const QLocale french(QLocale::French);
+    QDate month;
+    static const QRegularExpression monthLine(QStringLiteral("^\\s*(\\S+) (\\d{4})\\s*$"));
+    qsizetype at = 0;
+    for (; at < lines.size() && !month.isValid(); ++at)
+        if (const auto match = monthLine.match(lines[at]); match.hasMatch())
+            for (int m = 1; m <= 12; ++m)
+                if (french.standaloneMonthName(m).compare(match.captured(1), Qt::CaseInsensitive) == 0)
+                    month = QDate(match.captured(2).toInt(), m, 1);
+    ASSERT_TRUE(month.isValid()) << text.toStdString();
+    for (; at < lines.size() && !lines[at].contains(QStringLiteral("Di  Lu  Ma  Me  Je  Ve  Sa")); ++at) {}
+    ASSERT_LT(at, lines.size()) << text.toStdString();
+    const QString weekdays = lines[at];
+    // Monday is 1, as QDate counts.
+    const QStringList days = {QStringLiteral("Lu"), QStringLiteral("Ma"), QStringLiteral("Me"), QStringLiteral("Je"),
+                              QStringLiteral("Ve"), QStringLiteral("Sa"), QStringLiteral("Di")};
+    int dates = 0;
+    static const QRegularExpression date(QStringLiteral("\\d+"));
+    for (++at; at < lines.size() && dates < month.daysInMonth(); ++at) {
+        for (auto match = date.globalMatch(lines[at]); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const int day = found.captured().toInt();
+            const QString under = weekdays.mid(found.capturedEnd() - 2, 2);
+            EXPECT_EQ(under, days[month.addDays(day - 1).dayOfWeek() - 1])
+                << day << " stands under \"" << under.toStdString() << "\" in\n" << text.toStdString();
+            ++dates;
+        }
+    }
+    EXPECT_EQ(dates, month.daysInMonth());
+}
+
+TEST(PrintedDocumentFiles, ProseLinesJoinIntoOneParagraph)
+{
+    // The effect page's first line goes on into the next: on paper they make one line.
+    const app::pages::Page* effect = calendarTrick().find(app::pages::PageKind::Effect, 1);
+    ASSERT_NE(effect, nullptr);
+    QStringList lines;
+    for (const app::pages::PageItem& item : effect->items)
+        if (const auto* line = std::get_if<app::pages::TextLine>(&item); line && !line->blank)
+            lines << line->text.trimmed();
+    ASSERT_GE(lines.size(), 2);
+    ASSERT_TRUE(lines[1].front().isLower()) << "the page's second line no longer carries on its first";
+    const QString text = readWithUnrtf(QStringLiteral("toura63.rtf")).text;
+    EXPECT_TRUE(text.contains(lines[0] + QLatin1Char(' ') + lines[1])) << text.toStdString();
+}
+
+TEST(PrintedDocumentFiles, EveryPictureOfTheTricksPagesPrintsAsTheProgramDrawsIt)
+{
+    std::vector<int> bitmaps;
+    const app::pages::TrickPages& trick = calendarTrick();
+    for (const auto kind : {app::pages::PageKind::Effect, app::pages::PageKind::Secret})
+        for (int k = 1; k <= trick.countOf(kind); ++k)
+            if (const app::pages::Page* page = trick.find(kind, k))
+                for (const app::pages::PageItem& item : page->items)
+                    if (const auto* picture = std::get_if<app::pages::Picture>(&item))
+                        bitmaps.push_back(picture->bitmap);
+    ASSERT_FALSE(bitmaps.empty());
+    const ReadBack back = readWithUnrtf(QStringLiteral("toura63.rtf"));
+    ASSERT_EQ(back.pictures.size(), bitmaps.size());
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        const QImage drawn = platform::bitmap(bitmaps[i]).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(back.pictures[i].convertToFormat(QImage::Format_ARGB32), drawn) << "bitmap " << bitmaps[i];
+    }
+
+    // Our own reader shows the text around a picture and nothing of the picture.
+    testsupport::TestServices services;
+    platform::services().programFolder = testsupport::builtProgramFolder();
+    QTextDocument document;
+    ASSERT_TRUE(platform::loadProgramDocument(QStringLiteral("doc\\toura63.rtf"), document));
+    const QString text = document.toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nSECRET :\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("89504e47"))) << "picture data shown as text";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // file the media player can play, of a length a person can hear, not silent; and the
 // recorded voices say the words their screens print. (That every sound a trick asks for is
 // made is checked by the recording player in every trick's test.)
-#include "cards/tour60.h"
+#include "cards/tours/tour60.h"
 #include "support/doubles.h"
 #include "support/magnetopanel.h"
 #include <QFile>

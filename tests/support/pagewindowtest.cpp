@@ -1,5 +1,5 @@
 #include "support/pagewindowtest.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 #include "platform/surface.h"
 #include "support/mouse.h"
 #include <QApplication>
@@ -11,13 +11,13 @@ namespace testsupport {
 void PageWindow::prepare(app::FenetreTour* window)
 {
     window_ = window;
-    app::reinitialiserVerrou();
+    app::resetLock();
     services_.dialogs.cancelUnscripted();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-void PageWindow::finish() { app::reinitialiserVerrou(); }
+void PageWindow::finish() { app::resetLock(); }
 
 void PageWindow::ouvrirTour(int number)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Every page file of the program, parsed once. The files are compiled in as resources
-// under :/pages/<window>/ (cartes, FORM2, chiffres, deajouer).
+// under :/pages/<folder>/, named like the window's source folder (cards, misc, numbers, dice).
 #include "app/pages/pageformat.h"
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "app/pages/textpages.h"
 #include "app/pages/pageplace.h"
-#include "app/verrou.h"
+#include "app/lock.h"
 
 namespace app::pages {
 
@@ -20,7 +20,7 @@ QString noTrickMessage(PageKind kind)
 PageOutcome showTextPage(TextPageWindow& window, const TrickPages* trick, PageKind kind, int k)
 {
     // Every road to a secret page comes through here: menu, panel, page buttons, parts.
-    if (kind == PageKind::Secret && secretsVerrouilles())
+    if (kind == PageKind::Secret && secretsLocked())
         return PageOutcome::Locked;
     window.clearBeforePage(kind, k);
     if (window.codetour() == QLatin1String("0")) {

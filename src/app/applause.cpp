@@ -1,0 +1,163 @@
+#include "app/applause.h"
+#include "app/fenetretour.h"
+#include "app/settings.h"
+#include "platform/controls.h"
+
+namespace app {
+
+namespace {
+
+const QString kApplaudissez = QStringLiteral("Applaudissez");
+const QString kAPropos = QStringLiteral("A propos de l'auteur...");
+constexpr int kImageApplaudissements = 216;
+constexpr int kImageAPropos = 117;
+const char* const kEtiquette = "etiquetteApplause";
+
+struct Etape {
+    int compteur;
+    const char* mot;
+    const char* son;
+};
+// Tested from the last step down, as each tick reads the counter anew.
+const Etape kEtapes[] = {
+    {3, "MERCI BIEN", "sound\\aplaud04.wav"},
+    {2, "CELA SUFFIT", "sound\\aplaud03.wav"},
+    {1, "PLUS FORT", "sound\\aplaud02.wav"},
+    {0, "APPLAUDISSEZ", "sound\\aplaud01.wav"},
+};
+
+void setEtiquette(FenetreTour& fenetre, const QString& etiquette)
+{
+    fenetre.applause->setProperty(kEtiquette, etiquette);
+}
+
+void etapeApplaudissements(FenetreTour& fenetre)
+{
+    platform::Surface* overlay = fenetre.applause;
+    if (overlay->isHidden())
+        return;
+    fenetre.tmrsignal->setEnabled(false);
+    if (etiquetteApplause(fenetre) != kApplaudissez)
+        return;
+    fenetre.Timer2->setInterval(2000);
+    overlay->setFontName(QStringLiteral("Times New Roman"));
+    overlay->setFontSize(36);
+    overlay->setForeColor(QColor(255, 0, 0));
+    overlay->raise();
+
+    const int compteur = fenetre.compteurapplause.toInt();
+    if (compteur == 4) {
+        overlay->cls();
+        fenetre.compteurapplause = QStringLiteral("5");
+        overlay->hide();
+        fenetre.Timer2->setEnabled(false);
+        return;
+    }
+    for (const Etape& etape : kEtapes) {
+        if (compteur != etape.compteur)
+            continue;
+        overlay->cls();
+        overlay->setCurrent(120, 100);
+        overlay->print(QString::fromUtf8(etape.mot));
+        fenetre.jouerSon(QString::fromUtf8(etape.son));
+        fenetre.compteurapplause = QString::number(compteur + 1);
+        return;
+    }
+}
+
+// The box shows its text from the start, as a ticker does, not from the end where
+// setting a text leaves the cursor.
+void montrerDebut(platform::TextBox* ligne, const QString& texte)
+{
+    ligne->setText(texte);
+    ligne->setCursorPosition(0);
+}
+
+void etapeDefilement(FenetreTour& fenetre)
+{
+    fenetre.Timer2->setEnabled(false);
+    fenetre.tmrsignal->setInterval(250);
+    platform::TextBox* ligne = panneau(fenetre);
+    ligne->show();
+    const QString texte = ligne->text();
+    if (!texte.isEmpty())
+        montrerDebut(ligne, texte.mid(1) + texte.front());
+}
+
+} // namespace
+
+QString ligneAPropos()
+{
+    return QStringLiteral("    Tours de magie, une réalisation de ") + settings::marqueauteur()
+           + QStringLiteral(". Version 2006/07. Website : ") + settings::adressesite()
+           + QStringLiteral(". Courriel : ") + settings::adressecourriel()
+           + QStringLiteral("  tél. : ") + settings::telephoneauteur();
+}
+
+QString etiquetteApplause(const FenetreTour& fenetre)
+{
+    return fenetre.applause->property(kEtiquette).toString();
+}
+
+platform::TextBox* panneau(const FenetreTour& fenetre)
+{
+    return fenetre.applause->findChild<platform::TextBox*>(QStringLiteral("panneau"), Qt::FindDirectChildrenOnly);
+}
+
+void preparerApplaudissements(FenetreTour& fenetre)
+{
+    fenetre.applause->setBitmap(kImageApplaudissements);
+    setEtiquette(fenetre, kApplaudissez);
+}
+
+// Both shows start on a clean overlay: a word left by an animation cut short (a click,
+// a new screen) must not show over the next picture.
+void applaudissez(FenetreTour& fenetre)
+{
+    fenetre.applause->cls();
+    fenetre.applause->setBitmap(kImageApplaudissements);
+    fenetre.compteurapplause = QStringLiteral("0");
+    setEtiquette(fenetre, kApplaudissez);
+    fenetre.applause->show();
+    fenetre.Timer2->setEnabled(true);
+    fenetre.tmrsignal->setEnabled(false);
+    panneau(fenetre)->hide();
+}
+
+void aPropos(FenetreTour& fenetre)
+{
+    fenetre.applause->cls();
+    fenetre.applause->setBitmap(kImageAPropos);
+    fenetre.tmrsignal->setEnabled(true);
+    setEtiquette(fenetre, kAPropos);
+    platform::TextBox* ligne = panneau(fenetre);
+    ligne->setGeometry(60, 120, 290, 40);
+    ligne->setFont(policeOrigine(QStringLiteral("Times New Roman"), 24));
+    ligne->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
+    montrerDebut(ligne, ligneAPropos());
+    ligne->show();
+    fenetre.applause->raise();
+    fenetre.applause->show();
+}
+
+void installApplause(FenetreTour& fenetre)
+{
+    auto* ligne = new platform::TextBox(fenetre.applause);
+    ligne->setObjectName(QStringLiteral("panneau"));
+    ligne->setFrame(false);
+    ligne->setAlignment(Qt::AlignCenter);
+    // Shown, not edited: it takes neither the focus nor the keys.
+    ligne->setEnabled(false);
+    ligne->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 192, 192); border: none; }"));
+    ligne->setText(QStringLiteral("text"));
+    ligne->show();
+
+    FenetreTour* f = &fenetre;
+    platform::chainAfter(fenetre.applause->mouse().click, [f] { f->applause->hide(); });
+    fenetre.Timer2->tick = [f] { etapeApplaudissements(*f); };
+    fenetre.tmrsignal->tick = [f] { etapeDefilement(*f); };
+    fenetre.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { applaudissez(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCOPYRIGHT"), [f] { aPropos(*f); });
+}
+
+} // namespace app

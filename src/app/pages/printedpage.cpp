@@ -1,0 +1,341 @@
+#include "app/pages/printedpage.h"
+#include "platform/surface.h"
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace app::pages {
+
+namespace {
+
+// The page's font as the window leaves it before a page: bold from the design, Times New
+// Roman 16 after the heading. A page's font directives change it from there.
+struct PageFont {
+    QString name = QStringLiteral("Times New Roman");
+    double points = 16;
+    bool italic = false;
+    bool underline = false;
+
+    void apply(const FontChange& change)
+    {
+        name = change.name.value_or(name);
+        points = change.size.value_or(points);
+        italic = change.italic.value_or(italic);
+        underline = change.underline.value_or(underline);
+    }
+    QFont font() const { return platform::screenFont(name, points, true); }
+    bool fixedPitch() const { return QFontInfo(font()).fixedPitch(); }
+};
+
+const QRegularExpression& alignedWithBlanks()
+{
+    // Two blanks between words: the page lines something up.
+    static const QRegularExpression re(QStringLiteral("\\S {2,}\\S"));
+    return re;
+}
+
+// A word of a table's line (words one blank apart make one) and the column it starts at,
+// in a fixed-pitch font.
+struct TableWord {
+    qreal x = 0;       // where the page shows it, in page pixels, in a proportional font
+    int column = 0;    // in a fixed-pitch font, the column the page gives it
+    QString text;
+};
+struct TableRow {
+    std::vector<TableWord> words;   // none on a blank row
+    bool byEye = false;             // aligned in a proportional font
+    qreal blank = 0, figure = 0;    // widths in that font, in page pixels
+};
+
+// The words of a line of a table (words one blank apart make one) and where they stand.
+TableRow tableRow(const QString& text, int column, const PageFont& pageFont)
+{
+    const QFont font = pageFont.font();
+    const QFontMetricsF measure(font);
+    const qreal start = (std::max(1, column) - 1) * QFontMetrics(font).averageCharWidth();
+    static const QRegularExpression words(QStringLiteral("\\S+(?: \\S+)*"));
+    TableRow row;
+    row.byEye = !pageFont.fixedPitch();
+    row.blank = measure.horizontalAdvance(QLatin1Char(' '));
+    row.figure = measure.horizontalAdvance(QLatin1Char('0'));
+    for (auto match = words.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch word = match.next();
+        row.words.push_back({start + measure.horizontalAdvance(text.left(word.capturedStart())),
+                             column - 1 + int(word.capturedStart()), word.captured()});
+    }
+    return row;
+}
+
+// The rows as text in a fixed-pitch font, the indent they all share taken off: the page's
+// margin is the sheet's. A row in a fixed-pitch font keeps its columns. A row aligned by
+// eye in a proportional font takes the column of each word's place on the page, a column
+// being as wide as a blank there (a figure is two blanks wide: centred figures stay
+// centred), or a figure when that makes rows too long for the sheet. Its table is a column
+// off here and there: columns less than a figure apart are one column, the rightmost.
+QStringList tableLines(std::vector<TableRow> rows, bool narrow = false)
+{
+    std::set<int> starts;
+    for (TableRow& row : rows)
+        if (row.byEye)
+            for (TableWord& word : row.words) {
+                const qreal unit = narrow ? row.figure : row.blank;
+                word.column = unit > 0 ? qRound(word.x / unit) : 0;
+                starts.insert(word.column);
+            }
+    const int near = narrow ? 1 : 2;
+    std::map<int, int> snapped;
+    for (auto at = starts.rbegin(); at != starts.rend(); ++at) {
+        snapped[*at] = *at;
+        for (int d = 1; d <= near; ++d)
+            if (snapped.count(*at + d)) {
+                snapped[*at] = snapped[*at + d];
+                break;
+            }
+    }
+    int common = std::numeric_limits<int>::max();
+    for (TableRow& row : rows)
+        for (TableWord& word : row.words) {
+            if (row.byEye)
+                word.column = snapped[word.column];
+            common = std::min(common, word.column);
+        }
+    QStringList lines;
+    qsizetype longest = 0;
+    for (const TableRow& row : rows) {
+        QString line;
+        for (const TableWord& word : row.words) {
+            // Words never run into each other.
+            const int at = std::max<int>(word.column - common, line.isEmpty() ? 0 : int(line.size()) + 1);
+            line += QString(at - line.size(), QLatin1Char(' ')) + word.text;
+        }
+        longest = std::max(longest, line.size());
+        lines << line;
+    }
+    // A line of Courier New 10 across an A4 sheet between its margins.
+    constexpr qsizetype sheetColumns = 78;
+    return longest > sheetColumns && !narrow ? tableLines(std::move(rows), true) : lines;
+}
+
+int leadingBlanks(const QString& text)
+{
+    int n = 0;
+    while (n < text.size() && text[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+QString firstWord(const QString& line)
+{
+    return line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+
+// A line without a lower-case letter: a heading in capitals, a row of figures.
+bool isHeading(const QString& line)
+{
+    int signs = 0;
+    for (const QChar c : line) {
+        if (c.isLower())
+            return false;
+        signs += c.isLetterOrNumber();
+    }
+    return signs >= 2;
+}
+
+// Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
+// Lines are trimmed; paragraph is the paragraph so far, previous its last line; widest is
+// the page's widest prose line, in page pixels.
+bool breaksBetween(const QString& paragraph, const QString& previous, qreal previousWidth, const QString& next,
+                   qreal widest)
+{
+    static const QRegularExpression listItem(QStringLiteral("^(?:[-–—•*·]|\\d{1,2}[.)]|[a-zA-Z]\\))\\s"));
+    // "Dimanche : retirez 3.", "E = 1 téléphone,", "5 + 5 + 3 + 5 = 18": a name or number,
+    // then what it gives.
+    static const QRegularExpression entry(QStringLiteral("^[\\p{Lu}\\d]\\S*(?: \\S+)? [:=+] "));
+    static const QRegularExpression endsSentence(QStringLiteral("[.!?…][»)\"]?$"));
+    static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
+    if (listItem.match(next).hasMatch() || isHeading(previous) || isHeading(next))
+        return true;
+    // A line that starts in lower case carries on the sentence before it, a colon's too.
+    if (next.front().isLower())
+        return false;
+    if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
+        return true;
+    // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
+    // "Troisième compte : 1 sur N1, retour,").
+    const bool previousIsEntry = entry.match(previous).hasMatch();
+    const bool runsOn = previous.back().isLower() || previous.endsWith(QLatin1Char(','));
+    if ((previousIsEntry && !runsOn)
+        || (entry.match(next).hasMatch() && (previousIsEntry || endsPunctuated.match(previous).hasMatch())))
+        return true;
+    // Screen texts quoted one under the other.
+    if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
+        return true;
+    // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…").
+    const QString word = firstWord(previous);
+    if (word.size() > 1 && word.front().isUpper() && word == firstWord(next))
+        return true;
+    // A sentence that ends well short of the page's width ends its paragraph.
+    return endsSentence.match(previous).hasMatch() && previousWidth < 0.75 * widest;
+}
+
+class PrintedPage {
+public:
+    PrintedPage(const Page& page, int column) : page_(page), column_(column) {}
+
+    std::vector<PrintedBlock> blocks()
+    {
+        widest_ = widestProse();
+        font_ = PageFont();
+        int column = column_;
+        for (const PageItem& item : page_.items) {
+            if (const auto* line = std::get_if<TextLine>(&item)) {
+                textLine(line->text, column);
+            } else if (const auto* change = std::get_if<ColumnChange>(&item)) {
+                endParagraph();
+                column = change->column;
+            } else if (const auto* change = std::get_if<FontChange>(&item)) {
+                endParagraph();
+                font_.apply(*change);
+            } else if (const auto* text = std::get_if<PositionedText>(&item)) {
+                endTable();
+                endParagraph();
+                if (!text->text.trimmed().isEmpty())
+                    addLine(text->text.trimmed(), 0);
+            } else if (const auto* picture = std::get_if<Picture>(&item)) {
+                endTable();
+                endParagraph();
+                PrintedBlock block;
+                block.kind = PrintedBlock::Kind::Picture;
+                block.picture = *picture;
+                blocks_.push_back(block);
+            }
+        }
+        endTable();
+        endParagraph();
+        return std::move(blocks_);
+    }
+
+private:
+    bool isTable(const QString& text) const
+    {
+        // Prose set in a fixed-pitch font is prose; its rows of figures are a table.
+        return alignedWithBlanks().match(text).hasMatch() || (font_.fixedPitch() && leadingBlanks(text) >= 2);
+    }
+
+    qreal width(const QString& text) const { return QFontMetricsF(font_.font()).horizontalAdvance(text); }
+
+    qreal widestProse()
+    {
+        qreal widest = 0;
+        font_ = PageFont();
+        for (const PageItem& item : page_.items) {
+            if (const auto* change = std::get_if<FontChange>(&item))
+                font_.apply(*change);
+            else if (const auto* line = std::get_if<TextLine>(&item);
+                     line && !isTable(line->text) && leadingBlanks(line->text) < 2)
+                widest = std::max(widest, width(line->text.trimmed()));
+        }
+        return widest;
+    }
+
+    void textLine(const QString& text, int column)
+    {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty()) {
+            // Rows of a table may stand a blank line apart, as the calendar's weeks do.
+            endParagraph();
+            if (!table_.empty())
+                ++blanksInTable_;
+            return;
+        }
+        // A line moved right under a table's rows belongs to the table.
+        if (isTable(text) || (!table_.empty() && leadingBlanks(text) >= 2)) {
+            endParagraph();
+            for (; blanksInTable_ > 0; --blanksInTable_)
+                table_.push_back(TableRow());
+            table_.push_back(tableRow(text, column, font_));
+            return;
+        }
+        endTable();
+        // A list item's second line, moved under its text, carries it on.
+        const bool carriesOn = !paragraph_.isEmpty() && trimmed.front().isLower();
+        if (leadingBlanks(text) >= 2 && !carriesOn) {
+            // A line the page moves right on its own: a title, a result.
+            endParagraph();
+            addLine(trimmed, qRound(width(text.left(leadingBlanks(text)))));
+            return;
+        }
+        if (isHeading(trimmed)) {
+            endParagraph();
+            addLine(trimmed, 0);
+            return;
+        }
+        const qreal lineWidth = width(trimmed);
+        if (!paragraph_.isEmpty() && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
+            endParagraph();
+        paragraph_ += (paragraph_.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed;
+        lastLine_ = trimmed;
+        lastWidth_ = lineWidth;
+    }
+
+    void addLine(const QString& text, int indent)
+    {
+        blocks_.push_back(textBlock(PrintedBlock::Kind::Line, text));
+        blocks_.back().indent = indent;
+    }
+
+    PrintedBlock textBlock(PrintedBlock::Kind kind, const QString& text) const
+    {
+        PrintedBlock block;
+        block.kind = kind;
+        block.lines = QStringList{text};
+        block.fixedPitch = font_.fixedPitch();
+        block.italic = font_.italic;
+        block.underline = font_.underline;
+        return block;
+    }
+
+    void endParagraph()
+    {
+        if (paragraph_.isEmpty())
+            return;
+        blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, paragraph_));
+        paragraph_.clear();
+    }
+
+    void endTable()
+    {
+        if (table_.empty())
+            return;
+        PrintedBlock block;
+        block.kind = PrintedBlock::Kind::Table;
+        block.lines = tableLines(table_);
+        blocks_.push_back(block);
+        table_.clear();
+        blanksInTable_ = 0;
+    }
+
+    const Page& page_;
+    const int column_;
+    PageFont font_;
+    qreal widest_ = 0;
+    std::vector<PrintedBlock> blocks_;
+    std::vector<TableRow> table_;   // the rows of the table being read
+    int blanksInTable_ = 0;
+    QString paragraph_;
+    QString lastLine_;
+    qreal lastWidth_ = 0;
+};
+
+} // namespace
+
+std::vector<PrintedBlock> printedBlocks(const Page& page, int column)
+{
+    return PrintedPage(page, column).blocks();
+}
+
+} // namespace app::pages

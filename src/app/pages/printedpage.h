@@ -1,0 +1,35 @@
+#pragma once
+// A page as it reads on paper. The screen breaks prose by hand to fit the page box and
+// aligns tables with blanks in whatever font the page uses; paper has the whole width of a
+// sheet and sets tables in a fixed-pitch font. Only the page's own text and pictures are
+// kept: drawings, card images and computed figures belong to the screen.
+#include "app/pages/pageformat.h"
+#include <QStringList>
+#include <vector>
+
+namespace app::pages {
+
+struct PrintedBlock {
+    enum class Kind {
+        Prose,     // the lines of one paragraph, joined
+        Line,      // a line the page sets apart: a heading, a list item, a screen text
+        Table,     // lines aligned with blanks or in a fixed-pitch font
+        Picture,   // one of the page's numbered bitmaps
+    };
+    Kind kind = Kind::Prose;
+    // Prose and Line: one text. Table: its lines, for a fixed-pitch font, each column at
+    // the place the page shows it (the block's common indent taken off). A table is a run
+    // of lines with two blanks between words (or, in a fixed-pitch font, before the first),
+    // and the lines moved right that follow them.
+    QStringList lines;
+    int indent = 0;            // Line: blanks before it on the page, in page pixels
+    bool fixedPitch = false;   // Prose and Line: set in a fixed-pitch font on the page
+    bool italic = false;
+    bool underline = false;
+    Picture picture;
+};
+
+// The page's blocks in its order, its lines starting at the given column.
+std::vector<PrintedBlock> printedBlocks(const Page& page, int column);
+
+} // namespace app::pages

@@ -1,0 +1,102 @@
+// N°12 "Ordivision": nine court cards in a 3 x 3 grid, a panel inviting the spectator to
+// press the recorded-instructions button, which then leads the trick. The court cards of
+// the grid: the left button puts the spectator on a card (a yellow frame, and before the
+// first instruction the parity letter the Magnéto reads), the right button eliminates it
+// (blurred), a double click brings it back.
+#include "app/magneto.h"
+#include "cards/cartes.h"
+#include "cards/deck.h"
+#include "cards/figures.h"
+#include "cards/reactionscartes.h"
+#include "cards/tours.h"
+
+namespace cards {
+
+namespace {
+
+// The nine court cards in a 3 x 3 grid.
+const CardLayout& courtGrid12()
+{
+    // The grid the recorded instructions lead the spectator over.
+    static const CardLayout layout = [] {
+        CardLayout places;
+        for (const app::PlaceMagneto& place : app::grilleMagneto())
+            places.push_back({place.image, place.coin.x(), place.coin.y()});
+        return places;
+    }();
+    return layout;
+}
+
+// The blurred face (270..278) that a court card of the grid shows once the spectator
+// eliminates it; 0 for a card that is not in the grid.
+int visageFlou12(const QString& carte)
+{
+    static const struct {
+        const char* carte;
+        int flou;
+    } visages[] = {
+        {"cardjd", 270}, {"cardjh", 271}, {"cardjs", 272}, {"cardkc", 273}, {"cardkh", 274},
+        {"cardks", 275}, {"cardqd", 276}, {"cardqh", 277}, {"cardqs", 278},
+    };
+    for (const auto& visage : visages)
+        if (carte == QLatin1String(visage.carte))
+            return visage.flou;
+    return 0;
+}
+
+const app::SequenceMagneto sequence12 = {.panneau = 296,
+                                          .encre = QColor(255, 255, 255),
+                                          .voix = QStringLiteral("sound\\A12IS"),
+                                          .derniere = "la DAME de COEUR"};
+
+void placerSpectateur(Cartes& fenetre, const QString& carte)
+{
+    if (fenetre.onTrickScreen(12))
+        app::placerSpectateur(fenetre, app::placeMagneto(carte));
+}
+
+void eliminer(Cartes& fenetre, const QString& carte)
+{
+    if (!fenetre.onTrickScreen(12))
+        return;
+    fenetre.carte(carte)->setBitmap(visageFlou12(carte));
+    app::quitterPlace(fenetre, app::placeMagneto(carte));
+}
+
+void ramener(Cartes& fenetre, const QString& carte)
+{
+    if (!fenetre.onTrickScreen(12))
+        return;
+    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    app::quitterPlace(fenetre, app::placeMagneto(carte));
+}
+
+void installerCartes12(Cartes& fenetre)
+{
+    ReactionsCartes reactions;
+    reactions.porte = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
+    reactions.gauche = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
+    reactions.droite = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
+    reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
+    ajouterReactionsCartes(fenetre, 12, std::move(reactions));
+}
+
+} // namespace
+
+void installerTour12(Cartes& fenetre)
+{
+    fenetre.setTrickStart(12, [&fenetre] {
+        fenetre.commonStart(12);
+        poserCartes(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
+
+        app::ouvrirMagneto(fenetre, sequence12);
+    });
+    installerCartes12(fenetre);
+    // The press is the MouseDown, whatever the mouse button.
+    platform::chainAfter(fenetre.trick(12).boutonson1, [&fenetre](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Down)
+            app::consigneSuivante(fenetre, sequence12);
+    });
+}
+
+} // namespace cards

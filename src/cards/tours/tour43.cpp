@@ -1,0 +1,51 @@
+// N°43 "La carte à l'heure!": a clock dial whose hand points to an hour drawn at random,
+// its number in red. The hidden strip over the restart button forces 4 o'clock.
+#include "cards/cartes.h"
+#include "cards/figures.h"
+#include "cards/iconerefaire.h"
+#include "cards/tours.h"
+
+namespace cards {
+
+namespace {
+
+// The dial with its hand on an hour and that hour's number in red, signed.
+void dessinerHorloge43(platform::Surface& page, int hour)
+{
+    dessinerCadran(page, centreCadran);
+    const Heure& h = heure(hour);
+    dessinerCentreCadran(page, centreCadran);
+    // The hand is drawn over the pin, in the grey the numerals left as drawing colour.
+    page.setDrawWidth(8);
+    page.line(h.hand.x(), h.hand.y(), centreCadran.x(), centreCadran.y());
+    page.setDrawWidth(1);
+    imprimerHeure(page, hour, QColor(255, 0, 0));
+    page.setFontName(QStringLiteral("Times New Roman"));
+    page.setFontSize(12);
+    page.setForeColor(QColor(0, 0, 0));
+    page.printAt(250, 170, QStringLiteral("Le Magicien"));
+    page.printAt(280, 280, QStringLiteral("Paris"));
+}
+
+constexpr int heureForcee43 = 4;
+
+// N°43: the clock of the start with its hand on four o'clock.
+void forcer43(Cartes& fenetre)
+{
+    dessinerHorloge43(*fenetre.page, heureForcee43);
+    fenetre.compteurtimer1 = QStringLiteral("0");
+}
+
+} // namespace
+
+void installerTour43(Cartes& fenetre)
+{
+    fenetre.setTrickStart(43, [&fenetre] {
+        fenetre.commonStart(43);
+        dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
+    });
+    installerIconeRefaire(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
+    fenetre.trick(43).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };
+}
+
+} // namespace cards

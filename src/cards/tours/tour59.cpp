@@ -1,0 +1,55 @@
+// N°59 "Les prédictions": three magic hats side by side; the magician's keys later pick a
+// hat and make a card appear over it.
+#include "cards/cartes.h"
+#include "cards/saisiecarte.h"
+#include "cards/scenes.h"
+#include "cards/tours.h"
+#include <array>
+
+namespace cards {
+
+namespace {
+
+// The slot keys, kept in compteur2: the left edge of a card in front of each ball.
+struct Emplacement {
+    int code;
+    int gauche;
+};
+constexpr std::array<Emplacement, 3> emplacements = {{{'X', 69}, {'Y', 269}, {'Z', 469}}};
+
+void touche(Cartes& fenetre, int code)
+{
+    for (const Emplacement& e : emplacements) {
+        if (e.code == code) {
+            fenetre.compteur2 = lettre(code);
+            return;
+        }
+    }
+    if (choisirCouleur(fenetre, code))
+        return;
+    const std::optional<QString> rang = rangDe(code);
+    const QString couleur = couleurChoisie(fenetre);
+    if (!rang || couleur.isEmpty())
+        return;
+    for (const Emplacement& e : emplacements)
+        if (fenetre.compteur2 == lettre(e.code))
+            poserCarteTapee(fenetre, *rang, couleur, e.gauche);
+}
+
+} // namespace
+
+void installerTour59(Cartes& fenetre)
+{
+    fenetre.setTrickStart(59, [&fenetre] {
+        fenetre.commonStart(59);
+        fenetre.page->setFocus();
+        for (int x : {105, 305, 505})
+            dessinerChapeauMagique(*fenetre.page, x);
+    });
+    platform::chainAfter(fenetre.trick(59).pageKeyDown, [&fenetre](int code, int) {
+        if (fenetre.onTrickScreen(59))
+            touche(fenetre, code);
+    });
+}
+
+} // namespace cards

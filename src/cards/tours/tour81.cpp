@@ -1,0 +1,79 @@
+// N°81 "Le joueur de poker": the spectator adds the values of the two top cards of a
+// prepared deck (always 14 or 15) and finds his player's first name in the table; the
+// letters in the magician's envelope spell it, ROMAIN and MARION being the same six letters.
+#include "cards/cartes.h"
+#include "cards/instructions.h"
+#include "cards/tours/tour81.h"
+#include "cards/tours.h"
+
+namespace cards {
+
+namespace {
+
+const std::vector<std::vector<Joueur81>> joueurs = {
+    {{"ALAIN", 1}, {"BRUNO", 8}, {"DIDIER", 23}},
+    {{"ERIC", 5}, {"FRANCK", 25}, {"MARION", 15}},
+    {{"GILLES", 18}, {"HENRI", 4}, {"JULIEN", 20}},
+    {{"LOUIS", 7}, {"MARC", 12}, {"OLIVIER", 3}},
+    {{"PASCAL", 19}, {"RAYMOND", 26}, {"SERGE", 9}},
+    {{"THIERRY", 21}, {"ROMAIN", 14}, {"VINCENT", 2}},
+    {{"XAVIER", 22}, {"YVES", 16}, {"ANDRE", 6}},
+    {{"BERNARD", 17}, {"CLAUDE", 10}, {"DENIS", 13}},
+    {{"GERARD", 3}, {"MICHEL", 11}},
+};
+
+void afficherJoueurs(platform::Surface& page)
+{
+    page.setFontName(QStringLiteral("Courier New"));
+    page.setFontSize(18);
+    page.setForeColor(QColor(255, 0, 0));
+    int y = 10;
+    for (const auto& ligne : joueurs) {
+        QStringList entrees;
+        for (const Joueur81& joueur : ligne)
+            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.prenom)).arg(joueur.nombre);
+        page.printAt(4, y, entrees.join(QStringLiteral("   ")));
+        y += 50;
+    }
+}
+
+} // namespace
+
+const std::vector<std::vector<Joueur81>>& joueurs81()
+{
+    return joueurs;
+}
+
+void installerTour81(Cartes& fenetre)
+{
+    fenetre.setTrickStart(81, [&fenetre] {
+        fenetre.commonStart(81);
+        const Destinataire magicien = Destinataire::Magicien;
+        const Destinataire spectateur = Destinataire::Spectateur;
+        jouerInstructions({
+            {" Monsieur le magicien sortez je vous prie la petite enveloppe que je vous ai demandé d'apporter et "
+             "mettez-là bien en vue devant moi.",
+             magicien, {}},
+            {"Parfait. Veuillez aussi prendre un jeu de cartes car il va nous être utile pour l'expérience que je "
+             "vais proposer.",
+             magicien, {}},
+            {"Choisissez une personne sympathique pour cette expérience...", magicien, {}},
+            {"Vous avez fait le bon choix, mes compliments. ", magicien, {}},
+            {"Veuillez, je vous prie couper le jeu et compléter la coupe.", spectateur, {}},
+            {"Veuillez, autant de fois que vous le souhaitez, recouper et compléter la coupe à chaque fois. ",
+             spectateur, {}},
+            {"Maintenant je vous propose de regardez, à l'insu de mon ami magicien, les deux premières cartes du "
+             "jeu et d'additionnez mentalement leurs valeurs. Attention, un valet vaut 11, une dame 12 et un roi 13.",
+             spectateur, {}},
+            {"Maintenant vont apparaître à l'écran des prénoms de joueurs de poker. A chaque prénom est associé un "
+             "nombre. Veuillez noter le prénom associé à votre nombre.",
+             spectateur, [&fenetre] { afficherJoueurs(*fenetre.page); }},
+            {"Avez-vous noté votre prénom ?", spectateur, {}},
+            {"A présent, veuillez sortir le petit paquet de lettres qui se trouve dans l'enveloppe", spectateur, {}},
+            {"Vous pouvez constater qu'avec toutes les lettres vous pouvez recomposer le prénom auquel vous pensez.",
+             spectateur, {}},
+        });
+    });
+}
+
+} // namespace cards

@@ -1,0 +1,156 @@
+// N°110 "L'esprit des symboles": the spectator thinks of a symbol in a colour and says in
+// which of six lists it stands; the magician reads the symbol from the lists' weights. The
+// page shows the list of the tab the magician clicks; the colour key stands beside it.
+#include "misc/tours/tour110.h"
+#include "app/imagepage.h"
+#include "misc/barreonglets.h"
+#include "misc/pagesform2.h"
+#include "misc/tours.h"
+#include "misc/zones.h"
+
+namespace misc {
+
+namespace {
+
+using S = Symbole;
+using C = CouleurSymbole;
+
+CelluleSymbole c(S s, C couleur, double x, double y) { return {s, couleur, QPointF(x, y)}; }
+
+} // namespace
+
+QColor couleurSymbole(CouleurSymbole c)
+{
+    switch (c) {
+    case C::noir: return QColor(0, 0, 0);
+    case C::rouge: return QColor(255, 0, 0);
+    case C::vert: return QColor(0, 255, 0);
+    case C::bleu: return QColor(20, 20, 255);
+    }
+    return {};
+}
+
+const std::array<std::vector<CelluleSymbole>, 7>& listesSymboles()
+{
+    // List D (weight 8) must show every symbol whose number holds 8, triangle noir (10) too;
+    // its sixteen cells are taken, so that one stands in the middle of the grid, in the
+    // free space between the four central cells.
+    static const std::array<std::vector<CelluleSymbole>, 7> listes = {{
+        // The first card (tab 1): the eight symbols in black, rows 2 and 3.
+        {
+            c(S::cercle, C::noir, 78, 124.5), c(S::croix, C::noir, 234, 124.5), c(S::sablier, C::noir, 390, 124.5), c(S::triangle, C::noir, 546, 124.5),
+            c(S::carre, C::noir, 78, 207.5), c(S::grille, C::noir, 234, 207.5), c(S::ondes, C::noir, 390, 207.5), c(S::etoile, C::noir, 546, 207.5),
+        },
+        // List A (tab 2)
+        {
+            c(S::triangle, C::rouge, 78, 41.5), c(S::carre, C::rouge, 234, 41.5), c(S::croix, C::vert, 390, 41.5), c(S::ondes, C::bleu, 546, 41.5),
+            c(S::ondes, C::noir, 78, 124.5), c(S::carre, C::noir, 234, 124.5), c(S::sablier, C::rouge, 390, 124.5), c(S::cercle, C::bleu, 546, 124.5),
+            c(S::etoile, C::vert, 78, 207.5), c(S::grille, C::noir, 234, 207.5), c(S::sablier, C::vert, 390, 207.5), c(S::cercle, C::vert, 546, 207.5),
+            c(S::etoile, C::rouge, 78, 290.5), c(S::grille, C::rouge, 234, 290.5), c(S::triangle, C::vert, 390, 290.5), c(S::croix, C::rouge, 546, 290.5),
+        },
+        // List B (tab 3)
+        {
+            c(S::grille, C::vert, 78, 41.5), c(S::triangle, C::bleu, 234, 41.5), c(S::croix, C::vert, 390, 41.5), c(S::ondes, C::bleu, 546, 41.5),
+            c(S::triangle, C::bleu, 78, 124.5), c(S::carre, C::bleu, 234, 124.5), c(S::croix, C::bleu, 390, 124.5), c(S::cercle, C::vert, 546, 124.5),
+            c(S::ondes, C::vert, 78, 207.5), c(S::carre, C::vert, 234, 207.5), c(S::sablier, C::vert, 390, 207.5), c(S::cercle, C::bleu, 546, 207.5),
+            c(S::etoile, C::bleu, 78, 290.5), c(S::grille, C::bleu, 234, 290.5), c(S::sablier, C::bleu, 390, 290.5), c(S::croix, C::vert, 546, 290.5),
+        },
+        // List C (tab 4)
+        {
+            c(S::grille, C::rouge, 78, 41.5), c(S::sablier, C::bleu, 234, 41.5), c(S::croix, C::rouge, 390, 41.5), c(S::sablier, C::rouge, 546, 41.5),
+            c(S::ondes, C::rouge, 78, 124.5), c(S::triangle, C::vert, 234, 124.5), c(S::croix, C::noir, 390, 124.5), c(S::cercle, C::noir, 546, 124.5),
+            c(S::etoile, C::rouge, 78, 207.5), c(S::triangle, C::rouge, 234, 207.5), c(S::croix, C::bleu, 390, 207.5), c(S::cercle, C::rouge, 546, 207.5),
+            c(S::croix, C::noir, 78, 290.5), c(S::etoile, C::vert, 234, 290.5), c(S::carre, C::rouge, 390, 290.5), c(S::sablier, C::noir, 546, 290.5),
+        },
+        // List D (tab 5)
+        {
+            c(S::ondes, C::noir, 78, 41.5), c(S::grille, C::noir, 234, 41.5), c(S::sablier, C::rouge, 390, 41.5), c(S::carre, C::noir, 546, 41.5),
+            c(S::etoile, C::noir, 78, 124.5), c(S::grille, C::bleu, 234, 124.5), c(S::triangle, C::bleu, 390, 124.5), c(S::cercle, C::bleu, 546, 124.5),
+            c(S::etoile, C::bleu, 78, 207.5), c(S::ondes, C::bleu, 234, 207.5), c(S::triangle, C::vert, 390, 207.5), c(S::cercle, C::rouge, 546, 207.5),
+            c(S::etoile, C::vert, 78, 290.5), c(S::ondes, C::rouge, 234, 290.5), c(S::carre, C::bleu, 390, 290.5), c(S::croix, C::rouge, 546, 290.5),
+            c(S::triangle, C::noir, 312, 166),
+        },
+        // List E (tab 6)
+        {
+            c(S::ondes, C::noir, 78, 41.5), c(S::carre, C::rouge, 234, 41.5), c(S::croix, C::vert, 390, 41.5), c(S::triangle, C::noir, 546, 41.5),
+            c(S::ondes, C::vert, 78, 124.5), c(S::carre, C::bleu, 234, 124.5), c(S::sablier, C::noir, 390, 124.5), c(S::cercle, C::bleu, 546, 124.5),
+            c(S::etoile, C::vert, 78, 207.5), c(S::grille, C::bleu, 234, 207.5), c(S::sablier, C::vert, 390, 207.5), c(S::cercle, C::rouge, 546, 207.5),
+            c(S::etoile, C::noir, 78, 290.5), c(S::grille, C::rouge, 234, 290.5), c(S::triangle, C::vert, 390, 290.5), c(S::croix, C::noir, 546, 290.5),
+        },
+        // List F (tab 7)
+        {
+            c(S::etoile, C::bleu, 78, 41.5), c(S::grille, C::vert, 234, 41.5), c(S::cercle, C::bleu, 390, 41.5), c(S::sablier, C::vert, 546, 41.5),
+            c(S::sablier, C::bleu, 78, 124.5), c(S::cercle, C::vert, 234, 124.5), c(S::grille, C::noir, 390, 124.5), c(S::etoile, C::vert, 546, 124.5),
+            c(S::grille, C::rouge, 78, 207.5), c(S::etoile, C::rouge, 234, 207.5), c(S::sablier, C::noir, 390, 207.5), c(S::cercle, C::rouge, 546, 207.5),
+            c(S::cercle, C::noir, 78, 290.5), c(S::grille, C::bleu, 234, 290.5), c(S::etoile, C::noir, 390, 290.5), c(S::sablier, C::rouge, 546, 290.5),
+        },
+    }};
+    return listes;
+}
+
+int chiffreSymbole(Symbole s)
+{
+    switch (s) {
+    case S::etoile: return 1;
+    case S::carre: return 2;
+    case S::grille: return 3;
+    case S::ondes: return 4;
+    case S::cercle: return 7;
+    case S::croix: return 8;
+    case S::sablier: return 9;
+    case S::triangle: return 0;
+    }
+    return -1;
+}
+
+int chiffreCouleur(CouleurSymbole c) { return int(c) + 1; }
+
+int poidsListe(int tab)
+{
+    static constexpr std::array<int, 6> poids = {4, 32, 16, 8, 2, 1};
+    return tab >= 2 && tab <= 7 ? poids[std::size_t(tab - 2)] : 0;
+}
+
+namespace {
+
+void dessinerListe(platform::Surface& page, int tab)
+{
+    page.setDrawWidth(3);
+    for (const CelluleSymbole& cellule : listesSymboles()[std::size_t(tab - 1)])
+        dessinerSymbole(page, cellule.symbole, cellule.centre, couleurSymbole(cellule.couleur));
+}
+
+// dessinsymboles: the bar loses its mark; a click inside a tab shows that tab's list
+// with its tab lit, a click anywhere else leaves the list shown before.
+void dessinsymboles(Form2& fenetre)
+{
+    if (!ecranDuTour(fenetre, 110))
+        return;
+    platform::Surface& page = *fenetre.page;
+    barreonglets(page, 0);
+    const int tab = ongletSous(pointClique(fenetre));
+    if (tab == 0)
+        return;
+    page.setDrawWidth(3);
+    page.filledBox(0, 0, 590, 340, QColor(255, 255, 255));
+    dessinerListe(page, tab);
+    barreonglets(page, tab);
+}
+
+} // namespace
+
+void installerTour110(Form2& fenetre)
+{
+    fenetre.setTrickStart(110, [&fenetre] {
+        fenetre.commonStart(110);
+        app::montrerImagepage(fenetre, 475, 610, 200);
+        dessinerListe(*fenetre.page, 1);
+        barreonglets(*fenetre.page, 1);
+    });
+    fenetre.blocs(110).procedures[Procedure::dessinsymboles] = [&fenetre] { dessinsymboles(fenetre); };
+    // The chart of the codes on the last secret page is the first card, drawn by the trick.
+    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
+                                                        [&fenetre] { dessinerListe(*fenetre.page, 1); });
+}
+
+} // namespace misc

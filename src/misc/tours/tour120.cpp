@@ -1,0 +1,29 @@
+// N°120 "Disparition": seven seconds after the start the pointer vanishes from the page,
+// and seven seconds later it is back (at once if the mouse moves over the page).
+#include "misc/devoilement.h"
+#include "misc/form2.h"
+#include "misc/timersteps.h"
+#include "misc/tours.h"
+#include "platform/bitmaps.h"
+
+namespace misc {
+
+namespace {
+
+constexpr int numero = 120;
+constexpr int pointeurInvisible = 115;
+
+} // namespace
+
+void installerTour120(Form2& fenetre)
+{
+    fenetre.setTrickStart(numero, [&fenetre] {
+        fenetre.commonStart(numero);
+        attendreLeDevoilement(fenetre);
+    });
+    ajouterTic(fenetre, numero, [&fenetre] {
+        avancerLeDevoilement(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
+    });
+}
+
+} // namespace misc

@@ -1,0 +1,104 @@
+// N°127 "Le carré magique": the spectator types a number from 34 to 100; one cell every
+// three seconds, the program builds the 4 x 4 magic square whose lines all add up to that
+// number plus 21, while the magician builds the same square on paper.
+#include "app/numberinput.h"
+#include "misc/carremagique.h"
+#include "misc/form2.h"
+#include "misc/timersteps.h"
+#include "misc/tours.h"
+#include "platform/services.h"
+#include <QColor>
+#include <optional>
+
+namespace misc {
+
+namespace {
+
+constexpr int numero = 127;
+constexpr int plusPetit = 34;
+constexpr int plusGrand = 100;
+constexpr int premiereCase = 200;    // ms from the answer to the spectator's number
+constexpr int casesSuivantes = 3000;
+const QColor encre(255, 40, 10);
+constexpr int tailleDesCases = 24;
+constexpr int tailleMinimale = 6;
+constexpr int largeurDuTexte = 78;     // from 20 pixels in to just short of the cell's right line
+
+// The typed text, read again by every tick; a window variable, it outlives the window.
+QString& nombrecarre()
+{
+    static QString texte;
+    return texte;
+}
+
+void dessinerGrille(platform::Surface& page)
+{
+    page.setDrawWidth(1);
+    page.setDrawStyle(0);
+    page.setFillStyle(1);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            page.box(100 + 100 * c, 10 + 100 * r, 200 + 100 * c, 110 + 100 * r, Qt::black);
+}
+
+std::optional<double> nombreAccepte(const QString& reponse)
+{
+    const app::TypedNumber lu = app::readTypedNumber(reponse);
+    if (!lu.isNumber() || lu.value < plusPetit || lu.value > plusGrand)
+        return std::nullopt;
+    return lu.value;
+}
+
+void demarrer(Form2& fenetre)
+{
+    fenetre.commonStart(numero);
+    dessinerGrille(*fenetre.page);
+    nombrecarre() = platform::services().dialogs->inputBox(QStringLiteral("Entrez un nombre de 34 à 100."),
+                                                          QStringLiteral("Question"));
+    if (!nombreAccepte(nombrecarre())) {
+        platform::services().dialogs->msgBox(QStringLiteral("Ce que vous avez saisi au clavier n'est pas correct."),
+                                             64, QStringLiteral("Réponse"));
+        return;
+    }
+    fenetre.compteurtimer1 = QStringLiteral("1");
+    fenetre.Timer1->setInterval(premiereCase);
+    fenetre.Timer1->setEnabled(true);
+}
+
+// compteurtimer1 holds the next step; the sixteenth switches the timer off and stays.
+void imprimerUneCase(Form2& fenetre)
+{
+    const std::optional<double> x = nombreAccepte(nombrecarre());
+    bool ok = false;
+    const int etape = fenetre.compteurtimer1.toInt(&ok);
+    if (!x || !ok || etape < 1 || etape > 16)
+        return;
+    platform::Surface& page = *fenetre.page;
+    page.setFontName(QStringLiteral("Courier New"));
+    page.setForeColor(encre);
+    const CaseDuCarre& c = ordreDuCarre()[static_cast<std::size_t>(etape - 1)];
+    const QString texte = texteDeLaCase(c, nombrecarre(), *x);
+    // A decimal number (" 102,75") or a number typed with leading zeros would run over the
+    // next cell at the usual size: the text shrinks until it fits in its own cell.
+    int taille = tailleDesCases;
+    page.setFontSize(taille);
+    while (taille > tailleMinimale && page.textWidth(texte) > largeurDuTexte)
+        page.setFontSize(--taille);
+    page.printAt(120 + 100 * (c.colonne - 1), 40 + 100 * (c.rangee - 1), texte);
+    if (etape == 1)
+        fenetre.Timer1->setInterval(casesSuivantes);
+    if (etape == 16)
+        fenetre.Timer1->setEnabled(false);
+    else
+        fenetre.compteurtimer1 = QString::number(etape + 1);
+}
+
+} // namespace
+
+void installerTour127(Form2& fenetre)
+{
+    fenetre.setTrickStart(numero, [&fenetre] { demarrer(fenetre); });
+    ajouterTic(fenetre, numero, [&fenetre] { imprimerUneCase(fenetre); });
+}
+
+} // namespace misc

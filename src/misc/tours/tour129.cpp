@@ -1,0 +1,33 @@
+// N°129 "Le chapeau du magicien": an empty top hat beside the page; seven seconds later a
+// rabbit sits in it.
+#include "app/pages/pageengine.h"
+#include "misc/devoilement.h"
+#include "misc/form2.h"
+#include "misc/timersteps.h"
+#include "misc/tours.h"
+
+namespace misc {
+
+namespace {
+
+constexpr int numero = 129;
+constexpr int chapeauVide = 110;
+constexpr int chapeauAuLapin = 111;
+
+} // namespace
+
+// The page's pointer stays the arrow: the page reset gives it back and this trick sets no
+// picture of its own.
+void installerTour129(Form2& fenetre)
+{
+    fenetre.setTrickStart(numero, [&fenetre] {
+        fenetre.commonStart(numero);
+        app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
+        attendreLeDevoilement(fenetre);
+    });
+    ajouterTic(fenetre, numero, [&fenetre] {
+        avancerLeDevoilement(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
+    });
+}
+
+} // namespace misc

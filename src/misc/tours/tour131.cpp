@@ -1,0 +1,59 @@
+// N°131 "Le chapeau du lapin": three top hats; pressing one brings the rabbit out of it
+// while the button is held; on release the hat looks empty again, but a dot too small for
+// the audience to notice now marks its lining for the magician.
+#include "misc/form2.h"
+#include "misc/tours.h"
+#include <array>
+
+namespace misc {
+
+namespace {
+
+const std::array<const char*, 3> chapeaux131 = {"cardqh", "cardqs", "cardqd"};
+constexpr int chapeauVide = 112;
+constexpr int lapin = 113;
+constexpr int chapeauMarque = 114;
+
+bool estChapeau(const QString& image)
+{
+    for (const char* chapeau : chapeaux131)
+        if (image == QLatin1String(chapeau))
+            return true;
+    return false;
+}
+
+void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
+{
+    if (!estChapeau(image) || !ecranDuTour(fenetre, 131))
+        return;
+    if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
+        // The other hats lose any dot an earlier release gave them.
+        for (const char* chapeau : chapeaux131)
+            fenetre.carte(QLatin1String(chapeau))->setBitmap(image == QLatin1String(chapeau) ? lapin : chapeauVide);
+        fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
+    } else if (evenement.kind == app::MouseEvent::Up) {
+        fenetre.carte(image)->setBitmap(chapeauMarque);
+    }
+}
+
+} // namespace
+
+void installerTour131(Form2& fenetre)
+{
+    fenetre.setTrickStart(131, [&fenetre] {
+        fenetre.commonStart(131);
+        const int gauches[] = {50, 250, 450};
+        for (std::size_t k = 0; k < chapeaux131.size(); ++k) {
+            platform::ImageControl& chapeau = *fenetre.carte(QLatin1String(chapeaux131[k]));
+            chapeau.setBitmap(chapeauVide);
+            chapeau.setStretch(false);
+            chapeau.move(gauches[k], 100);
+            chapeau.show();
+        }
+    });
+    fenetre.trick(131).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+        reagir(fenetre, image, evenement);
+    };
+}
+
+} // namespace misc

@@ -1,0 +1,25 @@
+// N°19 "Voulez-vous jouer avec les additions ?": a column addition read aloud, whose true
+// total (4100) the spectators give as 5000, beside the top-hat emblem.
+#include "app/imagepage.h"
+#include "misc/form2.h"
+#include "misc/tours.h"
+
+namespace misc {
+
+void installerTour19(Form2& fenetre)
+{
+    fenetre.setTrickStart(19, [&fenetre] {
+        fenetre.commonStart(19);
+        platform::Surface& page = *fenetre.page;
+        page.setFontName(QStringLiteral("Courier New"));
+        page.setFontSize(25);
+        page.setForeColor(QColor(255, 50, 50));
+        for (const char* ligne : {"1000", "  20", "  30", "1000", "1030", "1000", "  20", "____", "  ? "}) {
+            page.tab(10);
+            page.print(QString::fromLatin1(ligne));
+        }
+        app::montrerImagepage(fenetre, 109, 405, 49);
+    });
+}
+
+} // namespace misc

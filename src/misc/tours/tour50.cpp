@@ -1,0 +1,121 @@
+// N°50 "Lapins et chapeaux": the numbers 1 to 25 in a 5 x 5 table under ten hats. Five
+// numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
+// 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
+#include "misc/clicjeu2.h"
+#include "misc/dessinchapeau.h"
+#include "misc/form2.h"
+#include "misc/tours.h"
+#include "platform/surface.h"
+
+#include <array>
+
+namespace misc {
+
+namespace {
+
+constexpr int kTour = 50;
+
+// The number lines are printed on every other line from the line under the heading, so
+// that each falls inside its row of the table, where the clicks look for it.
+constexpr std::array<const char*, 13> kLignes{
+    "                             ", "", "                             ", "",
+    "            1   2   3   4   5", "",
+    "            6   7   8   9  10", "",
+    "           11  12  13  14  15", "",
+    "           16  17  18  19  20", "",
+    "           21  22  23  24  25",
+};
+
+void demarrer(Form2& fenetre)
+{
+    fenetre.commonStart(kTour);
+    platform::Surface& page = *fenetre.page;
+    page.setFontName(QStringLiteral("Courier New"));
+    page.setFontSize(18);
+    page.setForeColor(QColor(255, 0, 0));
+    for (const char* ligne : kLignes) {
+        page.tab(3);
+        page.print(QString::fromLatin1(ligne));
+    }
+    page.setDrawWidth(1);
+    page.setDrawStyle(0);
+    const QColor bleu(20, 20, 255);
+    page.line(174, 81, 450, 81, bleu);
+    for (int y : {135, 189, 243, 297, 351, 408})
+        page.line(118, y, 450, y, bleu);
+    page.line(118, 135, 118, 408, bleu);
+    for (int x : {174, 230, 286, 342, 398, 450})
+        page.line(x, 81, x, 408, bleu);
+    for (const ChapeauEnTete& chapeau : chapeauxEnTete()) {
+        page.setCurrent(chapeau.centre.x(), chapeau.centre.y());
+        fenetre.procedure(Procedure::dessinchapeau);
+    }
+}
+
+// dessinchapeau's blocks: a black hat at the page's print position while the start draws;
+// afterwards the header hat named by compteurdejeu takes the next colour of the cycle.
+void dessinchapeau(Form2& fenetre)
+{
+    if (!ecranDuTour(fenetre, kTour))
+        return;
+    platform::Surface& page = *fenetre.page;
+    if (fenetre.compteurdejeu == QLatin1String("0"))
+        dessinerChapeau50(page, QPoint(page.currentX(), page.currentY()), Qt::black);
+    else if (const ChapeauEnTete* chapeau = chapeauEnTete(fenetre.compteurdejeu))
+        dessinerChapeau50(page, chapeau->centre, couleurSuivante(fenetre.compteur1));
+}
+
+// A number cell: the range a click must fall strictly inside, and the frame drawn.
+struct Bande {
+    int de, a;            // hit when de < v < a
+    int cadreDe, cadreA;  // the frame's two edges
+};
+constexpr std::array<Bande, 5> kColonnes{{{174, 229, 178, 226}, {231, 285, 234, 282}, {287, 341, 290, 338},
+                                          {343, 397, 346, 394}, {399, 450, 402, 446}}};
+constexpr std::array<Bande, 5> kRangees{{{135, 188, 138, 184}, {190, 242, 193, 239}, {244, 297, 247, 293},
+                                         {298, 350, 301, 347}, {351, 408, 355, 404}}};
+
+bool dans(const Bande& b, float v) { return b.de < v && v < b.a; }
+
+// clicjeu2's block, for both buttons: the number cell under the click framed in the page's
+// fore colour (black from a left click, white from a right one), or the header hat under
+// it recoloured.
+void cliquer(Form2& fenetre)
+{
+    if (!ecranDuTour(fenetre, kTour))
+        return;
+    platform::Surface& page = *fenetre.page;
+    page.setDrawWidth(2);
+    page.setFillStyle(1);
+    const float x = fenetre.CurrentX;
+    const float y = fenetre.CurrentY;
+    for (std::size_t r = 0; r < kRangees.size(); ++r)
+        for (std::size_t c = 0; c < kColonnes.size(); ++c) {
+            Bande rangee = kRangees[r];
+            // Row 1 stops higher in column 1.
+            if (r == 0 && c == 0)
+                rangee.a = 184;
+            if (dans(kColonnes[c], x) && dans(rangee, y))
+                encadrer(page,
+                         QRect(QPoint(kColonnes[c].cadreDe, kRangees[r].cadreDe),
+                               QPoint(kColonnes[c].cadreA, kRangees[r].cadreA)),
+                         2, page.foreColor());
+        }
+    for (const ChapeauEnTete& chapeau : chapeauxEnTete())
+        if (x > chapeau.gauche && x < chapeau.droite && y > chapeau.haut && y < chapeau.bas) {
+            fenetre.compteurdejeu = QString::fromLatin1(chapeau.code);
+            fenetre.procedure(Procedure::dessinchapeau);
+        }
+}
+
+} // namespace
+
+void installerTour50(Form2& fenetre)
+{
+    fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
+    BlocsTour& blocs = fenetre.blocs(kTour);
+    blocs.procedures[Procedure::dessinchapeau] = [&fenetre] { dessinchapeau(fenetre); };
+    blocs.procedures[Procedure::clicjeu2] = [&fenetre] { cliquer(fenetre); };
+}
+
+} // namespace misc

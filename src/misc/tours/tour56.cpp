@@ -1,0 +1,63 @@
+// N°56 "Loterie": nine letter tiles in a 3 x 3 grid; the spectator stands on one, then
+// follows the recorded instructions, eliminating a tile at each, until the tile numbered 5
+// (D) is the only one left. The left button places the spectator (a yellow frame), the
+// right one eliminates a tile (blurred), a double click brings it back.
+#include "app/magneto.h"
+#include "misc/form2.h"
+#include "misc/tours.h"
+
+namespace misc {
+
+namespace {
+
+const app::SequenceMagneto sequence56 = {.panneau = 372,
+                                          .encre = QColor(0, 0, 0),
+                                          .voix = QStringLiteral("sound\\A56IS"),
+                                          .derniere = "la carte N° 5."};
+
+// The tile at place k (0 to 8, row by row) shows letter A + k.
+int tuileNette(int k) { return 354 + 2 * k; }
+int tuileFloue(int k) { return 355 + 2 * k; }
+
+void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
+{
+    const int k = app::placeMagneto(image);
+    if (k < 0 || !ecranDuTour(fenetre, 56))
+        return;
+    if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
+        app::placerSpectateur(fenetre, k);
+    } else if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::RightButton) {
+        fenetre.carte(image)->setBitmap(tuileFloue(k));
+        app::quitterPlace(fenetre, k);
+    } else if (evenement.kind == app::MouseEvent::DblClick) {
+        fenetre.carte(image)->setBitmap(tuileNette(k));
+        app::quitterPlace(fenetre, k);
+    }
+}
+
+} // namespace
+
+void installerTour56(Form2& fenetre)
+{
+    fenetre.setTrickStart(56, [&fenetre] {
+        fenetre.commonStart(56);
+        for (std::size_t k = 0; k < app::grilleMagneto().size(); ++k) {
+            const app::PlaceMagneto& place = app::grilleMagneto()[k];
+            platform::ImageControl& tuile = *fenetre.carte(QLatin1String(place.image));
+            tuile.setBitmap(tuileNette(int(k)));
+            tuile.move(place.coin);
+            tuile.show();
+            tuile.raise();
+        }
+        app::ouvrirMagneto(fenetre, sequence56);
+    });
+    fenetre.trick(56).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+        reagir(fenetre, image, evenement);
+    };
+    fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
+        if (evenement.kind == app::MouseEvent::Down)
+            app::consigneSuivante(fenetre, sequence56);
+    };
+}
+
+} // namespace misc

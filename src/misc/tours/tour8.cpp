@@ -1,0 +1,46 @@
+// N°8 "De 1 à 12": a number from 1 to 12 drawn by chance, printed huge in red over its blue
+// shadow beside the magician's picture. The hidden strip brings the same screen with a 7,
+// printed exactly as a drawn 7 is, so that nothing tells the forced screen from a restart.
+#include "app/imagepage.h"
+#include "app/randomdraw.h"
+#include "misc/form2.h"
+#include "misc/tours.h"
+#include "platform/services.h"
+
+namespace misc {
+namespace {
+
+void ecran(Form2& fenetre, int nombre)
+{
+    platform::Surface& page = *fenetre.page;
+    // Printed as a number is: a blank where the sign would stand, and one after it.
+    const QString texte = QStringLiteral(" %1 ").arg(nombre);
+    page.setFontSize(150);
+    page.setForeColor(QColor(20, 20, 255));
+    page.printAt(20, 20, texte);
+    page.setForeColor(QColor(255, 0, 0));
+    page.printAt(23, 23, texte);
+}
+
+void start(Form2& fenetre)
+{
+    fenetre.commonStart(8);
+    app::montrerImagepage(fenetre, 104, 317, 49);
+    ecran(fenetre, app::tirerAuHasard(12));
+}
+
+void ecranForce(Form2& fenetre)
+{
+    ecran(fenetre, 7);
+    app::montrerImagepage(fenetre, 104, 317, 49);
+}
+
+} // namespace
+
+void installerTour8(Form2& fenetre)
+{
+    fenetre.setTrickStart(8, [&fenetre] { start(fenetre); });
+    fenetre.trick(8).forcedScreen.draw = [&fenetre] { ecranForce(fenetre); };
+}
+
+} // namespace misc
