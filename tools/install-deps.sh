@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins desktop-file-utils
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-dejavu-core gnome-cards-data
   espeak-ng sox

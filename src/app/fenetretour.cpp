@@ -572,6 +572,18 @@ void FenetreTour::click(const QString& itemName)
 
 // --- Tricks ----------------------------------------------------------------------------
 
+void FenetreTour::installTricks()
+{
+    if (!profile_.tricks)
+        return;
+    for (const TrickInfo& row : *profile_.tricks) {
+        const int number = row.number;
+        setTrickStart(number, [this, number] { commonStart(number); });
+        if (row.installer)
+            row.installer(*this);
+    }
+}
+
 void FenetreTour::setTrickStart(int number, std::function<void()> start)
 {
     tricks_[number].start = std::move(start);
@@ -611,7 +623,7 @@ int FenetreTour::runningTrick() const
 bool FenetreTour::onTrickScreen(int number, const QString& caption) const
 {
     const TrickInfo* row = trickInfo(number);
-    return row && codetour == row->code && titrefenetre() == (caption.isEmpty() ? row->startCaption : caption)
+    return row && codetour == row->code() && titrefenetre() == (caption.isEmpty() ? row->startCaption : caption)
         && titrepage == profile_.trickHeading;
 }
 
@@ -640,7 +652,7 @@ void FenetreTour::commonStart(int number, const std::function<void()>& beforeCli
     if (!found)
         return;
     const TrickInfo& row = *found;
-    compteur = row.code;
+    compteur = row.code();
     setTitrefenetre(row.startCaption);
     stylepage = row.style;
     titrepage = profile_.trickHeading;

@@ -61,6 +61,9 @@ struct TrickHooks {
     std::function<void(const MouseEvent&)> boutonson1;
     ForcedScreen forcedScreen;
     std::function<void()> timer1;
+    // The previous/next page buttons where no text page turns (next: "Page suivante"): a
+    // trick played over several screens moves between them here.
+    std::function<void(bool next)> partButtons;
 };
 
 // A Tours menu item that leads to another trick window.
@@ -204,6 +207,9 @@ public:
     void click(const QString& itemName);         // the item's Click
 
     // --- Tricks --------------------------------------------------------------------
+    // Gives every trick of the window's table the common start, then runs its row's
+    // installer, which may replace that start with one that draws its scene after it.
+    void installTricks();
     void setTrickStart(int number, std::function<void()> start);
     TrickHooks& trick(int number);
     void startTrick(int number);               // TOURSTOURn Click
@@ -212,6 +218,7 @@ public:
     // the start's click sound: what a trick shows before it is heard.
     void commonStart(int number, const std::function<void()>& beforeClick = {});
     const TrickInfo* trickInfo(int number) const;
+    TrickHooks* runningHooks();                  // the running trick's, null when none
     int runningTrick() const;                    // number from codetour, 0 when none
     // Whether trick N°number's screen is shown: the trick runs (codetour), the caption is
     // that screen's (the start caption unless one is given) and no text page covers it
@@ -255,7 +262,6 @@ private:
     void buildMenus();
     void load();
     void placeAligned();
-    TrickHooks* runningHooks();
 
     WindowProfile profile_;
     std::map<QString, QAction*> items_;

@@ -31,7 +31,7 @@ void imprimerLeTour(FenetreTour& fenetre, const DocumentsImprimes& documents)
     if (!pageEffetOuSecret(fenetre.titrepage))
         return;
     const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
-    if (!tour || tour->code != fenetre.codetour)
+    if (!tour || tour->code() != fenetre.codetour)
         return;
     const std::vector<int>& sansDocument = documents.toursSansDocument;
     if (std::find(sansDocument.begin(), sansDocument.end(), tour->number) != sansDocument.end())

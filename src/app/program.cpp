@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/windowstack.h"
+#include "platform/foundfilesprobe.h"
 #include "platform/services.h"
 #include "platform/startupprobe.h"
 #include <QApplication>
@@ -8,7 +9,9 @@ namespace app {
 
 int runProgram(QApplication& application)
 {
-    platform::installQtServices(QCoreApplication::applicationDirPath());
+    platform::installQtServices(platform::findProgramFolders(QCoreApplication::applicationDirPath()));
+    if (platform::printFoundFilesIfAsked())
+        return 0;
     platform::quitWhenFirstShownIfAsked(application);
     // The program ends when its last trick window is unloaded, not when a window is
     // hidden for a moment during a switch.

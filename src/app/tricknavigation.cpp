@@ -20,7 +20,7 @@ int rangDuTour(const FenetreTour& fenetre)
 {
     const TrickTable& tours = tableDesTours(fenetre);
     for (std::size_t rang = 0; rang < tours.size(); ++rang)
-        if (tours[rang].code == fenetre.codetour)
+        if (tours[rang].code() == fenetre.codetour)
             return static_cast<int>(rang);
     return -1;
 }

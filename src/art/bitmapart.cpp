@@ -3,6 +3,7 @@
 #include "art/recipes.h"
 #include "platform/bitmaps.h"
 
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <map>
@@ -69,17 +70,8 @@ QIcon icon(int number)
     if (number != 102)
         return {};
     QIcon windowIcon;
-    for (int side : {16, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(30, 50, 120));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(0, 0, side, side));
-        drawTopHat(p, QRectF(side * 0.18, side * 0.15, side * 0.64, side * 0.7), false);
-        windowIcon.addPixmap(pixmap);
-    }
+    for (int side : {16, 32, 48, 64})
+        windowIcon.addPixmap(QPixmap::fromImage(programIcon(side)));
     return windowIcon;
 }
 
@@ -105,6 +97,35 @@ QCursor pointer(int number)
 void installBitmapArt()
 {
     platform::setBitmapArt({sizeOf, draw, icon, pointer});
+}
+
+QImage programIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The mascot in the spotlight, in a round frame that his cape runs into. Small icons show
+    // his head and shoulders, which stay readable where the whole figure would not.
+    const QRectF disc(0.5, 0.5, side - 1.0, side - 1.0);
+    QRadialGradient spot(QPointF(side * 0.5, side * 0.4), side * 0.6);
+    spot.setColorAt(0, QColor(255, 240, 170));
+    spot.setColorAt(1, QColor(230, 160, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(spot);
+    p.drawEllipse(disc);
+    QPainterPath inside;
+    inside.addEllipse(disc);
+    p.setClipPath(inside);
+    const qreal zoom = side <= 32 ? 1.7 : 1.0;
+    const qreal width = side * 0.62 * zoom, height = side * 0.92 * zoom;
+    drawMagician(p, QRectF((side - width) / 2, side * 0.1, width, height), Prop::none);
+    p.setClipping(false);
+    const qreal ring = std::max(1.0, side / 20.0);
+    p.setPen(QPen(QColor(130, 0, 20), ring));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    return image;
 }
 
 } // namespace art

@@ -1,8 +1,8 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
 #include "cards/deck.h"
+#include "cards/pointeurcartes.h"
 #include "cards/pagescartes.h"
-#include "cards/tours.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
 #include <QAction>
@@ -81,7 +81,9 @@ Cartes::Cartes(QWidget* parent)
     cardback = makeCard(QStringLiteral("cardback"), kBack);
     boutonson1->raise();
     RichTextBox1->raise();
-    installTricks(*this);
+    installTricks();
+    // The page's own pointer moves, whatever trick runs.
+    installerPointeurCartes(*this);
     installerPages(*this);
 }
 

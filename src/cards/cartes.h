@@ -1,9 +1,13 @@
 #pragma once
 // cartes: the card-trick window, the frame plus the 52 card images, the joker, cardjeu
 // and the card back, all children of the page (their Left and Top are page pixels).
+#include "app/randomdraw.h"
 #include "app/fenetretour.h"
 
 namespace cards {
+
+// The one draw by chance, under the name the card tricks call.
+using app::tirerAuHasard;
 
 // The card window's own variables; they outlive an unload like the frame's.
 struct CartesVariables {

@@ -16,7 +16,7 @@ void installerIconeRefaire(Cartes& fenetre, int numero, const QString& pageSecre
     const app::TrickInfo* row = fenetre.trickInfo(numero);
     if (!row)
         return;
-    auto surLaPage = [&fenetre, code = row->code, pageSecrete] {
+    auto surLaPage = [&fenetre, code = row->code(), pageSecrete] {
         return fenetre.codetour == code && fenetre.titrefenetre() == pageSecrete;
     };
     ReactionsCartes reactions;

@@ -1,6 +1,6 @@
 #include "dice/deajouer.h"
+#include "dice/navigation.h"
 #include "dice/pagesdes.h"
-#include "dice/tours.h"
 #include "dice/tricktable.h"
 #include <QtMath>
 
@@ -79,7 +79,8 @@ Deajouer::Deajouer(QWidget* parent)
     Image2 = makeLauncher(QStringLiteral("Image2"), QStringLiteral("Lancer dé"));
     Image3 = makeLauncher(QStringLiteral("Image3"), QStringLiteral("Lancer dé"));
     placerDes();
-    installTricks(*this);
+    installTricks();
+    installerNavigation(*this);
     installerPagesDes(*this);
     RichTextBox1->raise();
     boutonson1->raise();

@@ -1,7 +1,6 @@
 #include "dice/des.h"
 #include "app/randomdraw.h"
 #include "dice/deajouer.h"
-#include "dice/tours.h"
 #include "platform/services.h"
 #include <algorithm>
 #include <array>
@@ -35,18 +34,13 @@ constexpr int kLauncherPressed = 213;
 constexpr int kLaunchFrame1 = 214;
 constexpr int kLaunchFrame2 = 215;
 
-const char* const kRollingCodes[] = {"A26", "A79", "A106", "A111", "A125"};
-
-bool lesDesRoulent(Deajouer& fenetre)
+// The running trick's hooks call this for the tricks played on rolled dice only.
+bool lesDesRoulent(const Deajouer& fenetre, const QString& ecran)
 {
     // A text page resets the page but may keep the trick screen's caption.
     if (!fenetre.titrepage.isEmpty())
         return false;
-    for (const char* code : kRollingCodes)
-        if (fenetre.codetour == QLatin1String(code))
-            return true;
-    return fenetre.codetour == QLatin1String("A28")
-        && fenetre.titrefenetre() == QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
+    return ecran.isEmpty() || fenetre.titrefenetre() == ecran;
 }
 
 // "dice2" -> 2, "Image3" -> 3; 0 for any other control.
@@ -133,7 +127,7 @@ void dessinerde(Deajouer& fenetre, int numero, float valeur)
 
 void lancerDe(Deajouer& fenetre, int numero)
 {
-    if (!lesDesRoulent(fenetre) || !de(fenetre, numero))
+    if (!de(fenetre, numero))
         return;
     const int valeur = app::tirerAuHasard(6);
     pointsDe(fenetre, numero) = static_cast<float>(valeur);
@@ -141,10 +135,10 @@ void lancerDe(Deajouer& fenetre, int numero)
     fenetre.jouerSon(QStringLiteral("sound\\dice%1.WAV").arg(valeur));
 }
 
-void reactionDes(Deajouer& fenetre, const QString& control, const app::MouseEvent& event)
+void reactionDes(Deajouer& fenetre, const QString& control, const app::MouseEvent& event, const QString& ecran)
 {
     if (const int numero = numeroDe(control, QStringLiteral("dice"))) {
-        if (event.kind == app::MouseEvent::Click)
+        if (event.kind == app::MouseEvent::Click && lesDesRoulent(fenetre, ecran))
             lancerDe(fenetre, numero);
         return;
     }
@@ -168,15 +162,16 @@ void montrerDes(Deajouer& fenetre, const std::vector<int>& numeros)
     }
 }
 
-void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros)
+void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros, const QString& ecran)
 {
     Deajouer* f = &fenetre;
     fenetre.setTrickStart(number, [f, number, numeros = std::move(numeros)] {
         f->commonStart(number);
         montrerDes(*f, numeros);
     });
-    platform::chainAfter(fenetre.trick(number).image,
-                         [f](const QString& control, const app::MouseEvent& event) { reactionDes(*f, control, event); });
+    platform::chainAfter(fenetre.trick(number).image, [f, ecran](const QString& control, const app::MouseEvent& event) {
+        reactionDes(*f, control, event, ecran);
+    });
 }
 
 } // namespace dice

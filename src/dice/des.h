@@ -20,18 +20,21 @@ QColor couleurPoints(int numero);
 // last page reset) leaves the die as it is.
 void dessinerde(Deajouer& fenetre, int numero, float valeur);
 
-// The Click of a die: draws a face at random on the screens where the dice roll.
+// A roll of the die: a face at random, drawn, with its sound.
 void lancerDe(Deajouer& fenetre, int numero);
 
-// Reactions of the dice and launchers on the screens of the rolling tricks.
-void reactionDes(Deajouer& fenetre, const QString& control, const app::MouseEvent& event);
+// Reactions of the dice and launchers of a rolling trick: a die's Click rolls it on the
+// screen captioned ecran (any trick screen when empty), never on a text page.
+void reactionDes(Deajouer& fenetre, const QString& control, const app::MouseEvent& event,
+                 const QString& ecran = {});
 
 // The opening scene of a rolling trick: these dice and their launchers shown and enabled,
 // the others hidden and disabled.
 void montrerDes(Deajouer& fenetre, const std::vector<int>& numeros);
 
 // A trick played on rolled dice: its start shows these dice after the common start, and
-// its dice and launchers roll on its screens.
-void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros);
+// its dice roll on its screen captioned ecran, or on any of its screens when empty.
+void installerDesQuiRoulent(Deajouer& fenetre, int number, std::vector<int> numeros,
+                            const QString& ecran = {});
 
 } // namespace dice

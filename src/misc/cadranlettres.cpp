@@ -3,7 +3,6 @@
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/surface.h"
 
 namespace misc {

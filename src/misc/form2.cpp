@@ -1,7 +1,6 @@
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
 #include "misc/saisiepage.h"
-#include "misc/tours.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCalendarWidget>
@@ -82,7 +81,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     RichTextBox1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
-    installTricks(*this);
+    installTricks();
 }
 
 BlocsTour& Form2::blocs(int numero)

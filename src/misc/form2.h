@@ -3,8 +3,8 @@
 // nine court-card images that its tricks use as tiles, banknotes, hats or photographs,
 // and the month calendar.
 //
-// How a trick plugs in (one file, src/misc/tour<N>.cpp, and one row of the table in
-// registre.cpp naming its installer, declared in tours.h):
+// How a trick plugs in (one file, src/misc/tours/tour<N>.cpp, and its row in
+// tricktable.cpp naming its installer):
 //
 // - Start. The installer attaches the trick's start to its Tours item:
 //       fenetre.setTrickStart(N, [&fenetre] { fenetre.commonStart(N); ...scene... });
@@ -24,14 +24,14 @@
 //   the key code of each key pressed on its trick screen (N°3 and N°6); the animated tricks
 //   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
 // - Timer. ajouterTic(fenetre, N, step) makes fenetre.blocs(N).tic run at every tick of
-//   Timer1 while the trick screen is shown; N°40's secret page 2/5 has
-//   fenetre.blocs(40).ticPageSecrete.
+//   Timer1 while the trick screen is shown; a trick that also acts on one of its text pages
+//   chains onto fenetre.trick(N).timer1 (N°40's second secret page).
 // - Forcing strip (app/forcingstrip.h). fenetre.trick(N).forcedScreen draws the forced
 //   outcome after the frame has put the trick screen back (caption, style, page reset, check
 //   mark, click sound); the frame hides the strip afterwards. A strip trick without one
 //   restarts.
-// - Parts. N°7's part 2 lines: fenetre.blocs(7).partie2 (the frame sets its caption and page
-//   first); N°94's parts are its clicjeu1 and clicjeu2 blocks.
+// - Parts. The page buttons, where no text page turns, go to fenetre.trick(N).partButtons
+//   (N°7 and N°94 switch their two screens there).
 // - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
 //   boutonson1) goes through the frame's per-trick hooks, fenetre.trick(N).page/.imagepage/
 //   .image/.boutonson1, which run for the running trick only; guard them with ecranDuTour()
@@ -55,8 +55,6 @@ struct BlocsTour {
     std::function<void(int bouton)> clicPage;   // the page click its row plays inline
     std::function<void(int codeTouche)> touche; // a key on its trick screen
     std::function<void()> tic;                  // a tick of Timer1 on its trick screen
-    std::function<void()> ticPageSecrete;       // N°40: a tick on its secret page 2/5
-    std::function<void()> partie2;              // N°7: the lines of its part 2
 };
 
 class Form2 : public app::FenetreTour {

@@ -1,7 +1,8 @@
 #pragma once
 // The miscellaneous window's text pages and navigation: the Effet, Secret and
-// bibliography items, the page buttons (which walk the effect and the secret pages and
-// switch the parts of N°7 and N°94), previous/next trick, the restart button and the
+// bibliography items, the page buttons (which walk the effect and the secret pages; the
+// tricks played over several screens switch them in their partButtons hook),
+// previous/next trick, the restart button and the
 // hidden print commands.
 #include "app/pages/windowpages.h"
 #include <QString>
@@ -19,16 +20,6 @@ public:
 private:
     Form2& form2_;
 };
-
-// A part change: on this trick's screen with this exact caption, the previous-page or
-// next-page button changes the part.
-struct LignePartie {
-    int tour = 0;
-    bool suivante = true;
-    QString legende;
-};
-
-const std::vector<LignePartie>& lignesParties();
 
 // Once per window: a second call returns the commands already installed.
 PagesForm2& installerPagesForm2(Form2& fenetre);

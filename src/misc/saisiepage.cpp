@@ -18,8 +18,6 @@ const QColor kBlanc(255, 255, 255);
 const QColor kNoir(0, 0, 0);
 const QColor kGrisPalette8(128, 128, 128);
 
-// N°56's tiles; the pointer shows the icon over them.
-const QRect kTuiles56 = QRect(QPoint(80, 130), QPoint(320, 370));
 // N°39's central plate: a right click inside it handles the innkeeper's plate.
 const QRect kAssietteCentrale39 = QRect(QPoint(470, 180), QPoint(530, 240));
 
@@ -71,14 +69,6 @@ std::vector<LigneSaisie> construireLignes()
     l.push_back(ligne(18, 1, P::choisirheure));
     l.push_back(ligne(63, 1, P::entourercase, plume(kRouge)));
     l.push_back(enLigne(9, 1, avant(1, {}, {}, 3)));
-    {
-        LigneSaisie bip;
-        bip.tour = 56;
-        bip.legende = Legende::Aucune;
-        bip.zone = kTuiles56;
-        bip.action = Action::Bip;
-        l.push_back(bip);
-    }
     l.push_back(ligne(17, 1, P::clicjeu1));
     l.push_back(ligne(22, 1, P::clicjeu1));
     l.push_back(ligne(32, 1, P::clicjeu1, avant(0, kBlanc, QColor(240, 240, 240), 5)));
@@ -135,8 +125,6 @@ std::vector<LigneSaisie> construireLignes()
 bool legendeTenue(const Form2& fenetre, const LigneSaisie& ligne)
 {
     switch (ligne.legende) {
-    case Legende::Aucune:
-        return true;
     case Legende::Autre:
         return fenetre.titrefenetre() == ligne.autreLegende;
     case Legende::Depart:
@@ -179,9 +167,6 @@ void jouerLigne(Form2& fenetre, const LigneSaisie& ligne, int bouton)
         if (const BlocsTour* blocs = fenetre.blocsDe(ligne.tour); blocs && blocs->clicPage)
             blocs->clicPage(bouton);
         break;
-    case Action::Bip:
-        platform::services().dialogs->beep();
-        break;
     }
 }
 
@@ -201,10 +186,8 @@ void mouvementPage(Form2& fenetre, int x, int y)
 {
     fenetre.CurrentX = float(x);
     fenetre.CurrentY = float(y);
-    if (fenetre.codetour == QLatin1String("A56") && dansZone(kTuiles56, float(x), float(y)))
-        fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
-    else
-        fenetre.page->setPointer(QCursor(Qt::ArrowCursor));
+    // A trick that shows another pointer over part of its screen sets it after this.
+    fenetre.page->setPointer(QCursor(Qt::ArrowCursor));
     if (fenetre.compteurson == QLatin1String("0"))
         app::eteindreMagneto(fenetre);
 }

@@ -26,11 +26,11 @@ struct EtatDessin {
 };
 
 struct LigneSaisie {
-    enum class Legende { Depart, Autre, Aucune };
-    enum class Action { Procedure, EnLigne, Bip };
+    enum class Legende { Depart, Autre };
+    enum class Action { Procedure, EnLigne };
     int tour = 0;
     int bouton = 1;                        // 1 left, 2 right
-    Legende legende = Legende::Depart;     // the start caption, another one, or none tested
+    Legende legende = Legende::Depart;     // the start caption or another one
     QString autreLegende;                  // with Legende::Autre
     std::optional<QRect> zone;             // the click strictly inside (in page pixels)
     QString compteurdejeu;                 // compteurdejeu must hold this text; empty: untested

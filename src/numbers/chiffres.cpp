@@ -85,7 +85,7 @@ Chiffres::Chiffres(QWidget* parent)
     calcul.operateur.clear();
     RichTextBox1->raise();
     boutonson1->raise();
-    installTricks(*this);
+    installTricks();
     installerNavigation(*this);
     installerPagesChiffres(*this);
 }

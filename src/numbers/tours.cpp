@@ -1,6 +1,5 @@
 #include "numbers/tours.h"
 #include "numbers/chiffres.h"
-#include "numbers/registre.h"
 
 namespace numbers {
 
@@ -32,11 +31,6 @@ void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> ac
         if (fenetre.onTrickScreen(number))
             action();
     });
-}
-
-void installTricks(Chiffres& fenetre)
-{
-    app::installTricks(fenetre, registre());
 }
 
 } // namespace numbers

@@ -1,15 +1,12 @@
 #pragma once
 // The number tricks. Every trick opens on the calculator; N°24, N°31 and N°119 add their
 // own screen to it and give the trick key Labtour its action, each from its own file
-// (tour<N>.cpp), named by the registration table (registre.cpp).
+// (tours/tour<N>.cpp), named by its row of the trick table (tricktable.cpp).
 #include <functional>
 
 namespace numbers {
 
 class Chiffres;
-
-// Attaches the 31 starts to their Tours menu items and the trick key's actions.
-void installTricks(Chiffres& fenetre);
 
 // Hides every control of the in-page calculator, result lines included.
 void masquerCalculatrice(Chiffres& fenetre);
@@ -18,8 +15,5 @@ void masquerCalculatrice(Chiffres& fenetre);
 // and acts on a click while that trick's screen is shown (its code and exact caption).
 void ajouterToucheDuTour(Chiffres& fenetre, int number, std::function<void()> action);
 
-void installerTour24(Chiffres& fenetre);
-void installerTour31(Chiffres& fenetre);
-void installerTour119(Chiffres& fenetre);
 
 } // namespace numbers

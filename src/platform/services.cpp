@@ -51,6 +51,43 @@ QString matchingEntry(const QDir& folder, const QString& name)
     return {};
 }
 
+// The parts of a relative Windows-style name: backslashes become slashes.
+QStringList nameParts(const QString& relativePath)
+{
+    QString normalised = relativePath;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The magician writes the prediction files ("parametres\\tour001.rtf") in his own folder; the
+// program's are there until he does.
+bool isPredictionFile(const QStringList& parts)
+{
+    return parts.size() > 1 && parts.front().compare(QLatin1String("parametres"), Qt::CaseInsensitive) == 0;
+}
+
+QString resolveUnder(const QString& root, const QStringList& parts)
+{
+    if (root.isEmpty())
+        return {};
+    QString path = QDir(root).absolutePath();
+    for (const QString& part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        // Names stay inside the folder.
+        if (part == QLatin1String(".."))
+            return {};
+        const QString entry = matchingEntry(QDir(path), part);
+        if (entry.isEmpty())
+            return {};
+        path = QDir(path).filePath(entry);
+    }
+    // Links are followed: a link to a document is the document.
+    if (!QFileInfo(path).isFile())
+        return {};
+    return path;
+}
+
 } // namespace
 
 int Dialogs::msgBox(const QString& prompt, int style, const QString& title)
@@ -78,7 +115,7 @@ Services& services()
     return current;
 }
 
-void installQtServices(const QString& programFolder)
+void installQtServices(const ProgramFolders& folders)
 {
     static QtDialogs dialogs;
     static MixingRandom random;
@@ -92,37 +129,23 @@ void installQtServices(const QString& programFolder)
     s.urls = &urls;
     s.printer = &printer;
     s.newSoundPlayer = [] { return std::make_unique<QtSoundPlayer>(); };
-    s.programFolder = programFolder;
+    s.programFolder = folders.program;
+    s.userFolder = folders.user;
+    s.soundModuleFolder = folders.soundModule;
     Timer::setManualMode(false);
 }
 
 QString resolveProgramFile(const QString& relativePath)
 {
-    const QString root = services().programFolder;
-    if (root.isEmpty())
-        return {};
-    QString normalised = relativePath;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts = nameParts(relativePath);
     if (parts.isEmpty())
         return {};
-    QDir folder(root);
-    QString path = folder.absolutePath();
-    for (const QString& part : parts) {
-        if (part == QLatin1String("."))
-            continue;
-        // Names stay inside the program folder.
-        if (part == QLatin1String(".."))
-            return {};
-        const QString entry = matchingEntry(QDir(path), part);
-        if (entry.isEmpty())
-            return {};
-        path = QDir(path).filePath(entry);
+    if (isPredictionFile(parts)) {
+        const QString own = resolveUnder(services().userFolder, parts);
+        if (!own.isEmpty())
+            return own;
     }
-    // Links are followed: a link to a document is the document.
-    if (!QFileInfo(path).isFile())
-        return {};
-    return path;
+    return resolveUnder(services().programFolder, parts);
 }
 
 std::optional<QByteArray> readProgramFile(const QString& relativePath)
@@ -159,7 +182,12 @@ void informationBox(const QString& prompt)
 
 void reportUnreadableFile(const QString& relativePath)
 {
-    informationBox(QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(relativePath));
+    const QStringList parts = nameParts(relativePath);
+    const QString userFolder = services().userFolder;
+    const QString name = isPredictionFile(parts) && !userFolder.isEmpty()
+        ? QDir::toNativeSeparators(QDir(userFolder).filePath(parts.join(QLatin1Char('/'))))
+        : relativePath;
+    informationBox(QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(name));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Every service that tests must control is an interface here, with a Qt implementation
 // in the platform layer and a test double in tests/support.
+#include "platform/programfolders.h"
 #include <QByteArray>
 #include <QDate>
 #include <QPoint>
@@ -85,15 +86,18 @@ struct Services {
     UrlOpener* urls = nullptr;
     Printer* printer = nullptr;
     std::function<std::unique_ptr<SoundPlayer>()> newSoundPlayer;
-    QString programFolder;   // documents, sounds and prediction files resolve under it
+    QString programFolder;       // documents, sounds and prediction files resolve under it
+    QString userFolder;          // the magician's prediction files, looked up there first
+    QString soundModuleFolder;   // where the sound player's module is
 };
 
 // The services in force. The program installs the Qt ones at start; tests install doubles.
 Services& services();
-void installQtServices(const QString& programFolder);
+void installQtServices(const ProgramFolders& folders);
 
 // Resolves a relative Windows-style name ("doc\\intro01.rtf") under the program folder:
-// backslashes become slashes, each part matched case-insensitively. Empty if absent, and
+// backslashes become slashes, each part matched case-insensitively. A prediction file
+// ("parametres\\tour001.rtf") is looked up in the user folder first. Empty if absent, and
 // when the name leads to anything but a regular file (a folder, a pipe, a device), which
 // could never be read to its end.
 QString resolveProgramFile(const QString& relativePath);
@@ -114,8 +118,9 @@ int randomColourComponent();
 
 // The information box ("Information!", style 64).
 void informationBox(const QString& prompt);
-// The information box that names a file the program could not read. The caller then keeps
-// its screen as it was.
+// The information box that names a file the program could not read: a prediction file by
+// its place in the user folder, where the magician writes it. The caller then keeps its
+// screen as it was.
 void reportUnreadableFile(const QString& relativePath);
 
 } // namespace platform

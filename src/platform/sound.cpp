@@ -1,6 +1,6 @@
 #include "platform/sound.h"
 #include "platform/audio/soundoutput.h"
-#include <QCoreApplication>
+#include "platform/services.h"
 #include <QDir>
 #include <QLibrary>
 
@@ -20,27 +20,21 @@ Module& module()
     return loaded;
 }
 
-// The module's entry point, loaded once: beside the program, else (tests) in the build
-// folder it was built in. Nothing when absent.
+// The module's entry point, loaded once from the folder the services name. Nothing when
+// absent.
 NewSoundOutput soundModule()
 {
     Module& m = module();
     if (m.tried)
         return m.make;
     m.tried = true;
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef TOURS_SOUND_MODULE_DIR
-    folders << QStringLiteral(TOURS_SOUND_MODULE_DIR);
-#endif
-    for (const QString& folder : folders) {
-        m.library.setFileName(QDir(folder).filePath(QStringLiteral("tours-sound")));
-        if (m.library.load()) {
-            m.make = reinterpret_cast<NewSoundOutput>(m.library.resolve(newSoundOutputSymbol));
-            if (m.make)
-                return m.make;
-        }
-    }
-    return nullptr;
+    const QString folder = services().soundModuleFolder;
+    if (folder.isEmpty())
+        return nullptr;
+    m.library.setFileName(QDir(folder).filePath(QStringLiteral("tours-sound")));
+    if (m.library.load())
+        m.make = reinterpret_cast<NewSoundOutput>(m.library.resolve(newSoundOutputSymbol));
+    return m.make;
 }
 
 } // namespace

@@ -1,41 +1,50 @@
-// Every trick of a window's trick table is registered once, in menu order; the tricks that
-// have a file of their own have their installer in the table, and no trick file exports an
-// installer that the table leaves out.
-#include "app/registration.h"
-#include "cards/registre.h"
+// Every trick has one row, in one window's trick table; the tricks that have a file of
+// their own have their installer in their row, and no trick file exports an installer
+// that no row names.
+#include "app/trickinfo.h"
 #include "cards/tricktable.h"
-#include "dice/registre.h"
 #include "dice/tricktable.h"
-#include "misc/registre.h"
 #include "misc/tricktable.h"
-#include "numbers/registre.h"
 #include "numbers/tricktable.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
 
-std::vector<int> numbersOf(const app::TrickTable& table)
+const char* const kFolders[] = {"cards", "misc", "numbers", "dice"};
+
+const app::TrickTable& tableOf(const QString& folder)
 {
-    std::vector<int> numbers;
-    for (const app::TrickInfo& row : table)
-        numbers.push_back(row.number);
-    return numbers;
+    if (folder == QLatin1String("cards"))
+        return cards::trickTable();
+    if (folder == QLatin1String("misc"))
+        return misc::trickTable();
+    if (folder == QLatin1String("numbers"))
+        return numbers::trickTable();
+    return dice::trickTable();
 }
 
-std::set<int> setOf(const std::vector<int>& numbers) { return {numbers.begin(), numbers.end()}; }
-
-template <class Window>
-std::set<int> withInstaller(const app::RegistrationTable<Window>& table)
+std::set<int> withInstaller(const app::TrickTable& table)
 {
     std::set<int> numbers;
-    for (const app::Registration<Window>& row : table)
+    for (const app::TrickInfo& row : table)
         if (row.installer)
             numbers.insert(row.number);
     return numbers;
+}
+
+QString readSource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 // The installers defined (not merely declared) in the window's trick files,
@@ -46,33 +55,36 @@ std::set<int> installersDefinedIn(const char* folder)
     const QRegularExpression definition(QStringLiteral(R"(\bvoid\s+installerTour(\d+)\s*\([^;{)]*\)\s*\{)"));
     std::set<int> numbers;
     for (const QString& name : dir.entryList({QStringLiteral("tour*.cpp")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
-            continue;
-        }
-        const QString text = QString::fromUtf8(file.readAll());
+        const QString text = readSource(dir.filePath(name));
         for (const QRegularExpressionMatch& m : definition.globalMatch(text))
             numbers.insert(m.captured(1).toInt());
     }
     return numbers;
 }
 
-TEST(Registration, EveryTrickOfTheTableHasOneRowAndEveryRowATrick)
+TEST(Registration, EveryTrickFrom1To134HasOneRowInOneWindow)
 {
-    EXPECT_EQ(app::registeredNumbers(cards::registre()), numbersOf(cards::trickTable()));
-    EXPECT_EQ(app::registeredNumbers(misc::registre()), numbersOf(misc::trickTable()));
-    EXPECT_EQ(app::registeredNumbers(numbers::registre()), numbersOf(numbers::trickTable()));
-    EXPECT_EQ(app::registeredNumbers(dice::registre()), numbersOf(dice::trickTable()));
+    std::map<int, int> rows;
+    for (const char* folder : kFolders)
+        for (const app::TrickInfo& row : tableOf(QLatin1String(folder)))
+            ++rows[row.number];
+    ASSERT_EQ(rows.size(), 134u);
+    EXPECT_EQ(rows.begin()->first, 1);
+    EXPECT_EQ(rows.rbegin()->first, 134);
+    for (const auto& [number, count] : rows)
+        EXPECT_EQ(count, 1) << "N°" << number;
 }
 
 TEST(Registration, EveryTrickWithAFileOfItsOwnIsInstalledByIt)
 {
-    EXPECT_EQ(withInstaller(cards::registre()), setOf(numbersOf(cards::trickTable())));
-    EXPECT_EQ(withInstaller(misc::registre()), setOf(numbersOf(misc::trickTable())));
-    EXPECT_EQ(withInstaller(dice::registre()), setOf(numbersOf(dice::trickTable())));
+    for (const char* folder : {"cards", "misc", "dice"}) {
+        std::set<int> all;
+        for (const app::TrickInfo& row : tableOf(QLatin1String(folder)))
+            all.insert(row.number);
+        EXPECT_EQ(withInstaller(tableOf(QLatin1String(folder))), all) << folder;
+    }
     // The other number tricks are played on the calculator the common start shows.
-    EXPECT_EQ(withInstaller(numbers::registre()), (std::set<int>{24, 31, 119}));
+    EXPECT_EQ(withInstaller(numbers::trickTable()), (std::set<int>{24, 31, 119}));
 }
 
 // An installer that no row names would never run: its trick would start on the common
@@ -81,10 +93,24 @@ TEST(Registration, EveryInstallerATrickFileExportsHasItsRow)
 {
     const std::set<int> cardInstallers = installersDefinedIn("cards");
     ASSERT_FALSE(cardInstallers.empty()) << "no trick file found under " TOURS_SOURCE_DIR;
-    EXPECT_EQ(cardInstallers, withInstaller(cards::registre()));
-    EXPECT_EQ(installersDefinedIn("misc"), withInstaller(misc::registre()));
-    EXPECT_EQ(installersDefinedIn("numbers"), withInstaller(numbers::registre()));
-    EXPECT_EQ(installersDefinedIn("dice"), withInstaller(dice::registre()));
+    for (const char* folder : kFolders)
+        EXPECT_EQ(installersDefinedIn(folder), withInstaller(tableOf(QLatin1String(folder)))) << folder;
+}
+
+// A row that names another trick's installer would run that trick's reactions under its
+// own number.
+TEST(Registration, EveryRowNamesItsOwnTricksInstaller)
+{
+    const QRegularExpression row(QStringLiteral(R"(\{\.number = (\d+),(?:(?!\{\.number)[\s\S])*?\.installer = app::installer<installerTour(\d+)>)"));
+    for (const char* folder : kFolders) {
+        const QString text = readSource(QStringLiteral(TOURS_SOURCE_DIR "/%1/tricktable.cpp").arg(QLatin1String(folder)));
+        int named = 0;
+        for (const QRegularExpressionMatch& m : row.globalMatch(text)) {
+            EXPECT_EQ(m.captured(1), m.captured(2)) << folder;
+            ++named;
+        }
+        EXPECT_EQ(named, int(withInstaller(tableOf(QLatin1String(folder))).size())) << folder;
+    }
 }
 
 } // namespace

@@ -95,8 +95,12 @@ TEST_P(UnreadableFile, IsNamedInOneInformationBoxAndTheScreenStays)
     reader.read(*w);
     harness.settle();
 
+    // A prediction file is named where the magician writes his own.
     QString name = QString::fromLatin1(reader.file);
-    name.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (name.startsWith(QLatin1String("parametres/")))
+        name = QDir(services.userFolder()).filePath(name);
+    else
+        name.replace(QLatin1Char('/'), QLatin1Char('\\'));
     ASSERT_EQ(services.dialogs.calls().size(), 1u);
     EXPECT_EQ(services.dialogs.lastCall().prompt, QStringLiteral("Le fichier \"%1\" est absent ou illisible.").arg(name));
     EXPECT_EQ(services.dialogs.lastCall().style, 64);

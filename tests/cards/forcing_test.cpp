@@ -95,6 +95,15 @@ TEST_F(ForcingTest, Trick77SecondClickAtTheSamePlaceRestartsWithARandomNumber)
     EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());
 }
 
+TEST_F(ForcingTest, Trick77TheMagiciansOwnNumberComesBeforeTheProgramsOne)
+{
+    fichier77("13");
+    services.writeUserFile(QStringLiteral("parametres/tour077.txt"), "28");
+    demarrer77(41);
+    cliquerBande();
+    EXPECT_TRUE(cardtests::seulsTextes(*fenetre->page, {{13, 20, QStringLiteral("28"), kNombre77}}));
+}
+
 TEST_F(ForcingTest, Trick77MissingFileIsReportedAndTheScreenStays)
 {
     demarrer77(41);
@@ -104,7 +113,7 @@ TEST_F(ForcingTest, Trick77MissingFileIsReportedAndTheScreenStays)
     cliquerBande();
     ASSERT_EQ(services.dialogs.calls().size(), 1u);
     EXPECT_EQ(services.dialogs.lastCall().prompt,
-              QStringLiteral("Le fichier \"parametres\\tour077.txt\" est absent ou illisible."));
+              QStringLiteral("Le fichier \"%1/parametres/tour077.txt\" est absent ou illisible.").arg(services.userFolder()));
     EXPECT_EQ(services.dialogs.lastCall().title, QStringLiteral("Information!"));
     EXPECT_EQ(pageVue(), avant);
     EXPECT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());

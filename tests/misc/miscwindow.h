@@ -4,7 +4,6 @@
 // their Tours menu items, as the magician does, and whatever a trick's scene asks is
 // answered Cancel: these tests look at the frame.
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "misc/tricktable.h"
 #include "support/mouse.h"
 #include "support/pagewindowtest.h"

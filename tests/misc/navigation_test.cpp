@@ -2,6 +2,7 @@
 // trick over the whole list, the page buttons over the effect and secret pages, the parts
 // of N°7 and N°94, and the hidden forcing strip over the restart button.
 #include "miscwindow.h"
+#include "support/printlog.h"
 #include <QApplication>
 
 namespace misctests {
@@ -149,8 +150,14 @@ TEST_F(Navigation, FromTheBibliographyPageTheButtonsActOnThePageItWasOpenedFrom)
 TEST_F(Navigation, TheTwoPartsOfN7AreWalkedByThePageButtons)
 {
     demarrer(7);
-    int lignes = 0;
-    fenetre->blocs(7).partie2 = [&lignes] { ++lignes; };
+    // Part 2's lines: the numbers from index 46, one line starting with each of 46 to 60.
+    auto lignes = [this] {
+        int n = 0;
+        for (const testsupport::Printed& texte : testsupport::printedOn(*fenetre->page))
+            n += texte.text.startsWith(QStringLiteral("(46)")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(lignes(), 0);
     harness.takeSounds(QStringLiteral("sound\\click.wav"));
 
     pageSuivante();
@@ -158,12 +165,13 @@ TEST_F(Navigation, TheTwoPartsOfN7AreWalkedByThePageButtons)
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A7"));
     EXPECT_EQ(fenetre->stylepage, QStringLiteral("BC"));
     EXPECT_EQ(coches(), QStringList{QStringLiteral("7")});
-    EXPECT_EQ(lignes, 1);
+    EXPECT_EQ(lignes(), 1);
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), 1);
     EXPECT_EQ(itemsVisibles("SECRETPAGE", 10), 3);
 
-    pageSuivante();
-    EXPECT_EQ(lignes, 1);
+    pageSuivante();   // part 2 stays, not drawn again
+    EXPECT_EQ(lignes(), 1);
+    EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), 0);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 7 : Les nombres psychiques (2/2)"));
 
     pagePrecedente();
@@ -176,12 +184,13 @@ TEST_F(Navigation, TheTwoPartsOfN7AreWalkedByThePageButtons)
     pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 7 : Les nombres psychiques (2/2)"));
     EXPECT_EQ(fenetre->titrepage, QString());
+    EXPECT_EQ(lignes(), 1);
 
     // On the text pages the buttons move between text pages only.
     menu(QStringLiteral("SECRETPAGE3"));
     pageSuivante();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 7 : Les nombres psychiques (secret, page 3/3)"));
-    EXPECT_EQ(lignes, 2);
+    EXPECT_EQ(lignes(), 0);
 }
 
 TEST_F(Navigation, TheTwoPartsOfN94AreBuiltByItsClickProcedures)

@@ -4,19 +4,12 @@
 #include "miscwindow.h"
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
-#include <map>
 
 namespace misctests {
 namespace {
 
 using app::pages::PageKind;
 using app::pages::PageLibrary;
-
-// The secret pages of the tricks with more than one; N°42 has four effect pages and N°64
-// two, every other trick one.
-const std::map<int, int> kPagesSecretes = {
-    {3, 2}, {6, 4}, {7, 3}, {8, 4}, {9, 5}, {13, 3}, {14, 4}, {15, 2}, {16, 2}, {17, 3}, {18, 2}, {19, 3}, {21, 2}, {22, 2}, {32, 3}, {34, 2}, {37, 4}, {39, 3}, {40, 5}, {42, 4}, {44, 2}, {48, 2}, {49, 4}, {50, 2}, {54, 4}, {56, 7}, {62, 4}, {63, 4}, {64, 4}, {69, 2}, {73, 3}, {76, 2}, {90, 2}, {94, 7}, {95, 3}, {97, 2}, {105, 6}, {107, 6}, {108, 6}, {110, 5}, {112, 5}, {114, 4}, {127, 4}, {130, 10}, {134, 3}, 
-};
 
 TEST(PageFilesMisc, EveryTrickHasItsFileWithThePagesTheButtonsWalk)
 {
@@ -26,9 +19,9 @@ TEST(PageFilesMisc, EveryTrickHasItsFileWithThePagesTheButtonsWalk)
         SCOPED_TRACE(row.number);
         const app::pages::TrickPages* pages = library.find(QStringLiteral("misc"), row.number);
         ASSERT_NE(pages, nullptr);
-        const auto secretes = kPagesSecretes.find(row.number);
-        EXPECT_EQ(pages->secretPages, secretes == kPagesSecretes.end() ? 1 : secretes->second);
-        EXPECT_EQ(pages->effectPages, row.number == 42 ? 4 : row.number == 64 ? 2 : 1);
+        // N°105's start shows four Secret items; the page buttons reach its pages 5 and 6.
+        EXPECT_EQ(pages->secretPages, row.number == 105 ? 6 : row.secretPages);
+        EXPECT_EQ(pages->effectPages, row.effectPages);
         EXPECT_EQ(pages->countOf(PageKind::Bibliography) == 1, row.bibliography);
     }
     // The page captions drop the part of N°7 and N°94 and N°34's longer title.

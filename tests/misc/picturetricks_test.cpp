@@ -71,13 +71,24 @@ TEST_F(Images, N1AClickOnThePanelShowsThePredictionOverThePage)
     EXPECT_EQ(fenetre->RichTextBox1->toPlainText(), QStringLiteral("Le sept de pique."));
 }
 
+TEST_F(Images, N1TheMagiciansOwnPredictionComesBeforeTheProgramsOne)
+{
+    services.writeProgramFile(QStringLiteral("parametres/tour001.rtf"), QByteArrayLiteral("{\\rtf1 Le sept de pique.}"));
+    services.writeUserFile(QStringLiteral("parametres/tour001.rtf"), QByteArrayLiteral("{\\rtf1 La dame de tr\\'e8fle.}"));
+    demarrer(1);
+    testsupport::clickOver(fenetre, fenetre->imagepage);
+    EXPECT_EQ(fenetre->RichTextBox1->toPlainText(), QStringLiteral("La dame de trèfle."));
+}
+
 TEST_F(Images, N1WithoutItsFileNamesItAndKeepsThePanel)
 {
     demarrer(1);
     services.dialogs.answerMsgBox(platform::AnswerOk);
     testsupport::clickOver(fenetre, fenetre->imagepage);
     ASSERT_EQ(services.dialogs.calls().size(), 1u);
-    EXPECT_EQ(services.dialogs.lastCall().prompt, QStringLiteral("Le fichier \"parametres\\tour001.rtf\" est absent ou illisible."));
+    // Named where the magician writes it.
+    EXPECT_EQ(services.dialogs.lastCall().prompt,
+              QStringLiteral("Le fichier \"%1/parametres/tour001.rtf\" est absent ou illisible.").arg(services.userFolder()));
     EXPECT_EQ(services.dialogs.lastCall().style, 64);
     EXPECT_TRUE(montre(*fenetre->imagepage, 101));
     EXPECT_FALSE(fenetre->RichTextBox1->isVisible());

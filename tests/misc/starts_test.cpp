@@ -16,7 +16,7 @@ struct Depart {
     int secrets;         // SECRETPAGE1.. shown
     bool bibliographie;  // OPTIONSBIBLIO shown
     bool bande;          // the forcing strip is clickable
-    bool timer;      // the scene switches Timer1 on
+    bool timer;          // the scene switches Timer1 on
 };
 
 std::ostream& operator<<(std::ostream& out, const Depart& d) { return out << "N°" << d.numero; }
@@ -117,13 +117,11 @@ TEST_P(Departs, EachStartSetsItsOwnScreenAndMenusWhateverTheTrickBeforeLeft)
     EXPECT_EQ(item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), d.bibliographie);
     EXPECT_EQ(coches(), QStringList{QString::number(d.numero)});
     // The reset's click and the start's; the scenes of N°32 and N°95 ask for a third.
-    const int clics = (d.numero == 32 || d.numero == 95) && misc::tourConstruit(d.numero) ? 3 : 2;
+    const int clics = d.numero == 32 || d.numero == 95 ? 3 : 2;
     EXPECT_EQ(harness.takeSounds(QStringLiteral("sound\\click.wav")), clics);
     EXPECT_EQ(fenetre->MASQUEAFFICHERTOUR->isVisible(), d.bande);
-    // The reset stops the timer; the animated scenes switch it on again once built.
-    if (!d.timer || misc::tourConstruit(d.numero)) {
-        EXPECT_EQ(fenetre->Timer1->isEnabled(), d.timer);
-    }
+    // The reset stops the timer; the animated scenes switch it on again.
+    EXPECT_EQ(fenetre->Timer1->isEnabled(), d.timer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, Departs, ::testing::ValuesIn(kDeparts),

@@ -3,6 +3,7 @@
 // and the key tricks get the keys pressed on their screen.
 #include "miscwindow.h"
 #include "misc/timersteps.h"
+#include "support/printlog.h"
 #include "platform/timer.h"
 
 namespace misctests {
@@ -49,17 +50,23 @@ TEST_F(Minuterie, ATickRunsTheStepOfTheAnimatedTrickOnItsScreenOnly)
 TEST_F(Minuterie, N40sSecretPage2HasItsOwnStep)
 {
     demarrer(40);
-    int ville = 0;
-    fenetre->blocs(40).ticPageSecrete = [&ville] { ++ville; };
+    // The city is printed in the medallion, its line at (254, 101).
+    auto ville = [this] {
+        int n = 0;
+        for (const testsupport::Printed& texte : testsupport::printedOn(*fenetre->page))
+            n += texte.x == 254 && texte.y == 101 ? 1 : 0;
+        return n;
+    };
     compterTics(40);
     menu(QStringLiteral("SECRETPAGE2"));
     ASSERT_EQ(legende(), QStringLiteral("Tour N° 40 : Réincarnation psychique (secret, page 2/5)"));
+    EXPECT_EQ(ville(), 0);
     tic();
-    EXPECT_EQ(ville, 1);
+    EXPECT_EQ(ville(), 1);
     EXPECT_EQ(tics, 0);
     menu(QStringLiteral("SECRETPAGE3"));
     tic();
-    EXPECT_EQ(ville, 1);
+    EXPECT_EQ(ville(), 0);
 }
 
 TEST_F(Minuterie, PauseAndEnterStopAndRestartTheTimerOfTheAnimatedTricksOnAnyScreen)

@@ -12,7 +12,7 @@ using namespace app::pages;
 
 namespace {
 
-// Whole-number arithmetic as the pages write it: x (or ×) and / before + and -, parentheses.
+// Whole-number arithmetic as the pages write it: × and / before + and -, parentheses.
 class Expression {
 public:
     explicit Expression(const QString& text) : text_(QString(text).remove(QLatin1Char(' '))) {}
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    static bool isTimes(QChar c) { return c == QLatin1Char('x') || c == QChar(0x00D7); }
+    static bool isTimes(QChar c) { return c == QChar(0x00D7); }
     std::optional<double> sum()
     {
         std::optional<double> v = product();
@@ -78,9 +78,9 @@ std::optional<double> evaluate(const QString& text) { return Expression(text).va
 const QRegularExpression& equality()
 {
     static const QString number = QStringLiteral("\\(?\\d+\\)?");
-    static const QString expression = number + QStringLiteral("(?: [x×+\\-/] ") + number + QStringLiteral(")+");
+    static const QString expression = number + QStringLiteral("(?: [×+\\-/] ") + number + QStringLiteral(")+");
     static const QString equals = QStringLiteral(" *(?:\\.{2,} *=?|=) *");
-    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-x×/] )(?<![\\d,.])(") + expression +
+    static const QRegularExpression re(QStringLiteral("(?<![\\d,.+\\-×/] )(?<![\\d,.])(") + expression +
                                        QStringLiteral("(?:") + equals + QStringLiteral("(?:") + expression +
                                        QStringLiteral("|\\d+))+)(?![\\d,])"));
     return re;
@@ -142,12 +142,12 @@ std::set<QString> listedSolutions(const QStringList& lines)
 
 TEST(PageArithmetic, TheEvaluatorReadsThePagesNotation)
 {
-    EXPECT_EQ(evaluate(QStringLiteral("1 + (2 x 3) + (4 x 5) - 6 + 7 + (8 x 9)")), 100.0);
+    EXPECT_EQ(evaluate(QStringLiteral("1 + (2 × 3) + (4 × 5) - 6 + 7 + (8 × 9)")), 100.0);
     EXPECT_EQ(evaluate(QStringLiteral("731731 / 13")), 56287.0);
-    EXPECT_EQ(evaluate(QStringLiteral("8 x 9 + 1")), 73.0);
+    EXPECT_EQ(evaluate(QStringLiteral("8 × 9 + 1")), 73.0);
     EXPECT_EQ(evaluate(QStringLiteral("400 - 2 × 4 - 3 × 6")), 374.0);
     EXPECT_TRUE(equality().match(QStringLiteral("et trois jetons rouges : 400 - 2 × 4 - 3 × 6 = 374.")).hasMatch());
-    EXPECT_FALSE(evaluate(QStringLiteral("8 x")).has_value());
+    EXPECT_FALSE(evaluate(QStringLiteral("8 ×")).has_value());
     EXPECT_FALSE(evaluate(QStringLiteral("4 / 0")).has_value());
 }
 
@@ -196,7 +196,7 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     const QStringList signs = {QStringLiteral("+"), QStringLiteral("-")};
     const std::set<QString> b = waysToHundred(QStringLiteral("123456789"), signs, true);
     const std::set<QString> c = waysToHundred(QStringLiteral("987654321"), signs, true);
-    const std::set<QString> d = waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("x")}, false);
+    const std::set<QString> d = waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("×")}, false);
 
     const QStringList page1 = secretLines(38, 1);
     const QStringList page2 = secretLines(38, 2);
@@ -205,9 +205,9 @@ TEST(Trick38Puzzles, EachPuzzleListsTheSolutionsItCounts)
     EXPECT_TRUE(page2.contains(QStringLiteral("C) Ce problème a %1 solutions.").arg(c.size())));
     // D's count holds only without joining digits, which the page says.
     EXPECT_TRUE(page3.join(QLatin1Char(' ')).contains(
-        QStringLiteral("signes +, - et x, sans accoler les chiffres, ce problème a %1 solutions.").arg(d.size())));
+        QStringLiteral("signes +, - et ×, sans accoler les chiffres, ce problème a %1 solutions.").arg(d.size())));
     EXPECT_EQ(d.size(), 14u);
-    EXPECT_EQ(waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("x")}, true).size(), 78u);
+    EXPECT_EQ(waysToHundred(QStringLiteral("123456789"), signs + QStringList{QStringLiteral("×")}, true).size(), 78u);
 
     // B on page 1 and C over pages 2 and 3, in full; two of D's after the C list on page 3.
     EXPECT_EQ(listedSolutions(page1), b);

@@ -93,7 +93,7 @@ TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
 
     for (size_t p = 1; p < table.size(); ++p) {
         QTest::keyClick(fenetre, Qt::Key_F9);
-        ASSERT_EQ(fenetre->codetour, table[p].code) << "one F9 moves one trick";
+        ASSERT_EQ(fenetre->codetour, table[p].code()) << "one F9 moves one trick";
         dialogs.clear();   // the starts' own questions
     }
     QTest::keyClick(fenetre, Qt::Key_F9);
@@ -102,7 +102,7 @@ TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
 
     for (size_t p = table.size() - 1; p-- > 0;) {
         QTest::keyClick(fenetre, Qt::Key_F8);
-        ASSERT_EQ(fenetre->codetour, table[p].code) << "one F8 moves one trick";
+        ASSERT_EQ(fenetre->codetour, table[p].code()) << "one F8 moves one trick";
         dialogs.clear();
     }
 }

@@ -126,9 +126,9 @@ const std::vector<PictureAfterClick>& picturesAfterClick()
 } // namespace
 
 // French typography on every page: the ellipsis is one character (three dots stand only in
-// the dotted leaders of a worked table), a trick's pages multiply with one sign, the
-// euphonic t takes two hyphens and words keep their accents.
-TEST(PageFiles, EllipsisIsOneCharacterAndEachTrickMultipliesWithOneSign)
+// the dotted leaders of a worked table), the pages multiply with the sign ×, never with the
+// letter x, the euphonic t takes two hyphens and words keep their accents.
+TEST(PageFiles, EllipsisIsOneCharacterAndThePagesMultiplyWithTheCross)
 {
     static const QRegularExpression threeDots(QStringLiteral("(?<!\\.)\\.\\.\\.(?!\\.)"));
     static const QRegularExpression letterX(QStringLiteral("\\d\\)? x \\(?\\d"));
@@ -137,16 +137,13 @@ TEST(PageFiles, EllipsisIsOneCharacterAndEachTrickMultipliesWithOneSign)
         for (const TrickPages* trick : library().tricks(window)) {
             ++tricks;
             SCOPED_TRACE(trick->source.toStdString());
-            bool cross = false, letter = false;
             for (const Page& page : trick->pages)
                 for (const QString& line : testsupport::linesOf(page)) {
                     EXPECT_FALSE(threeDots.match(line).hasMatch()) << line.toStdString();
                     EXPECT_FALSE(line.contains(QStringLiteral("-t'il")) || line.contains(QStringLiteral("camescope")))
                         << line.toStdString();
-                    cross = cross || line.contains(QChar(0x00D7));
-                    letter = letter || letterX.match(line).hasMatch();
+                    EXPECT_FALSE(letterX.match(line).hasMatch()) << "x multiplies: " << line.toStdString();
                 }
-            EXPECT_FALSE(cross && letter) << "both × and x multiply";
         }
     EXPECT_EQ(tricks, 134);
 }

@@ -1,4 +1,5 @@
 // The numbered bitmaps: sizes, card faces by rank and suit, and the pixel-exact variants.
+#include "art/bitmapart.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
 
@@ -408,6 +409,22 @@ TEST(FrameBitmaps, LitButtonsDifferFromTheirNormalFaces)
     for (int n : {200, 202, 204, 206, 208, 210})
         distinct.insert(QByteArray(reinterpret_cast<const char*>(bitmap(n).constBits()), bitmap(n).sizeInBytes()));
     EXPECT_EQ(distinct.size(), 6u);
+}
+
+// The program's icon is one picture: the windows show it and the desktop's menu shows it,
+// round on a clear ground at every size the icon theme asks for.
+TEST(ProgramIcon, IsTheWindowIconRoundOnAClearGround)
+{
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = art::programIcon(side).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(side, side));
+        for (QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << side;
+        EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << side;
+    }
+    for (int side : {16, 32, 48, 64})
+        EXPECT_EQ(platform::icon(102).pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32),
+                  art::programIcon(side).convertToFormat(QImage::Format_ARGB32)) << side;
 }
 
 TEST(IconsAndPointers, AreKeptApartFromTheBitmapsOfTheSameNumbers)

@@ -295,38 +295,62 @@ TEST(Timer, TickMayReplaceItsOwnHandler)
 
 // ---- Program files and sound ----------------------------------------------------------
 
+enum class Root { none, program, user };
 struct ResolveCase {
     const char* asked;
-    const char* found;   // relative to the program folder, "" when absent
+    Root root;           // where it is found
+    const char* found;   // relative to that folder
 };
 void PrintTo(const ResolveCase& c, std::ostream* out) { *out << '"' << c.asked << '"'; }
 
 class ResolveProgramFile : public ::testing::TestWithParam<ResolveCase> {};
 
-TEST_P(ResolveProgramFile, MatchesWindowsNamesCaseInsensitively)
+TEST_P(ResolveProgramFile, MatchesWindowsNamesCaseInsensitivelyAndTheMagiciansFilesFirst)
 {
     TestServices env;
     env.writeProgramFile(u"sound/click.wav"_s, "RIFF");
     env.writeProgramFile(u"sound/dice1.WAV"_s, "RIFF");
     env.writeProgramFile(u"Doc/Intro01.rtf"_s, "{\\rtf1}");
     env.writeProgramFile(u"parametres/tour077.txt"_s, "17");
-    const QString expected = *GetParam().found ? QDir(env.programFolder()).filePath(QString::fromUtf8(GetParam().found))
-                                               : QString();
-    EXPECT_EQ(platform::resolveProgramFile(QString::fromUtf8(GetParam().asked)), expected);
+    env.writeProgramFile(u"parametres/tour001.rtf"_s, "{\\rtf1}");
+    // The magician's own folder holds his prediction for N°1, and a document of his that
+    // the program has no business reading.
+    env.writeUserFile(u"Parametres/Tour001.RTF"_s, "{\\rtf1}");
+    env.writeUserFile(u"doc/intro01.rtf"_s, "{\\rtf1}");
+    env.writeUserFile(u"sound/click.wav"_s, "RIFF");
+    const ResolveCase& c = GetParam();
+    const QString root = c.root == Root::program ? env.programFolder() : env.userFolder();
+    const QString expected = c.root == Root::none ? QString() : QDir(root).filePath(QString::fromUtf8(c.found));
+    EXPECT_EQ(platform::resolveProgramFile(QString::fromUtf8(c.asked)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ResolveProgramFile, ::testing::Values(
-    ResolveCase{"sound\\click.wav", "sound/click.wav"},
-    ResolveCase{"SOUND\\CLICK.WAV", "sound/click.wav"},
-    ResolveCase{"sound\\dice1.wav", "sound/dice1.WAV"},
-    ResolveCase{"sound/Dice1.Wav", "sound/dice1.WAV"},
-    ResolveCase{"doc\\intro01.rtf", "Doc/Intro01.rtf"},
-    ResolveCase{".\\parametres\\\\tour077.txt", "parametres/tour077.txt"},
-    ResolveCase{"sound\\missing.wav", ""},
-    ResolveCase{"nosuchfolder\\click.wav", ""},
-    ResolveCase{"sound\\click.wav\\more", ""},
-    ResolveCase{"..\\secret.txt", ""},
-    ResolveCase{"", ""}));
+    ResolveCase{"sound\\click.wav", Root::program, "sound/click.wav"},
+    ResolveCase{"SOUND\\CLICK.WAV", Root::program, "sound/click.wav"},
+    ResolveCase{"sound\\dice1.wav", Root::program, "sound/dice1.WAV"},
+    ResolveCase{"sound/Dice1.Wav", Root::program, "sound/dice1.WAV"},
+    ResolveCase{"doc\\intro01.rtf", Root::program, "Doc/Intro01.rtf"},
+    ResolveCase{".\\parametres\\\\tour077.txt", Root::program, "parametres/tour077.txt"},
+    ResolveCase{"parametres\\tour001.rtf", Root::user, "Parametres/Tour001.RTF"},
+    ResolveCase{"PARAMETRES/tour001.rtf", Root::user, "Parametres/Tour001.RTF"},
+    ResolveCase{"parametres\\..\\doc\\intro01.rtf", Root::none, ""},
+    ResolveCase{"sound\\missing.wav", Root::none, ""},
+    ResolveCase{"nosuchfolder\\click.wav", Root::none, ""},
+    ResolveCase{"sound\\click.wav\\more", Root::none, ""},
+    ResolveCase{"..\\secret.txt", Root::none, ""},
+    ResolveCase{"", Root::none, ""}));
+
+TEST(ReportUnreadableFile, NamesAPredictionFileWhereTheMagicianWritesIt)
+{
+    TestServices env;
+    env.dialogs.answerMsgBox(platform::AnswerOk);
+    env.dialogs.answerMsgBox(platform::AnswerOk);
+    platform::reportUnreadableFile(u"parametres\\tour077.txt"_s);
+    platform::reportUnreadableFile(u"doc\\intro01.rtf"_s);
+    EXPECT_EQ(env.dialogs.prompts(),
+              (QStringList{u"Le fichier \"%1/parametres/tour077.txt\" est absent ou illisible."_s.arg(env.userFolder()),
+                           u"Le fichier \"doc\\intro01.rtf\" est absent ou illisible."_s}));
+}
 
 TEST(ResolveProgramFileWithoutFolder, FindsNothing)
 {
@@ -487,7 +511,7 @@ TEST(DocumentViewer, MissingOrUnreadableFileIsNamedInAnInformationBoxAndTheViewe
         EXPECT_EQ(box.kind, DialogKind::MsgBox);
         EXPECT_EQ(box.style, 64);
         EXPECT_EQ(box.title, u"Information!"_s);
-        EXPECT_TRUE(box.prompt.contains(name)) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.contains(name.section(u'\\', -1))) << box.prompt.toStdString();
         EXPECT_EQ(viewer.toPlainText(), u"Conseil"_s);
     }
 }
@@ -620,7 +644,7 @@ TEST(TestServicesFixture, InstallsTheDoublesAndPutsThePreviousServicesBack)
 TEST(InstallQtServices, InstallsARealServiceForEveryRole)
 {
     TestServices env;   // puts the doubles' predecessors back afterwards
-    platform::installQtServices(u"/opt/tours"_s);
+    platform::installQtServices({u"/opt/tours"_s, u"/home/magicien/.local/share/tours-de-magie"_s, u"/opt/lib/tours"_s});
     const platform::Services& s = platform::services();
     EXPECT_NE(dynamic_cast<platform::QtDialogs*>(s.dialogs), nullptr);
     EXPECT_NE(dynamic_cast<platform::MixingRandom*>(s.random), nullptr);
@@ -630,6 +654,8 @@ TEST(InstallQtServices, InstallsARealServiceForEveryRole)
     ASSERT_TRUE(s.newSoundPlayer);
     EXPECT_NE(dynamic_cast<platform::QtSoundPlayer*>(s.newSoundPlayer().get()), nullptr);
     EXPECT_EQ(s.programFolder, u"/opt/tours"_s);
+    EXPECT_EQ(s.userFolder, u"/home/magicien/.local/share/tours-de-magie"_s);
+    EXPECT_EQ(s.soundModuleFolder, u"/opt/lib/tours"_s);
     EXPECT_FALSE(platform::Timer::manualMode());
 }
 

@@ -217,6 +217,9 @@ TestServices::TestServices()
     s.printer = &printer;
     s.newSoundPlayer = [log = sounds] { return std::make_unique<RecordingSoundPlayer>(log); };
     s.programFolder = folder_.path();
+    s.userFolder = userFolder_.path();
+    // The module the build made; the test programs are not beside it.
+    s.soundModuleFolder = QStringLiteral(TOURS_PROGRAM_DIR);
     platform::Timer::setManualMode(true);
 }
 
@@ -227,14 +230,28 @@ TestServices::~TestServices()
     platform::Timer::setManualMode(previousManualTimers_);
 }
 
-QString TestServices::writeProgramFile(const QString& relativePath, const QByteArray& contents)
+namespace {
+
+QString writeFile(const QString& folder, const QString& relativePath, const QByteArray& contents)
 {
-    const QString path = QDir(folder_.path()).filePath(relativePath);
+    const QString path = QDir(folder).filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
     return path;
+}
+
+} // namespace
+
+QString TestServices::writeProgramFile(const QString& relativePath, const QByteArray& contents)
+{
+    return writeFile(folder_.path(), relativePath, contents);
+}
+
+QString TestServices::writeUserFile(const QString& relativePath, const QByteArray& contents)
+{
+    return writeFile(userFolder_.path(), relativePath, contents);
 }
 
 QString TestServices::makeSpecialProgramFile(const QString& relativePath, SpecialFile kind)

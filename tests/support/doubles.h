@@ -170,7 +170,7 @@ public:
     bool print(const QTextDocument& document, const QString& jobName) override;
 };
 
-// Installs every double, manual timers and a fresh temporary program folder; restores
+// Installs every double, manual timers and fresh temporary program and user folders; restores
 // the previous services and timer mode when it goes. At the end it fails the test for
 // any scripted dialog answer left unused.
 class TestServices {
@@ -191,6 +191,9 @@ public:
     // Writes a file under the program folder ("sound/click.wav"; folders are made);
     // returns its absolute path.
     QString writeProgramFile(const QString& relativePath, const QByteArray& contents);
+    // The magician's own folder, empty until a test writes there, and the same for it.
+    QString userFolder() const { return userFolder_.path(); }
+    QString writeUserFile(const QString& relativePath, const QByteArray& contents);
 
     // Puts something that is no document where a program file is looked for.
     enum class SpecialFile {
@@ -204,6 +207,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    QTemporaryDir userFolder_;
     platform::Services previous_;
     bool previousManualTimers_ = false;
 };

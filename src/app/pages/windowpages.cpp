@@ -89,6 +89,8 @@ void PagesFenetre::boutonPage(bool next)
             return;
         }
     }
+    if (app::TrickHooks* hooks = fenetre_.runningHooks(); hooks && hooks->partButtons)
+        hooks->partButtons(next);
     if (partButtons)
         partButtons(next);
 }

@@ -3,7 +3,6 @@
 // MISSION IMPOSSIBLE, which finds the card. Played wholly in its start.
 #include "cards/cartes.h"
 #include "cards/cercles.h"
-#include "cards/tours.h"
 #include "platform/services.h"
 
 namespace cards {

@@ -8,7 +8,6 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 
 namespace cards {
 

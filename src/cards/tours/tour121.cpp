@@ -5,7 +5,6 @@
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -6,7 +6,6 @@
 #include "cards/figures.h"
 #include "cards/parties.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 
 namespace cards {
 

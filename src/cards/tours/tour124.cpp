@@ -7,7 +7,6 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/tours/tour124.h"
-#include "cards/tours.h"
 
 namespace cards {
 

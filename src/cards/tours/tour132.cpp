@@ -9,7 +9,6 @@
 #include "cards/figures.h"
 #include "cards/pointeurcartes.h"
 #include "cards/tours/tour132.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 #include "platform/events.h"
 #include "platform/services.h"
@@ -72,7 +71,7 @@ void forcer132(Cartes& fenetre)
 
 namespace {
 
-constexpr int tour = 132;
+constexpr int kTour = 132;
 
 const QColor grisPalette(128, 128, 128);   // entry 8 of the 16-colour palette
 const QColor contourNormal(20, 50, 200);
@@ -254,9 +253,9 @@ void survolerPage(Cartes& fenetre, int x, int y)
 void installerJeu(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    app::TrickHooks& hooks = fenetre.trick(tour);
+    app::TrickHooks& hooks = fenetre.trick(kTour);
     platform::chainAfter(hooks.page, [f](const app::MouseEvent& event) {
-        if (!f->onTrickScreen(tour))
+        if (!f->onTrickScreen(kTour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))
             appuyerPage(*f, event.x, event.y);
@@ -264,7 +263,7 @@ void installerJeu(Cartes& fenetre)
             survolerPage(*f, event.x, event.y);
     });
     platform::chainAfter(hooks.imagepage, [f](const app::MouseEvent& event) {
-        if (!f->onTrickScreen(tour))
+        if (!f->onTrickScreen(kTour))
             return;
         if (event.kind == app::MouseEvent::Down)
             retourner(*f);

@@ -3,7 +3,6 @@
 // cue icon of the bottom panel.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 #include "platform/services.h"
 #include <array>

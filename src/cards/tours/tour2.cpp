@@ -5,7 +5,6 @@
 #include "cards/figures.h"
 #include "cards/saisiecarte.h"
 #include "cards/scenes.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -3,7 +3,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/iconerefaire.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -4,7 +4,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/tours.h"
 #include <QAction>
 
 namespace cards {

@@ -9,7 +9,6 @@
 #include "cards/figures.h"
 #include "cards/instructions.h"
 #include "cards/tours/tour52.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 #include "platform/services.h"
 

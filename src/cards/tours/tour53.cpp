@@ -4,7 +4,6 @@
 #include "cards/cartes.h"
 #include "cards/instructions.h"
 #include "cards/figures.h"
-#include "cards/tours.h"
 #include "platform/services.h"
 
 namespace cards {

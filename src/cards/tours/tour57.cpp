@@ -5,7 +5,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 #include <algorithm>
 
 namespace cards {

@@ -3,7 +3,6 @@
 #include "cards/cartes.h"
 #include "cards/saisiecarte.h"
 #include "cards/scenes.h"
-#include "cards/tours.h"
 #include <array>
 
 namespace cards {

@@ -5,7 +5,6 @@
 #include "app/magneto.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/tours.h"
 #include <algorithm>
 #include <array>
 

@@ -7,7 +7,6 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 
 namespace cards {

@@ -7,7 +7,6 @@
 #include "cards/figures.h"
 #include "cards/parties.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 #include <array>
 
 namespace cards {

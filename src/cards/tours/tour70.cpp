@@ -9,7 +9,6 @@
 #include "cards/parties.h"
 #include "cards/reactionscartes.h"
 #include "cards/tours/tour70.h"
-#include "cards/tours.h"
 #include "platform/bitmaps.h"
 
 namespace cards {

@@ -1,7 +1,6 @@
 // N°71 "Les cartes devinées": one of five 3 x 3 layouts.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -11,7 +11,6 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/tours.h"
 #include "art/bandsboard.h"
 #include "platform/events.h"
 #include <array>

@@ -7,7 +7,6 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/tours.h"
 #include <array>
 
 namespace cards {

@@ -5,7 +5,6 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/pointeurcartes.h"
-#include "cards/tours.h"
 #include "platform/events.h"
 #include <QRect>
 #include <vector>
@@ -45,7 +44,7 @@ void imprimerQuestion78(Cartes& fenetre, int numero)
     bandeau.print(QStringLiteral("QUESTION N° %1 : ").arg(numero));
 }
 
-constexpr int tour = 78;
+constexpr int kTour = 78;
 
 const QColor texteNormal(50, 50, 50);
 const QColor contourNormal(20, 50, 200);
@@ -176,8 +175,8 @@ void survoler(Cartes& fenetre, int x, int y)
 void installerJeu(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    platform::chainAfter(fenetre.trick(tour).page, [f](const app::MouseEvent& event) {
-        if (!f->onTrickScreen(tour))
+    platform::chainAfter(fenetre.trick(kTour).page, [f](const app::MouseEvent& event) {
+        if (!f->onTrickScreen(kTour))
             return;
         if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton))
             appuyer(*f, event.x, event.y);

@@ -1,7 +1,6 @@
 // N°80 "La pyramide du cartomane": seven plain coloured cards in a pyramid, from which the
 // magician forces one by counting (told by its secret pages).
 #include "cards/cartes.h"
-#include "cards/tours.h"
 
 namespace cards {
 

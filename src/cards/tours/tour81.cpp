@@ -4,7 +4,6 @@
 #include "cards/cartes.h"
 #include "cards/instructions.h"
 #include "cards/tours/tour81.h"
-#include "cards/tours.h"
 
 namespace cards {
 

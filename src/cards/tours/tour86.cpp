@@ -8,7 +8,6 @@
 #include "cards/cercles.h"
 #include "cards/figures.h"
 #include "cards/reactionscartes.h"
-#include "cards/tours.h"
 #include "platform/surface.h"
 
 namespace cards {

@@ -3,7 +3,6 @@
 #include "app/numberinput.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/tours.h"
 #include "platform/services.h"
 
 namespace cards {

@@ -2,7 +2,6 @@
 // then shown in the middle of the page. Played wholly in its start.
 #include "cards/cartes.h"
 #include "cards/cercles.h"
-#include "cards/tours.h"
 #include "platform/services.h"
 
 namespace cards {

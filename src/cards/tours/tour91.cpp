@@ -4,7 +4,6 @@
 #include "cards/cercles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -3,7 +3,6 @@
 #include "cards/cartes.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
-#include "cards/tours.h"
 
 namespace cards {
 

@@ -6,7 +6,6 @@
 #include "cards/cartes.h"
 #include "cards/pointeurcartes.h"
 #include "cards/tours/tour98.h"
-#include "cards/tours.h"
 #include "platform/events.h"
 #include "platform/surface.h"
 
@@ -127,7 +126,7 @@ void afficherListe98(platform::Surface& page, int k)
 
 namespace {
 
-constexpr int tour = 98;
+constexpr int kTour = 98;
 
 // The tab under (x, y), strictly inside it; 0 on a tab's edge or off the tabs.
 int ongletSous(int x, int y)
@@ -158,8 +157,8 @@ void appuyer(Cartes& fenetre, int x, int y)
 void installerJeu(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
-    platform::chainAfter(fenetre.trick(tour).page, [f](const app::MouseEvent& event) {
-        if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton) && f->onTrickScreen(tour))
+    platform::chainAfter(fenetre.trick(kTour).page, [f](const app::MouseEvent& event) {
+        if (event.kind == app::MouseEvent::Down && (event.button & platform::LeftButton) && f->onTrickScreen(kTour))
             appuyer(*f, event.x, event.y);
     });
 }

@@ -1,6 +1,5 @@
 // N°106 "Les points cachés": played on the three dice, rolled by their launchers.
 #include "dice/des.h"
-#include "dice/tours.h"
 
 namespace dice {
 

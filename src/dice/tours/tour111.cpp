@@ -1,6 +1,5 @@
 // N°111 "Les points révélés": played on the three dice, rolled by their launchers.
 #include "dice/des.h"
-#include "dice/tours.h"
 
 namespace dice {
 

@@ -1,6 +1,5 @@
 // N°125 "Je devine les points": played on the left and right dice, rolled by their launchers.
 #include "dice/des.h"
-#include "dice/tours.h"
 
 namespace dice {
 

@@ -1,6 +1,5 @@
 // N°26 "Les dés sont jetés": played on the left and right dice, rolled by their launchers.
 #include "dice/des.h"
-#include "dice/tours.h"
 
 namespace dice {
 

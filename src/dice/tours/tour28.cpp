@@ -3,7 +3,6 @@
 // which the spectator does the sum that gives the magician the three values.
 #include "dice/deajouer.h"
 #include "dice/des.h"
-#include "dice/tours.h"
 #include <algorithm>
 #include <array>
 
@@ -47,9 +46,10 @@ void replacerdes(Deajouer& fenetre)
 
 void installerTour28(Deajouer& fenetre)
 {
-    installerDesQuiRoulent(fenetre, 28, {1, 2, 3});
-    // The previous-page and next-page buttons change the part; the secret pages' own rows
-    // of these buttons answer other captions, so one press moves one screen either way.
+    // The dice roll on the first part only; the second shows them arranged.
+    installerDesQuiRoulent(fenetre, 28, {1, 2, 3}, QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
+    // The previous-page and next-page buttons change the part; on its secret pages they turn
+    // the pages, under other captions, so one press moves one screen either way.
     Deajouer* f = &fenetre;
     platform::chainAfter(fenetre.Command3DLEFT[5]->mouse().click, [f] { replacerdes(*f); });
     platform::chainAfter(fenetre.Command3DLEFT[6]->mouse().click, [f] { alignerdes(*f); });

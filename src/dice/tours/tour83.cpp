@@ -2,7 +2,6 @@
 // on their own unfolded die, green first; the points go to a running total printed on the
 // counter between the two nets. The players judge the winner themselves.
 #include "dice/deajouer.h"
-#include "dice/tours.h"
 #include <QPoint>
 #include <QRect>
 #include <vector>

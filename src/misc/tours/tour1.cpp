@@ -5,7 +5,6 @@
 #include "app/commands.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

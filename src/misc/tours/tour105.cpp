@@ -2,7 +2,6 @@
 // reads the 11th number of its page; the magician names that number from the letter alone.
 #include "app/imagepage.h"
 #include "misc/annuaire.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {

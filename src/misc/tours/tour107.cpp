@@ -5,7 +5,6 @@
 #include "app/imagepage.h"
 #include "app/numberinput.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 
 namespace misc {

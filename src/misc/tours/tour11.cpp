@@ -1,6 +1,5 @@
 // N°11 "Digicolor": four coloured cards on the black page; the trick is played with words.
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include <array>
 
 namespace misc {

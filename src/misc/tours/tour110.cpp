@@ -5,7 +5,6 @@
 #include "app/imagepage.h"
 #include "misc/barreonglets.h"
 #include "misc/pagesform2.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {

@@ -3,7 +3,6 @@
 #include "app/tricktimer.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include <QColor>
 #include <array>
 
@@ -11,7 +10,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 112;
+constexpr int kTour = 112;
 constexpr QPoint centre{313, 215};
 
 // By step "0", "1", "2"; "3" goes back to "0" within the same tick.
@@ -44,14 +43,14 @@ void changerDeCouleur(Form2& fenetre)
 
 void installerTour112(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         fenetre.compteurtimer1 = QStringLiteral("0");
         fenetre.Timer1->setEnabled(true);
     });
-    ajouterTic(fenetre, numero, [&fenetre] { changerDeCouleur(fenetre); });
-    app::addTimerKeys(fenetre, numero);
+    ajouterTic(fenetre, kTour, [&fenetre] { changerDeCouleur(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace misc

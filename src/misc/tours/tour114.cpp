@@ -4,7 +4,6 @@
 #include "app/randomdraw.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 #include <QLine>
@@ -14,7 +13,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 114;
+constexpr int kTour = 114;
 constexpr QPoint centre{313, 215};
 constexpr int rayonDesDisques = 40;
 const QColor gris(160, 160, 160);
@@ -73,14 +72,14 @@ void tourner(Form2& fenetre)
 
 void installerTour114(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         fenetre.Timer1->setEnabled(true);
         dessinerDisques(*fenetre.page);
     });
-    ajouterTic(fenetre, numero, [&fenetre] { tourner(fenetre); });
-    app::addTimerKeys(fenetre, numero);
+    ajouterTic(fenetre, kTour, [&fenetre] { tourner(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace misc

@@ -3,7 +3,6 @@
 #include "misc/devoilement.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/bitmaps.h"
 
 namespace misc {
@@ -23,6 +22,13 @@ void installerTour120(Form2& fenetre)
     });
     ajouterTic(fenetre, numero, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
+    });
+    // On its secret page, a click on the pointer picture draws the border of the zone where
+    // the trick works; the next page reset takes it away.
+    platform::chainAfter(fenetre.trick(numero).imagepage, [&fenetre](const app::MouseEvent& evenement) {
+        if (evenement.kind == app::MouseEvent::Click
+            && fenetre.titrefenetre() == QStringLiteral("Tour N° 120 : Disparition (secret, page 1/1)"))
+            fenetre.page->setBorderStyle(1);
     });
 }
 

@@ -5,7 +5,6 @@
 #include "misc/carremagique.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 #include <optional>
@@ -14,7 +13,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 127;
+constexpr int kTour = 127;
 constexpr int plusPetit = 34;
 constexpr int plusGrand = 100;
 constexpr int premiereCase = 200;    // ms from the answer to the spectator's number
@@ -51,7 +50,7 @@ std::optional<double> nombreAccepte(const QString& reponse)
 
 void demarrer(Form2& fenetre)
 {
-    fenetre.commonStart(numero);
+    fenetre.commonStart(kTour);
     dessinerGrille(*fenetre.page);
     nombrecarre() = platform::services().dialogs->inputBox(QStringLiteral("Entrez un nombre de 34 à 100."),
                                                           QStringLiteral("Question"));
@@ -97,8 +96,8 @@ void imprimerUneCase(Form2& fenetre)
 
 void installerTour127(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] { demarrer(fenetre); });
-    ajouterTic(fenetre, numero, [&fenetre] { imprimerUneCase(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
+    ajouterTic(fenetre, kTour, [&fenetre] { imprimerUneCase(fenetre); });
 }
 
 } // namespace misc

@@ -4,13 +4,12 @@
 #include "misc/devoilement.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 
 namespace misc {
 
 namespace {
 
-constexpr int numero = 129;
+constexpr int kTour = 129;
 constexpr int chapeauVide = 110;
 constexpr int chapeauAuLapin = 111;
 
@@ -20,12 +19,12 @@ constexpr int chapeauAuLapin = 111;
 // picture of its own.
 void installerTour129(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
         attendreLeDevoilement(fenetre);
     });
-    ajouterTic(fenetre, numero, [&fenetre] {
+    ajouterTic(fenetre, kTour, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
     });
 }

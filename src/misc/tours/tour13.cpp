@@ -3,7 +3,6 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/surface.h"
 
 #include <array>

@@ -2,7 +2,6 @@
 // the magician names its weekday.
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

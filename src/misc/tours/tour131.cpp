@@ -2,7 +2,6 @@
 // while the button is held; on release the hat looks empty again, but a dot too small for
 // the audience to notice now marks its lining for the magician.
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include <array>
 
 namespace misc {

@@ -3,7 +3,6 @@
 // on the cue icon of the bottom panel, at the piece's place, tells the magician which
 // piece was touched.
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include <array>
 
 namespace misc {

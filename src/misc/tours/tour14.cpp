@@ -3,7 +3,6 @@
 #include "app/tricktimer.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include <QColor>
 #include <array>
 

@@ -1,7 +1,6 @@
 // N°15 "La pendule du sorcier": a dial of twelve letters; the timer paints random art in
 // its grey middle while the spectator spells a word around it.
 #include "misc/cadranlettres.h"
-#include "misc/tours.h"
 
 namespace misc {
 

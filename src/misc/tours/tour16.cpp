@@ -1,7 +1,6 @@
 // N°16 "Le cadran magique": a red dial of twelve letters around a yellow disc, in which
 // the timer paints random art.
 #include "misc/cadranlettres.h"
-#include "misc/tours.h"
 
 namespace misc {
 

@@ -4,7 +4,6 @@
 #include "app/tricktimer.h"
 #include "misc/artaleatoire.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
 

@@ -5,7 +5,6 @@
 #include "misc/form2.h"
 #include "misc/timersteps.h"
 #include "misc/saisiepage.h"
-#include "misc/tours.h"
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -15,7 +14,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 18;
+constexpr int kTour = 18;
 constexpr QPoint centre{300, 220};
 const QColor rouge(255, 0, 0);
 
@@ -178,14 +177,14 @@ void choisirheure(Form2& fenetre)
 
 void installerTour18(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
-    BlocsTour& blocs = fenetre.blocs(numero);
+    BlocsTour& blocs = fenetre.blocs(kTour);
     blocs.procedures[Procedure::choisirheure] = [&fenetre] { choisirheure(fenetre); };
-    ajouterTic(fenetre, numero, [&fenetre] { avancer(fenetre); });
-    app::addTimerKeys(fenetre, numero);
+    ajouterTic(fenetre, kTour, [&fenetre] { avancer(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace misc

@@ -2,7 +2,6 @@
 // total (4100) the spectators give as 5000, beside the top-hat emblem.
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

@@ -2,7 +2,6 @@
 // magician adds their key numbers.
 #include "misc/tours/tour20.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

@@ -2,7 +2,6 @@
 // magician adds the smallest number of each.
 #include "misc/tours/tour21.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

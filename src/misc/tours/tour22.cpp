@@ -3,7 +3,6 @@
 // cards; tab 1 runs the whole start again.
 #include "misc/tours/tour22.h"
 #include "misc/barreonglets.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {

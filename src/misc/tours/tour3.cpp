@@ -4,7 +4,6 @@
 #include "misc/form2.h"
 #include "misc/timersteps.h"
 #include "misc/saisiepage.h"
-#include "misc/tours.h"
 #include <QColor>
 #include <QRect>
 #include <array>

@@ -1,6 +1,5 @@
 // N°32 "Les 15 jetons": fifteen grey counters in rows of 6, 5 and 4 that the spectator and
 // the magician take away in turns; a left click takes a counter, a right click puts it back.
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
 

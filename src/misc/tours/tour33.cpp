@@ -1,6 +1,5 @@
 // N°33 "Les 17 billes": seventeen black marbles of which the two players cross out 1, 2 or
 // 3 in turns; a left click crosses a marble out in red, a right click uncrosses it.
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
 

@@ -2,7 +2,6 @@
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
 #include "misc/dessinchapeau.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/surface.h"
 
 #include <cmath>

@@ -3,7 +3,6 @@
 // the glasses the magician names; the ball's own glass cannot go, so it is the last one.
 // compteurdejeu holds the ball's glass ("0" before it is placed), compteur1 to compteur4
 // "1" once their glass is taken away.
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
 

@@ -1,7 +1,6 @@
 // N°39 "Le repas des magiciens": seventeen plates round a table and the innkeeper's black
 // disc at its end. A left click takes a plate away (off-white), a right click puts it back
 // in the plate colour, which the start draws at random and the window keeps.
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include "platform/services.h"
 #include <array>

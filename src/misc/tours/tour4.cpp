@@ -5,7 +5,6 @@
 #include "misc/entourercase.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
-#include "misc/tours.h"
 #include "platform/surface.h"
 
 namespace misc {

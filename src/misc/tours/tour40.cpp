@@ -10,7 +10,6 @@
 #include "misc/timersteps.h"
 #include "misc/pagesform2.h"
 #include "misc/reincarnation.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QColor>
 
@@ -18,7 +17,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 40;
+constexpr int kTour = 40;
 constexpr QPoint centreDeLaPage{313, 215};
 constexpr int rayonEllipse = 30;
 constexpr double aspectMedaillon = 0.4;
@@ -127,22 +126,19 @@ void dessinerMedaillonSecret(Form2& fenetre)
 
 void installerTour40(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
     // The second secret page's medallion, which page files cannot draw.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
-    ajouterTic(fenetre, numero, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
-    app::addTimerKeys(fenetre, numero);
+    ajouterTic(fenetre, kTour, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
+    app::addTimerKeys(fenetre, kTour);
     // Its second secret page names a city at every tick.
-    fenetre.blocs(numero).ticPageSecrete = [&fenetre] { nommerUneVille(fenetre); };
-    platform::chainAfter(fenetre.trick(numero).timer1, [&fenetre] {
-        if (fenetre.titrefenetre() != legendeSecretPage2())
-            return;
-        if (const auto tic = fenetre.blocs(numero).ticPageSecrete)
-            tic();
+    platform::chainAfter(fenetre.trick(kTour).timer1, [&fenetre] {
+        if (fenetre.titrefenetre() == legendeSecretPage2())
+            nommerUneVille(fenetre);
     });
 }
 

@@ -2,7 +2,6 @@
 // After the theft the magician takes bottles away (right click) and puts others in free
 // places (left click) so that every side still counts nine. Nothing is counted here: the
 // page's picture is the cellar.
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <array>
 

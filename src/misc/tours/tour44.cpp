@@ -4,7 +4,6 @@
 #include "app/randomdraw.h"
 #include "misc/tours/tour44.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 
 namespace misc {

@@ -4,7 +4,6 @@
 #include "misc/entourercase.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 

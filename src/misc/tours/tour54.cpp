@@ -3,7 +3,6 @@
 // away (white on the white page), a right click puts it back. The starting rows are a
 // losing position for whoever plays first, which the trick's pages teach the magician to
 // keep.
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {

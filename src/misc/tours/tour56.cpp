@@ -4,7 +4,9 @@
 // right one eliminates a tile (blurred), a double click brings it back.
 #include "app/magneto.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
+#include "misc/saisiepage.h"
+#include "platform/services.h"
+#include <QCursor>
 
 namespace misc {
 
@@ -14,6 +16,10 @@ const app::SequenceMagneto sequence56 = {.panneau = 372,
                                           .encre = QColor(0, 0, 0),
                                           .voix = QStringLiteral("sound\\A56IS"),
                                           .derniere = "la carte N° 5."};
+
+// The tiles' area: the pointer turns to a hand over it, and a left click in it beeps
+// whatever the screen but a text page.
+const QRect kTuiles = QRect(QPoint(80, 130), QPoint(320, 370));
 
 // The tile at place k (0 to 8, row by row) shows letter A + k.
 int tuileNette(int k) { return 354 + 2 * k; }
@@ -54,6 +60,16 @@ void installerTour56(Form2& fenetre)
     fenetre.trick(56).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
     };
+    fenetre.trick(56).page = [&fenetre](const app::MouseEvent& evenement) {
+        if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
+            && fenetre.titrepage.isEmpty() && dansZone(kTuiles, float(evenement.x), float(evenement.y)))
+            platform::services().dialogs->beep();
+    };
+    // After the window's own move, which puts the arrow back.
+    platform::chainAfter(fenetre.page->mouse().mouseMove, [&fenetre](int, int, int x, int y) {
+        if (fenetre.runningTrick() == 56 && dansZone(kTuiles, float(x), float(y)))
+            fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
+    });
     fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down)
             app::consigneSuivante(fenetre, sequence56);

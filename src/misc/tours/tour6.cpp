@@ -4,7 +4,6 @@
 #include "art/espcards.h"
 #include "misc/form2.h"
 #include "misc/timersteps.h"
-#include "misc/tours.h"
 #include <array>
 #include <vector>
 

@@ -3,7 +3,6 @@
 // reckoning with the spectator's telephone number (the calculator command serves here).
 #include "misc/tours/tour62.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <array>
 

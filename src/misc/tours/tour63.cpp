@@ -6,7 +6,6 @@
 #include "misc/calendrier63.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 

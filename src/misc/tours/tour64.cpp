@@ -7,7 +7,6 @@
 #include "app/randomdraw.h"
 #include "misc/plateaux.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include "platform/services.h"
 #include <array>

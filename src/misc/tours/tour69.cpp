@@ -6,7 +6,6 @@
 #include "misc/clicjeu2.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 

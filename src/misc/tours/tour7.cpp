@@ -2,7 +2,6 @@
 // number. Screen (1/2) shows numbers 01 to 45, screen (2/2) 46 to 90; the page buttons switch.
 #include "misc/tours/tour7.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 
@@ -36,6 +35,9 @@ QString ligneNombres(int premier, int i)
 
 namespace {
 
+const QString kPartie1 = QStringLiteral("Tour N° 7 : Les nombres psychiques (1/2)");
+const QString kPartie2 = QStringLiteral("Tour N° 7 : Les nombres psychiques (2/2)");
+
 // Fifteen lines at column 10 from where the page reset left the print position, in its font.
 void imprimerPartie(platform::Surface& page, int premier)
 {
@@ -53,7 +55,16 @@ void installerTour7(Form2& fenetre)
         fenetre.commonStart(7);
         imprimerPartie(*fenetre.page, 1);
     });
-    fenetre.blocs(7).partie2 = [&fenetre] { imprimerPartie(*fenetre.page, 46); };
+    // The bibliography page keeps the caption of the part it was opened from, so the
+    // buttons act there as on that part.
+    fenetre.trick(7).partButtons = [&fenetre](bool suivante) {
+        if (suivante && fenetre.titrefenetre() == kPartie1) {
+            ecranDuTourSous(fenetre, 7, kPartie2);
+            imprimerPartie(*fenetre.page, 46);
+        } else if (!suivante && fenetre.titrefenetre() == kPartie2) {
+            fenetre.startTrick(7);
+        }
+    };
 }
 
 } // namespace misc

@@ -2,7 +2,6 @@
 // who seems to know the thirty numbers by heart, rebuilds its number from the code alone.
 #include "misc/tours/tour73.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 
 namespace misc {
 

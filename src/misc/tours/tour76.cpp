@@ -4,7 +4,6 @@
 #include "misc/tours/tour76.h"
 #include "app/numberinput.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <QDate>
 

@@ -6,7 +6,6 @@
 #include "misc/plateaux.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/tours.h"
 #include "platform/services.h"
 #include <array>
 

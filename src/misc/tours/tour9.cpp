@@ -1,6 +1,5 @@
 // N°9 "Tic tac toe": the spectator's noughts and the magician's crosses on a 3 x 3 board.
 // The board is paper: it keeps no game, checks no turn and accepts any sign anywhere.
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {

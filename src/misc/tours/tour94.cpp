@@ -4,7 +4,6 @@
 // question when clicked.
 #include "app/tricktimer.h"
 #include "misc/tours/tour94.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 
 namespace misc {
@@ -180,6 +179,14 @@ void installerTour94(Form2& fenetre)
     blocs.procedures[Procedure::clicjeu1] = [&fenetre] { partie2(fenetre); };
     blocs.procedures[Procedure::clicjeu2] = [&fenetre] { partie1(fenetre); };
     blocs.procedures[Procedure::clicjeu3] = [&fenetre] { enfoncerTitre(fenetre); };
+    // The part screens are built by its click procedures. The bibliography page keeps the
+    // caption of the part it was opened from, so the buttons act there as on that part.
+    fenetre.trick(94).partButtons = [&fenetre](bool suivante) {
+        if (suivante && fenetre.titrefenetre() == kPartie1)
+            fenetre.procedure(Procedure::clicjeu1);
+        else if (!suivante && fenetre.titrefenetre() == kPartie2)
+            fenetre.procedure(Procedure::clicjeu2);
+    };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
     app::addTimerKeys(fenetre, 94);
 }

@@ -3,7 +3,6 @@
 // click on the body part of an empty slot lays a match there. The right button does nothing.
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
-#include "misc/tours.h"
 #include "misc/zones.h"
 #include <QAction>
 #include <array>

@@ -27,7 +27,7 @@ void preparerColonne(Chiffres& fenetre)
     colonne.setDrawWidth(1);
 }
 
-void demarrerTour119(Chiffres& fenetre)
+void start(Chiffres& fenetre)
 {
     fenetre.commonStart(kTour);
     fenetre.Labtour->setText(QStringLiteral("RESULTAT"));
@@ -69,7 +69,7 @@ void montrerTotal(Chiffres& fenetre)
 
 void installerTour119(Chiffres& fenetre)
 {
-    fenetre.setTrickStart(kTour, [&fenetre] { demarrerTour119(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
     ajouterToucheDuTour(fenetre, kTour, [&fenetre] { montrerTotal(fenetre); });
 }
 

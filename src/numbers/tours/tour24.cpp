@@ -29,7 +29,7 @@ const char* const kAnniversaires[] = {
 };
 constexpr int kColonneTableau = 3;
 
-void demarrerTour24(Chiffres& fenetre)
+void start(Chiffres& fenetre)
 {
     fenetre.commonStart(kTour);
     // The one number trick that offers the calculator command: its screen starts on the table.
@@ -67,7 +67,7 @@ void afficherCalculatrice(Chiffres& fenetre)
 
 void installerTour24(Chiffres& fenetre)
 {
-    fenetre.setTrickStart(kTour, [&fenetre] { demarrerTour24(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
     fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [&fenetre] { afficherCalculatrice(fenetre); });
 }
 

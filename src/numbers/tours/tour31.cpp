@@ -20,7 +20,7 @@ const Animal kAnimaux[] = {
     {400, 50, "10 = ELEPHANT"},   {400, 180, "8 = GIRAFE"},    {400, 330, "1 = ECUREUIL"},
 };
 
-void demarrerTour31(Chiffres& fenetre)
+void start(Chiffres& fenetre)
 {
     fenetre.commonStart(kTour);
     fenetre.Labtour->setText(QStringLiteral("Suite"));
@@ -43,7 +43,7 @@ void montrerAnimaux(Chiffres& fenetre)
 
 void installerTour31(Chiffres& fenetre)
 {
-    fenetre.setTrickStart(kTour, [&fenetre] { demarrerTour31(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
     ajouterToucheDuTour(fenetre, kTour, [&fenetre] { montrerAnimaux(fenetre); });
 }
 
