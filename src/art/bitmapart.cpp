@@ -3,8 +3,12 @@
 #include "art/recipes.h"
 #include "platform/bitmaps.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QHash>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QResource>
 
 #include <map>
 
@@ -37,8 +41,39 @@ QSize sizeOf(int number)
     return r ? QSize(r->width, r->height) : QSize();
 }
 
+// The pictures that show cards, drawn from the deck at build time (tools/deck_pictures.cpp):
+// parsing the deck would cost the first card page more than all its other pictures. The
+// program's libraries carry them; the art library alone, as the tool that draws them, does not.
+// The file holds an index (number -> offset and length) followed by the PNG files; they are
+// read in place, from the program's own image, and decoded one by one when asked.
+struct StoredPictures {
+    QByteArray bytes;
+    QHash<int, QPair<qint64, qint64>> index;
+    qint64 start = 0;
+};
+
+const StoredPictures& storedPictures()
+{
+    static const StoredPictures stored = [] {
+        StoredPictures read;
+        const QResource file(QStringLiteral(":/cards/pictures"));
+        if (!file.isValid())
+            return read;
+        read.bytes = file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+            : file.uncompressedData();
+        QDataStream in(read.bytes);
+        in >> read.index;
+        read.start = in.device()->pos();
+        return read;
+    }();
+    return stored;
+}
+
 QImage draw(int number)
 {
+    if (QImage stored = storedDeckPicture(number); !stored.isNull())
+        return stored;
     const Recipe* r = recipeFor(number);
     return r ? r->make(*r) : QImage();
 }
@@ -97,6 +132,55 @@ QCursor pointer(int number)
 void installBitmapArt()
 {
     platform::setBitmapArt({sizeOf, draw, icon, pointer});
+}
+
+QImage storedDeckPicture(int number)
+{
+    const StoredPictures& stored = storedPictures();
+    const auto place = stored.index.constFind(number);
+    if (place == stored.index.cend() || stored.start + place->first + place->second > stored.bytes.size())
+        return {};
+    const QByteArrayView png(stored.bytes.constData() + stored.start + place->first, place->second);
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+std::map<int, QImage> deckPictures()
+{
+    std::map<int, bool> showsDeck;
+    std::map<int, QImage> pictures;
+    // A variant shows the deck when its own drawing does or when the bitmap it derives
+    // from does (that one may already be in the store, drawn without touching the deck).
+    auto visit = [&](auto& self, const Recipe& r) -> bool {
+        if (auto known = showsDeck.find(r.number); known != showsDeck.end())
+            return known->second;
+        const bool baseShowsDeck = r.base != 0 && recipeFor(r.base) && self(self, *recipeFor(r.base));
+        const int before = deckDrawings();
+        QImage image = r.make(r);
+        const bool shows = baseShowsDeck || deckDrawings() != before;
+        showsDeck[r.number] = shows;
+        if (shows)
+            pictures[r.number] = image;
+        return shows;
+    };
+    for (const auto& [number, recipe] : recipes())
+        visit(visit, *recipe);
+    return pictures;
+}
+
+QByteArray deckPictureFile()
+{
+    QHash<int, QPair<qint64, qint64>> index;
+    QBuffer pngs;
+    pngs.open(QIODevice::WriteOnly);
+    for (const auto& [number, image] : deckPictures()) {
+        const qint64 offset = pngs.pos();
+        image.save(&pngs, "PNG");
+        index.insert(number, {offset, pngs.pos() - offset});
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << index;
+    return bytes + pngs.data();
 }
 
 QImage programIcon(int side)

@@ -377,6 +377,13 @@ bool deckLoaded()
     return deck().isValid();
 }
 
+static int deckDrawingCount = 0;
+
+int deckDrawings()
+{
+    return deckDrawingCount;
+}
+
 static QString elementFor(int faceNumber)
 {
     if (faceNumber == 279)
@@ -421,9 +428,10 @@ void drawCard(QPainter& p, int faceNumber, const QRectF& box, qreal angle)
         p.rotate(angle);
         p.translate(-box.center());
     }
-    if (deckLoaded())
+    if (deckLoaded()) {
         deck().render(&p, elementFor(faceNumber), box);
-    else
+        ++deckDrawingCount;
+    } else
         drawPlainCard(p, faceNumber, box);
     p.restore();
 }

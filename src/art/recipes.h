@@ -62,6 +62,8 @@ void drawSuitPip(QPainter& p, const QRectF& box, int suitIndex, QColor colour);
 void drawCard(QPainter& p, int faceNumber, const QRectF& box, qreal angle = 0);
 QImage renderCard(int faceNumber, QSize size);
 bool deckLoaded();
+// How many cards have been drawn from the deck so far: tells which recipes need the deck.
+int deckDrawings();
 
 // Derivations shared by several themes.
 QImage scatter(const QImage& source, int seed, int reach, int passes);

@@ -284,6 +284,23 @@ TEST(CardFaces, BlurredCourtCardsKeepTheColoursButNotTheIndex)
     }
 }
 
+// The program shows the pictures the build drew from the deck; they must be what the deck
+// draws now, to the pixel, and cover every picture that shows a card.
+TEST(CardFaces, PicturesStoredAtBuildTimeAreTheDecksOwnDrawing)
+{
+    const std::map<int, QImage> drawn = art::deckPictures();
+    for (int n = 217; n <= 279; ++n)
+        EXPECT_TRUE(drawn.count(n)) << n;
+    for (const auto& [number, image] : drawn) {
+        SCOPED_TRACE(number);
+        const QImage stored = art::storedDeckPicture(number);
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.format(), image.format());
+        EXPECT_EQ(stored, image);
+        EXPECT_EQ(bitmap(number), image);
+    }
+}
+
 TEST(DerivedBitmaps, CueResultIconsAreTheCueIconWithOneBlackPixel)
 {
     struct Mark {
