@@ -1,5 +1,6 @@
 #include "app/pages/pageparser.h"
 #include <QHash>
+#include <QStringTokenizer>
 #include <set>
 #include <tuple>
 
@@ -14,33 +15,37 @@ struct Token {
 
 // Splits a line into blank-separated tokens; a quoted part may stand anywhere in a token
 // (name="Courier New"). Returns false on an unterminated quote.
-bool tokenize(const QString& line, std::vector<Token>& tokens, QString& error)
+bool tokenize(QStringView text, std::vector<Token>& tokens, QString& error)
 {
     tokens.clear();
-    int i = 0;
-    const int size = line.size();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
     while (i < size) {
-        while (i < size && line[i].isSpace())
+        while (i < size && text[i].isSpace())
             ++i;
         if (i >= size)
             break;
         Token token;
-        while (i < size && !line[i].isSpace()) {
-            if (line[i] == QLatin1Char('"')) {
+        // Characters are copied a run at a time: every page file is read on the first page.
+        while (i < size && !text[i].isSpace()) {
+            if (text[i] == QLatin1Char('"')) {
                 token.quoted = true;
                 ++i;
+                qsizetype run = i;
                 bool closed = false;
                 while (i < size) {
-                    const QChar c = line[i];
+                    const QChar c = text[i];
                     if (c == QLatin1Char('\\') && i + 1 < size) {
-                        token.text += line[i + 1];
+                        token.text += text.sliced(run, i - run);
+                        token.text += text[i + 1];
                         i += 2;
+                        run = i;
                     } else if (c == QLatin1Char('"')) {
+                        token.text += text.sliced(run, i - run);
                         ++i;
                         closed = true;
                         break;
                     } else {
-                        token.text += c;
                         ++i;
                     }
                 }
@@ -49,10 +54,13 @@ bool tokenize(const QString& line, std::vector<Token>& tokens, QString& error)
                     return false;
                 }
             } else {
-                token.text += line[i++];
+                const qsizetype run = i;
+                while (i < size && !text[i].isSpace() && text[i] != QLatin1Char('"'))
+                    ++i;
+                token.text += text.sliced(run, i - run);
             }
         }
-        tokens.push_back(token);
+        tokens.push_back(std::move(token));
     }
     return true;
 }
@@ -99,13 +107,10 @@ public:
 
     ParseOutcome run(const QString& text)
     {
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            lineNumber_ = i + 1;
-            QString line = lines[i];
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            const QString trimmed = line.trimmed();
+        lineNumber_ = 0;
+        for (QStringView line : QStringTokenizer(text, QLatin1Char('\n'))) {
+            ++lineNumber_;
+            const QStringView trimmed = line.trimmed();
             if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
                 continue;
             QString error;
