@@ -1,9 +1,13 @@
 // The page file format: what a well-formed file gives, and a clear message with the line
 // for every malformed directive (a broken file must never reach the screen half-read).
+#include "app/pages/pagelibrary.h"
 #include "app/pages/pageparser.h"
 #include "app/pages/pageplace.h"
 #include "support/doubles.h"
+#include <QDir>
+#include <QFile>
 #include <QPoint>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace app::pages;
@@ -214,4 +218,34 @@ TEST(PagePlace, TrickNumberOfCode)
     EXPECT_EQ(trickNumberOfCode(QStringLiteral("0")), 0);
     EXPECT_EQ(trickNumberOfCode(QStringLiteral("A")), 0);
     EXPECT_EQ(trickNumberOfCode(QStringLiteral("Ax")), 0);
+}
+
+// A window's files are read at the first ask for that window; a broken file of a window
+// nobody asked for is still among the library's errors, and a duplicate trick is refused.
+TEST(PageLibrary, ReadsEachWindowWhenAskedAndReportsEveryBrokenFile)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    auto write = [&](const QString& window, const QString& name, const QByteArray& text) {
+        ASSERT_TRUE(QDir(root.path()).mkpath(window));
+        QFile file(QDir(root.path()).filePath(window + QLatin1Char('/') + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("cards"), QStringLiteral("tour009.txt"), QByteArray(header) + "page secret 1\nline \"un\"\n");
+    write(QStringLiteral("cards"), QStringLiteral("tour009b.txt"), QByteArray(header));
+    write(QStringLiteral("misc"), QStringLiteral("tour001.txt"), QByteArray(header) + "page secret 1\nline \"ouvert\n");
+    const PageLibrary library(root.path());
+    EXPECT_EQ(library.windows(), QStringList({QStringLiteral("cards"), QStringLiteral("misc")}));
+    const TrickPages* pages = library.find(QStringLiteral("cards"), 9);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->title, QStringLiteral("Essai"));
+    EXPECT_EQ(library.find(QStringLiteral("dice"), 9), nullptr);
+    EXPECT_TRUE(library.tricks(QStringLiteral("misc")).empty());
+    const QStringList errors = library.errors();
+    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors[0].endsWith(QStringLiteral("tour009b.txt: trick 9 already has a page file")));
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("tour001.txt:5: unterminated quote"))) << errors[1].toStdString();
+    // The pages handed out stay where they were.
+    EXPECT_EQ(library.find(QStringLiteral("cards"), 9), pages);
 }

@@ -7,67 +7,81 @@
 namespace app::pages {
 
 PageLibrary::PageLibrary(const QString& root)
+    : root_(root), windowNames_(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
 {
-    const QDir rootDir(root);
-    for (const QString& window : rootDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir dir(rootDir.filePath(window));
-        auto& tricks = windows_[window];
-        for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            const QString path = dir.filePath(name);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                errors_ << path + QStringLiteral(": cannot be read");
-                continue;
-            }
-            ParseOutcome outcome = parsePages(QString::fromUtf8(file.readAll()), path);
-            errors_ << outcome.errors;
-            if (!outcome.pages)
-                continue;
-            const int trick = outcome.pages->trick;
-            if (tricks.count(trick)) {
-                errors_ << path + QStringLiteral(": trick %1 already has a page file").arg(trick);
-                continue;
-            }
-            tricks.emplace(trick, std::move(*outcome.pages));
+}
+
+const PageLibrary::Tricks* PageLibrary::window(const QString& name) const
+{
+    if (const auto read = windows_.find(name); read != windows_.end())
+        return &read->second;
+    if (!windowNames_.contains(name))
+        return nullptr;
+    const qsizetype errorsBefore = errors_.size();
+    const QDir dir(QDir(root_).filePath(name));
+    Tricks& tricks = windows_[name];
+    for (const QString& fileName : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        const QString path = dir.filePath(fileName);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            errors_ << path + QStringLiteral(": cannot be read");
+            continue;
         }
+        ParseOutcome outcome = parsePages(QString::fromUtf8(file.readAll()), path);
+        errors_ << outcome.errors;
+        if (!outcome.pages)
+            continue;
+        const int trick = outcome.pages->trick;
+        if (tricks.count(trick)) {
+            errors_ << path + QStringLiteral(": trick %1 already has a page file").arg(trick);
+            continue;
+        }
+        tricks.emplace(trick, std::move(*outcome.pages));
     }
+    if (warns_)
+        for (qsizetype i = errorsBefore; i < errors_.size(); ++i)
+            qWarning() << "page file:" << errors_.at(i);
+    return &tricks;
 }
 
 const PageLibrary& PageLibrary::program()
 {
     static const PageLibrary library = [] {
         PageLibrary loaded(QStringLiteral(":/pages"));
-        for (const QString& error : loaded.errors())
-            qWarning() << "page file:" << error;
+        loaded.warns_ = true;
         return loaded;
     }();
     return library;
 }
 
-const TrickPages* PageLibrary::find(const QString& window, int trick) const
+const TrickPages* PageLibrary::find(const QString& windowName, int trick) const
 {
-    const auto w = windows_.constFind(window);
-    if (w == windows_.constEnd())
+    const Tricks* tricks = window(windowName);
+    if (!tricks)
         return nullptr;
-    const auto t = w->find(trick);
-    return t == w->end() ? nullptr : &t->second;
+    const auto t = tricks->find(trick);
+    return t == tricks->end() ? nullptr : &t->second;
 }
 
-std::vector<const TrickPages*> PageLibrary::tricks(const QString& window) const
+std::vector<const TrickPages*> PageLibrary::tricks(const QString& windowName) const
 {
     std::vector<const TrickPages*> list;
-    const auto w = windows_.constFind(window);
-    if (w != windows_.constEnd())
-        for (const auto& [number, pages] : *w)
+    if (const Tricks* tricks = window(windowName))
+        for (const auto& [number, pages] : *tricks)
             list.push_back(&pages);
     return list;
 }
 
 QStringList PageLibrary::windows() const
 {
-    QStringList list = windows_.keys();
-    list.sort();
-    return list;
+    return windowNames_;
+}
+
+const QStringList& PageLibrary::errors() const
+{
+    for (const QString& name : windowNames_)
+        window(name);
+    return errors_;
 }
 
 } // namespace app::pages

@@ -2,7 +2,6 @@
 // Every page file of the program, parsed once. The files are compiled in as resources
 // under :/pages/<folder>/, named like the window's source folder (cards, misc, numbers, dice).
 #include "app/pages/pageformat.h"
-#include <QHash>
 #include <QStringList>
 #include <map>
 
@@ -10,10 +9,11 @@ namespace app::pages {
 
 class PageLibrary {
 public:
-    // Reads every *.txt under root/<window>/.
+    // Reads every *.txt under root/<window>/, a window's files at the first ask for that
+    // window: the first page of a run need not wait for the other windows' files.
     explicit PageLibrary(const QString& root);
 
-    // The program's pages, read on first use.
+    // The program's pages, read on first use; it warns of a file's errors when it reads it.
     static const PageLibrary& program();
 
     // The pages of one trick of a window; null when the window has no file for it.
@@ -24,11 +24,19 @@ public:
 
     // Files that could not be read or parsed, with their messages; such a file gives no
     // pages, so its trick shows nothing rather than half a page.
-    const QStringList& errors() const { return errors_; }
+    const QStringList& errors() const;
 
 private:
-    QHash<QString, std::map<int, TrickPages>> windows_;
-    QStringList errors_;
+    using Tricks = std::map<int, TrickPages>;
+    // Null for a window without a folder.
+    const Tricks* window(const QString& name) const;
+
+    QString root_;
+    QStringList windowNames_;
+    bool warns_ = false;
+    // The windows read so far; a map, so that the pages handed out never move.
+    mutable std::map<QString, Tricks> windows_;
+    mutable QStringList errors_;
 };
 
 } // namespace app::pages
