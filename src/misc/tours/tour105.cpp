@@ -72,7 +72,7 @@ void installerTour105(Form2& fenetre)
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);
     });
-    fenetre.blocs(105).procedures[Procedure::afficherannuaire] = [&fenetre] { afficherannuaire(fenetre); };
+    ajouterClicPage(fenetre, 105, {.bouton = 1}, [&fenetre] { afficherannuaire(fenetre); });
 }
 
 } // namespace misc

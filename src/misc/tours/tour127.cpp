@@ -4,7 +4,7 @@
 #include "app/numberinput.h"
 #include "misc/carremagique.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
+#include "app/tricktimer.h"
 #include "platform/services.h"
 #include <QColor>
 #include <optional>
@@ -97,7 +97,7 @@ void imprimerUneCase(Form2& fenetre)
 void installerTour127(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    ajouterTic(fenetre, kTour, [&fenetre] { imprimerUneCase(fenetre); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { imprimerUneCase(fenetre); });
 }
 
 } // namespace misc

@@ -2,6 +2,7 @@
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
 #include "misc/dessinchapeau.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ constexpr int kTour = 34;
 int colonneChapeau(int i) { return 40 + 90 * i; }   // the brim's left end, i from 0 to 5
 int rangeeChapeau(int j) { return 70 + 70 * j; }    // the brim's height, j from 0 to 4
 
+void dessinchapeau(Form2& fenetre);
+
 void demarrer(Form2& fenetre)
 {
     fenetre.commonStart(kTour);
@@ -23,7 +26,7 @@ void demarrer(Form2& fenetre)
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 6; ++i) {
             page.setCurrent(colonneChapeau(i), rangeeChapeau(j));
-            fenetre.procedure(Procedure::dessinchapeau);
+            dessinchapeau(fenetre);
         }
     fenetre.compteurdejeu = QStringLiteral("1");
 }
@@ -55,7 +58,7 @@ void prendreChapeau(Form2& fenetre)
         for (int i = 0; i < 6; ++i)
             if (x > colonneChapeau(i) + 8 && x < colonneChapeau(i) + 42 && y > rangeeChapeau(j) + 4
                 && y < rangeeChapeau(j) + 36)
-                fenetre.procedure(Procedure::dessinchapeau);
+                dessinchapeau(fenetre);
 }
 
 } // namespace
@@ -63,9 +66,11 @@ void prendreChapeau(Form2& fenetre)
 void installerTour34(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::dessinchapeau] = [&fenetre] { dessinchapeau(fenetre); };
-    blocs.procedures[Procedure::clicjeu1] = [&fenetre] { prendreChapeau(fenetre); };
+    // Once the start has drawn its hats.
+    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+        if (fenetre.compteurdejeu == QLatin1String("1"))
+            prendreChapeau(fenetre);
+    });
 }
 
 } // namespace misc

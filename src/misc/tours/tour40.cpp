@@ -7,7 +7,6 @@
 #include "app/randomdraw.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include "misc/pagesform2.h"
 #include "misc/reincarnation.h"
 #include "platform/services.h"
@@ -133,7 +132,7 @@ void installerTour40(Form2& fenetre)
     // The second secret page's medallion, which page files cannot draw.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
-    ajouterTic(fenetre, kTour, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
     app::addTimerKeys(fenetre, kTour);
     // Its second secret page names a city at every tick.
     platform::chainAfter(fenetre.trick(kTour).timer1, [&fenetre] {

@@ -1,9 +1,10 @@
 // N°50 "Lapins et chapeaux": the numbers 1 to 25 in a 5 x 5 table under ten hats. Five
 // numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
 // 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
-#include "misc/clicjeu2.h"
+#include "misc/encadrement.h"
 #include "misc/dessinchapeau.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -24,6 +25,8 @@ constexpr std::array<const char*, 13> kLignes{
     "           16  17  18  19  20", "",
     "           21  22  23  24  25",
 };
+
+void dessinchapeau(Form2& fenetre);
 
 void demarrer(Form2& fenetre)
 {
@@ -47,7 +50,7 @@ void demarrer(Form2& fenetre)
         page.line(x, 81, x, 408, bleu);
     for (const ChapeauEnTete& chapeau : chapeauxEnTete()) {
         page.setCurrent(chapeau.centre.x(), chapeau.centre.y());
-        fenetre.procedure(Procedure::dessinchapeau);
+        dessinchapeau(fenetre);
     }
 }
 
@@ -103,7 +106,7 @@ void cliquer(Form2& fenetre)
     for (const ChapeauEnTete& chapeau : chapeauxEnTete())
         if (x > chapeau.gauche && x < chapeau.droite && y > chapeau.haut && y < chapeau.bas) {
             fenetre.compteurdejeu = QString::fromLatin1(chapeau.code);
-            fenetre.procedure(Procedure::dessinchapeau);
+            dessinchapeau(fenetre);
         }
 }
 
@@ -112,9 +115,8 @@ void cliquer(Form2& fenetre)
 void installerTour50(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::dessinchapeau] = [&fenetre] { dessinchapeau(fenetre); };
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] { cliquer(fenetre); };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
+    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
 }
 
 } // namespace misc

@@ -6,6 +6,7 @@
 #include "misc/calendrier63.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -67,7 +68,8 @@ void entourerDateCliquee(Form2& fenetre)
 void installerTour63(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    fenetre.blocs(kTour).procedures[Procedure::entourercase] = [&fenetre] { entourerDateCliquee(fenetre); };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerDateCliquee(fenetre); });
+    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerDateCliquee(fenetre); });
 }
 
 } // namespace misc

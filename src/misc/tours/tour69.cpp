@@ -3,8 +3,9 @@
 // add up to 95, every set's total.
 #include "app/randomdraw.h"
 #include "misc/additions69.h"
-#include "misc/clicjeu2.h"
+#include "misc/encadrement.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "misc/grillesnombres.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -61,16 +62,12 @@ void encadrerCase(platform::Surface& page, const QColor& couleur, float x, float
 void installerTour69(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] {
-        if (ecranDuTour(fenetre, kTour))
-            encadrerCase(*fenetre.page, QColor(120, 120, 120), fenetre.CurrentX, fenetre.CurrentY);
-    };
-    // The right button wipes the outline itself, without clicjeu2.
-    blocs.clicPage = [&fenetre](int bouton) {
-        if (bouton == 2)
-            encadrerCase(*fenetre.page, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
-    };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+        encadrerCase(*fenetre.page, QColor(120, 120, 120), fenetre.CurrentX, fenetre.CurrentY);
+    });
+    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 2}}, [&fenetre] {
+        encadrerCase(*fenetre.page, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
+    });
 }
 
 } // namespace misc

@@ -4,6 +4,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "misc/grillesnombres.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -107,15 +108,7 @@ void decouvrir(Form2& fenetre)
 void installerTour90(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::entourercase] = [&fenetre] { decouvrir(fenetre); };
-    // clicjeu2 hands the click over to entourercase with the red pen.
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] {
-        if (!ecranDuTour(fenetre, kTour))
-            return;
-        fenetre.page->setForeColor(kRouge);
-        fenetre.procedure(Procedure::entourercase);
-    };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
 }
 
 } // namespace misc
