@@ -29,7 +29,7 @@ public:
 
 protected:
     int showMsgBox(const QString&, int, const QString&) override { return ++reports, platform::AnswerOk; }
-    QString showInputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString showInputBox(const QString&, const QString&, const QString&, std::optional<QPoint>) override { return {}; }
     QString showSecretInputBox(const QString&, const QString&) override { return {}; }
 };
 

@@ -149,6 +149,7 @@ void FenetreTour::buildControls()
     applause->setObjectName(QStringLiteral("applause"));
     imagepage = new platform::Surface(client);
     imagepage->setObjectName(QStringLiteral("imagepage"));
+    imagepage->setFontBold(true);   // all text on the picture box is bold
 
     auto panel = [this](QWidget* parent, const QString& name, const QColor& colour) {
         auto* p = new platform::Surface(parent);

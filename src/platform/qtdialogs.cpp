@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <vector>
 
 namespace platform {
@@ -59,9 +60,14 @@ protected:
     }
 };
 
-QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
+QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
+                std::optional<QPoint> at = {})
 {
     QInputDialog dialog(QApplication::activeWindow());
+    if (at) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        dialog.move((screen ? screen->geometry().topLeft() : QPoint()) + *at);
+    }
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -98,9 +104,10 @@ int QtDialogs::showMsgBox(const QString& prompt, int style, const QString& title
     return AnswerCancel;
 }
 
-QString QtDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString QtDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                std::optional<QPoint> at)
 {
-    return askText(prompt, title, defaultText, false);
+    return askText(prompt, title, defaultText, false, at);
 }
 
 QString QtDialogs::showSecretInputBox(const QString& prompt, const QString& title)

@@ -11,7 +11,8 @@ public:
 
 protected:
     int showMsgBox(const QString& prompt, int style, const QString& title) override;
-    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                         std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;
 };
 

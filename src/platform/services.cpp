@@ -96,10 +96,11 @@ int Dialogs::msgBox(const QString& prompt, int style, const QString& title)
     return showMsgBox(prompt, style, title);
 }
 
-QString Dialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString Dialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                          std::optional<QPoint> at)
 {
     ModalScope open;
-    return showInputBox(prompt, title, defaultText);
+    return showInputBox(prompt, title, defaultText, at);
 }
 
 QString Dialogs::secretInputBox(const QString& prompt, const QString& title)

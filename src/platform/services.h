@@ -4,6 +4,7 @@
 #include "platform/programfolders.h"
 #include <QByteArray>
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QTime>
 #include <QUrl>
@@ -24,8 +25,10 @@ public:
     virtual ~Dialogs() = default;
     // Closing the box answers Cancel (2).
     int msgBox(const QString& prompt, int style, const QString& title);
-    // The typed text; "" on Cancel.
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
+    // The typed text; "" on Cancel. at: the box's top-left corner, in pixels from the
+    // screen's top-left corner; without it the box stands over the middle of the window.
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {},
+                     std::optional<QPoint> at = {});
     // Same, with the typed characters masked (code words).
     QString secretInputBox(const QString& prompt, const QString& title);
     virtual void beep() = 0;
@@ -33,7 +36,8 @@ public:
 protected:
     // The box itself; the calls above count it as open while it is shown (ModalScope).
     virtual int showMsgBox(const QString& prompt, int style, const QString& title) = 0;
-    virtual QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                 std::optional<QPoint> at) = 0;
     virtual QString showSecretInputBox(const QString& prompt, const QString& title) = 0;
 };
 

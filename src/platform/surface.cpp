@@ -380,6 +380,9 @@ QFont Surface::drawingFont() const
     font.setItalic(d_->italic);
     font.setUnderline(d_->underline);
     font.setStyleStrategy(QFont::NoAntialias);
+    // Glyphs advance by whole pixels, as on the platform the screens were laid out for:
+    // Courier New 18 is 14 pixels a character there, and fixed-pitch grids count on it.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -521,11 +524,11 @@ void Surface::floodFill(int x, int y, const QColor& colour, FloodMode mode)
     update();
 }
 
-QImage Surface::snapshot() const
+// The back colour, the picture, the drawing and the border, in that order: what the
+// window paints and what a snapshot holds are one composition.
+void Surface::compose(QPainter& p, const QRect& area) const
 {
-    QImage seen(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    seen.fill(d_->back);
-    QPainter p(&seen);
+    p.fillRect(area, d_->back);
     if (!d_->picture.isNull())
         p.drawImage(0, 0, d_->picture);
     if (!d_->drawing.isNull())
@@ -533,8 +536,15 @@ QImage Surface::snapshot() const
     if (d_->borderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(seen.rect().adjusted(0, 0, -1, -1));
+        p.drawRect(QRect(QPoint(0, 0), size()).adjusted(0, 0, -1, -1));
     }
+}
+
+QImage Surface::snapshot() const
+{
+    QImage seen(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter p(&seen);
+    compose(p, seen.rect());
     return seen;
 }
 
@@ -551,14 +561,10 @@ void Surface::setDefaultPointer() { unsetCursor(); }
 
 void Surface::paintEvent(QPaintEvent* e)
 {
-    // Straight onto the window, as snapshot() composes it: a surface as large as the
-    // window would otherwise cost a copy of its size at every paint.
+    // Straight onto the window: a surface as large as the window would otherwise cost a
+    // copy of its size at every paint.
     QPainter p(this);
-    p.fillRect(e->rect(), d_->back);
-    if (!d_->picture.isNull())
-        p.drawImage(0, 0, d_->picture);
-    if (!d_->drawing.isNull())
-        p.drawImage(0, 0, d_->drawing);
+    compose(p, e->rect());
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }

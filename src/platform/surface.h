@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace platform {
 
 // Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid.
@@ -146,6 +148,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void compose(QPainter& painter, const QRect& area) const;
+
     MouseRouter router_;
     // implementation state is the implementer's
     struct State;

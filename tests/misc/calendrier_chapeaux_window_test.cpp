@@ -33,7 +33,7 @@ protected:
 } // namespace
 
 // Every layout: the label, the weekdays and the five weeks where the grid expects them, each
-// date inside its own cell of the blue grid.
+// date inside its own cell of the blue grid, clear of the ring a click draws round it.
 TEST_F(Calendrier, EveryLayoutPrintsItsWeeksInsideTheGrid)
 {
     for (int j = 1; j <= 5; ++j) {
@@ -58,16 +58,33 @@ TEST_F(Calendrier, EveryLayoutPrintsItsWeeksInsideTheGrid)
             const int y = 144 + 54 * (w - 1);
             EXPECT_EQ(textesDe(kTexte, y - 8, y + 46), seul(28, y, QString::fromLatin1(mois.semaines[std::size_t(w - 1)]), kTexte))
                 << "week " << w;
-            // Each date's ink stays inside its day's cell.
+            // Each date's ink stays inside its day's cell, in the two characters the
+            // layout gives it: 14 pixels a character from x 28, whatever the font.
             const std::array<int, 8> colonnes{15, 68, 124, 180, 236, 292, 348, 400};
+            const QRect semaine(QPoint(15, 135 + 54 * (w - 1) + 1), QPoint(400, (w == 5 ? 408 : 135 + 54 * w) - 1));
+            int dansLesCases = 0;
             for (int d = 0; d < 7; ++d) {
-                const QRect cellule(QPoint(colonnes[std::size_t(d)] + 1, 135 + 54 * (w - 1) + 1),
-                                    QPoint(colonnes[std::size_t(d) + 1] - 1, (w == 5 ? 408 : 135 + 54 * w) - 1));
+                const QRect cellule(QPoint(colonnes[std::size_t(d)] + 1, semaine.top()),
+                                    QPoint(colonnes[std::size_t(d) + 1] - 1, semaine.bottom()));
                 const QRect jour(QPoint(28 + 56 * d, y), QPoint(56 + 56 * d - 1, y + 26));
-                const int dansLaCase = testsupport::countColour(montre, cellule.intersected(jour), kTexte);
-                EXPECT_EQ(testsupport::countColour(montre, jour, kTexte), dansLaCase) << "week " << w << ", day " << d;
+                dansLesCases += testsupport::countColour(montre, cellule.intersected(jour), kTexte);
             }
+            EXPECT_EQ(testsupport::countColour(montre, semaine, kTexte), dansLesCases) << "week " << w;
+            EXPECT_GT(dansLesCases, 0) << "week " << w;
         }
+        // A ring round any cell leaves its date whole. The substitute face's digits stand
+        // a little taller than the platform's, so the flat top of a 5 or a 7 may meet the
+        // ring at its corner pixel, no more.
+        for (int w = 0; w < 5; ++w)
+            for (int d = 0; d < 7; ++d)
+                cliquerPage(41 + 56 * d, 162 + 54 * w);
+        const QImage entoure = vue();
+        for (int w = 0; w < 5; ++w)
+            for (int d = 0; d < 7; ++d) {
+                const QRect cercle(41 + 56 * d - 22, 162 + 54 * w - 22, 45, 45);
+                EXPECT_LE(testsupport::countColour(montre, cercle, kTexte) - testsupport::countColour(entoure, cercle, kTexte), 1)
+                    << "week " << w + 1 << ", day " << d;
+            }
         EXPECT_EQ(testsupport::countColour(montre, QRect(401, 100, 225, 330), kTexte), 0);
         EXPECT_EQ(px(15, 135), kBleuGrille);
         EXPECT_EQ(px(348, 407), kBleuGrille);

@@ -6,7 +6,11 @@
 #include "misc/tours/tour76.h"
 #include "misc/tours/tour107.h"
 #include "platform/bitmaps.h"
+#include "platform/qtdialogs.h"
 #include "support/printlog.h"
+#include "support/qtdialogdriver.h"
+#include <QPushButton>
+#include <QScreen>
 #include <QDate>
 #include <cmath>
 #include <set>
@@ -252,6 +256,35 @@ TEST_F(NumberTricks, Trick107AnswersWhatItCannotUse)
             EXPECT_EQ(vue(), before) << "every digit stays red";
         }
     }
+}
+
+// The question box stands 8000 twips (533 pixels) from the screen's left edge, at its top,
+// where the spectator answering it still sees every digit: shown by the program's own
+// dialogs, as a person sees them.
+TEST_F(NumberTricks, Trick107AsksBesideTheDigits)
+{
+    platform::QtDialogs qtDialogs;
+    platform::Dialogs* doubles = platform::services().dialogs;
+    platform::services().dialogs = &qtDialogs;
+    QRect question, chiffres;
+    testsupport::whenDialogShows([&](QWidget* boite) {
+        question = boite->frameGeometry();
+        const QImage montre = fenetre->page->grab().toImage();
+        for (int y = 0; y < montre.height(); ++y)
+            for (int x = 0; x < montre.width(); ++x)
+                if (montre.pixelColor(x, y) == QColor(255, 0, 0))
+                    chiffres |= QRect(fenetre->page->mapToGlobal(QPoint(x, y)), QSize(1, 1));
+        testsupport::whenDialogShows([](QWidget* reponse) {
+            QTest::mouseClick(testsupport::buttonCaptioned(reponse, QStringLiteral("OK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(testsupport::buttonCaptioned(boite, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    demarrer(107);
+    platform::services().dialogs = doubles;
+    EXPECT_EQ(question.topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(533, 0));
+    ASSERT_FALSE(chiffres.isEmpty());
+    EXPECT_FALSE(question.intersects(chiffres)) << "box " << question.x() << "," << question.y() << " "
+                                                << question.width() << "x" << question.height();
 }
 
 // --- N°76 -----------------------------------------------------------------------------

@@ -140,6 +140,17 @@ protected:
     {
         return testsupport::montrePanneau(*fenetre->imagepage, 372, Qt::black, taille, lignes);
     }
+    // Every text the parchment shows is bold, as all text on the picture box.
+    ::testing::AssertionResult parcheminEnGras() const
+    {
+        const auto& textes = fenetre->imagepage->printed();
+        if (textes.empty())
+            return ::testing::AssertionFailure() << "nothing printed";
+        for (const auto& t : textes)
+            if (!t.bold)
+                return ::testing::AssertionFailure() << '"' << t.text.toStdString() << "\" is not bold";
+        return ::testing::AssertionSuccess();
+    }
     int tuilesEncadrees() const
     {
         int n = 0;
@@ -162,6 +173,7 @@ TEST_F(Loterie, StartLaysTheNineTilesTheParchmentAndTheButton)
     EXPECT_EQ(surPage(fenetre->imagepage), QPoint(325, 10));
     EXPECT_TRUE(panneau(16, {{0, ""}, {0, ""}, {0, ""}, {5, "CLIQUEZ SUR "}, {5, "L'ICÔNE MAGNETO"},
                              {5, "POUR CONNAÎTRE"}, {5, "  LA SUITE"}}));
+    EXPECT_TRUE(parcheminEnGras());
     EXPECT_TRUE(fenetre->boutonson1->isVisible());
     EXPECT_TRUE(fenetre->boutonson1->isEnabled());
     EXPECT_EQ(fenetre->boutonson1->pos(), QPoint(149, 388));
@@ -176,6 +188,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
     EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A56IS00.wav")});
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
     EXPECT_TRUE(panneau(10, testsupport::reglesMagneto()));
+    EXPECT_TRUE(parcheminEnGras());
 
     cliquer("cardjd");   // E, the centre: an odd place
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("I"));
@@ -213,6 +226,7 @@ TEST_F(Loterie, RecordedInstructionsInOrderWithTheirVoicesUntilTileFiveIsLeft)
         EXPECT_EQ(sons(), QStringList{QStringLiteral("sound\\A56IS08.wav")});
         EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("08"));
         EXPECT_TRUE(panneau(14, testsupport::conclusionMagneto("la carte N° 5.")));
+        EXPECT_TRUE(parcheminEnGras());
     }
 }
 

@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, Rideau,
 
 TEST_F(ImagesSecretes, N120APointerClickDrawsThePageBorderUntilTheNextPage)
 {
+    // What the window paints, not the surface's own record of its drawing.
     auto bordee = [this] {
-        const QImage vue = fenetre->page->snapshot();
+        const QImage vue = fenetre->page->grab().toImage();
         const QPoint coins[] = {{0, 0}, {625, 0}, {0, 429}, {625, 429}, {300, 0}, {0, 200}};
         for (QPoint coin : coins)
             if (vue.pixelColor(coin) != QColor(Qt::black))

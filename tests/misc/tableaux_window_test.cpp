@@ -35,6 +35,7 @@ protected:
 struct Table {
     int tour;
     QColor couleur;            // the frame of a left click
+    QColor chiffres;           // the numbers in the cells
     std::vector<int> x, y;     // the cells' bounds
     int largeur;               // line width of the frames
     // The frame of a cell, from its bounds.
@@ -52,6 +53,17 @@ TEST_P(TableEncadree, LeftFramesRightWipesLinesFrameNothing)
     const Table& t = GetParam();
     demarrer(t.tour);
     const std::size_t n = t.x.size() - 1;
+    // No number reaches where a frame goes: the frame neither crosses nor touches it.
+    const QImage table = vue();
+    for (std::size_t c = 0; c < n; ++c)
+        for (std::size_t r = 0; r < n; ++r) {
+            const QRect f = t.cadre(t.x[c], t.y[r], t.x[c + 1], t.y[r + 1]);
+            const int marge = t.largeur + 1;
+            EXPECT_EQ(testsupport::countColour(table, f.adjusted(-1, -1, 1, 1), t.chiffres),
+                      testsupport::countColour(table, f.adjusted(marge, marge, -marge, -marge), t.chiffres))
+                << "cell " << r + 1 << ", " << c + 1;
+            EXPECT_GT(testsupport::countColour(table, f, t.chiffres), 0) << "cell " << r + 1 << ", " << c + 1;
+        }
     // Every cell takes its frame, and only its own.
     for (std::size_t c = 0; c < n; ++c)
         for (std::size_t r = 0; r < n; ++r) {
@@ -85,9 +97,9 @@ TEST_P(TableEncadree, LeftFramesRightWipesLinesFrameNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Tours, TableEncadree,
-    ::testing::Values(Table{51, QColor(0, 0, 255), {360, 420, 480, 540, 600}, {140, 200, 260, 320, 380}, 1, cinqDedans},
-                      Table{128, QColor(255, 50, 50), {120, 240, 360, 480, 600}, {140, 200, 260, 320, 380}, 1, cinqDedans},
-                      Table{69, QColor(120, 120, 120), {118, 174, 230, 286, 342, 398}, {81, 135, 189, 243, 297, 352}, 2, cadre69}),
+    ::testing::Values(Table{51, QColor(0, 0, 255), kNoir, {360, 420, 480, 540, 600}, {140, 200, 260, 320, 380}, 1, cinqDedans},
+                      Table{128, QColor(255, 50, 50), kNoir, {120, 240, 360, 480, 600}, {140, 200, 260, 320, 380}, 1, cinqDedans},
+                      Table{69, QColor(120, 120, 120), QColor(255, 0, 0), {118, 174, 230, 286, 342, 398}, {81, 135, 189, 243, 297, 352}, 2, cadre69}),
     [](const auto& info) { return "N" + std::to_string(info.param.tour); });
 
 TEST_F(Tableaux, Trick69ReadsItsDrawnSetAndOffersTheStrip)

@@ -196,7 +196,8 @@ public:
 
 protected:
     int showMsgBox(const QString& prompt, int style, const QString& title) override;
-    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                         std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;
 
 private:
@@ -1090,10 +1091,11 @@ int MonkeyDialogs::showMsgBox(const QString& prompt, int style, const QString& t
     return monkey_.answerButton(style);
 }
 
-QString MonkeyDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString MonkeyDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                    std::optional<QPoint> at)
 {
     if (monkey_.showRealBox(prompt))
-        return QtDialogs::showInputBox(prompt, title, defaultText);
+        return QtDialogs::showInputBox(prompt, title, defaultText, at);
     return monkey_.chance(0.05) ? defaultText : monkey_.answerText();
 }
 

@@ -7,6 +7,7 @@
 #include "support/pagelayout.h"
 #include "support/pageshape.h"
 #include "cards/tricktable.h"
+#include "misc/tours/tour1.h"
 #include "support/doubles.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -103,6 +104,27 @@ TEST(PageFiles, NoBibliographyInventsASource)
     EXPECT_GT(pages, 50);
 }
 
+namespace {
+
+// The pictures a click on a page's picture puts beside that page in its place (the
+// curtains of N°8, 49 and 108 keep their size, and N°120's pointer stays).
+struct PictureAfterClick {
+    const char* window;   // folder of the page files
+    int trick;
+    PageKind kind;
+    int number;
+    Picture picture;
+};
+const std::vector<PictureAfterClick>& picturesAfterClick()
+{
+    static const std::vector<PictureAfterClick> pictures{
+        {"/misc/", 1, PageKind::Secret, 1, misc::magicienDuSecret1()},
+    };
+    return pictures;
+}
+
+} // namespace
+
 // French typography on every page: the ellipsis is one character (three dots stand only in
 // the dotted leaders of a worked table), the pages multiply with the sign ×, never with the
 // letter x, the euphonic t takes two hyphens and words keep their accents.
@@ -130,12 +152,18 @@ TEST(PageFiles, EveryPageStaysInsideThePageAndClearOfItsPictures)
 {
     // Laid out as the page reset and the page engine print it: the heading, then each line
     // at its column in the font in force; every printed glyph cell must lie on the page and
-    // touch no picture, image or drawing of the same page.
+    // touch no picture, image or drawing of the same page, nor the picture a click on the
+    // page's picture puts beside it.
     for (const QString& window : library().windows())
         for (const TrickPages* trick : library().tricks(window))
             for (const Page& page : trick->pages) {
                 const PagePlace place = placeOf(*trick, page.kind, page.number);
-                const QStringList faults = layoutFaults(layoutOf(page, place.heading, place.column));
+                testsupport::PageLayout layout = layoutOf(page, place.heading, place.column);
+                for (const PictureAfterClick& after : picturesAfterClick())
+                    if (trick->source.contains(after.window) && trick->trick == after.trick && page.kind == after.kind
+                        && page.number == after.number)
+                        layout.obstacles.push_back(testsupport::pictureBox(after.picture));
+                const QStringList faults = layoutFaults(layout);
                 EXPECT_TRUE(faults.isEmpty())
                     << trick->source.toStdString() << ", " << kindName(page.kind).toStdString()
                     << " page " << page.number << ":\n" << faults.join('\n').toStdString();

@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "support/doubles.h"
+#include "support/qtdialogdriver.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -95,34 +97,6 @@ TEST(ScriptedDialogs, AnswerNeverUsedFailsWhenTheServicesGo)
 }
 
 // ---- Qt dialogs, driven as a person would --------------------------------------------
-
-// Acts on the next modal dialog once it is on screen.
-void whenDialogShows(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        } else if (++*tries > 2000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start();
-}
-
-QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isVisible() && button->text() == caption)
-            return button;
-    return nullptr;
-}
 
 QStringList visibleButtonCaptions(QWidget* dialog)
 {
@@ -238,6 +212,18 @@ TEST(QtInputBox, SecretVariantMasksTheCharacters)
     });
     EXPECT_EQ(dialogs.secretInputBox(u"Code"_s, u"Question"_s), u"tulpe"_s);
     EXPECT_EQ(mode, QLineEdit::Password);
+}
+
+TEST(QtInputBox, AGivenPlaceIsCountedFromTheScreensCorner)
+{
+    platform::QtDialogs dialogs;
+    QPoint corner;
+    whenDialogShows([&](QWidget* dialog) {
+        corner = dialog->frameGeometry().topLeft();
+        QTest::mouseClick(buttonCaptioned(dialog, u"OK"_s), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogs.inputBox(u"Position"_s, u"Question"_s, u"1"_s, QPoint(533, 0)), u"1"_s);
+    EXPECT_EQ(corner, QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(533, 0));
 }
 
 // ---- Timers ---------------------------------------------------------------------------

@@ -109,9 +109,10 @@ int ScriptedDialogs::showMsgBox(const QString& prompt, int style, const QString&
     return answer ? answer->button : platform::AnswerCancel;
 }
 
-QString ScriptedDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+QString ScriptedDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                      std::optional<QPoint> at)
 {
-    const std::optional<Answer> answer = next({DialogKind::InputBox, prompt, 0, title, defaultText});
+    const std::optional<Answer> answer = next({DialogKind::InputBox, prompt, 0, title, defaultText, at});
     return answer ? answer->text : QString();
 }
 

@@ -30,6 +30,7 @@ struct DialogCall {
     int style = 0;          // message boxes only
     QString title;
     QString defaultText;    // input boxes only
+    std::optional<QPoint> at;   // an input box's place on the screen, when it has one
 };
 
 // Answers dialogs from a script, in order. A dialog that comes when the script is empty
@@ -62,7 +63,8 @@ public:
 
 protected:
     int showMsgBox(const QString& prompt, int style, const QString& title) override;
-    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                         std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;
 
 private:

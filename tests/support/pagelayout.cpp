@@ -54,6 +54,11 @@ QSize sizeOfBitmap(int bitmap)
 
 } // namespace
 
+QRect pictureBox(const Picture& picture)
+{
+    return QRect(QPoint(picture.dx, picture.dy), picture.size.value_or(sizeOfBitmap(picture.bitmap)));
+}
+
 PageLayout layoutOf(const Page& page, const QString& heading, int column)
 {
     PageLayout layout;
@@ -91,8 +96,7 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
                 layout.texts.push_back({text->text, box, wordBoxes(surface, text->x, text->y, text->text)});
             surface.printAt(text->x, text->y, text->text);
         } else if (const auto* picture = std::get_if<Picture>(&item)) {
-            layout.obstacles.push_back(QRect(QPoint(picture->dx, picture->dy),
-                                             picture->size.value_or(sizeOfBitmap(picture->bitmap))));
+            layout.obstacles.push_back(pictureBox(*picture));
         } else if (const auto* card = std::get_if<CardPlacement>(&item)) {
             const QSize size = card->face == CardPlacement::Face::Bitmap && card->fit == CardPlacement::Fit::Natural
                                    ? sizeOfBitmap(card->bitmap) : QSize(71, 96);

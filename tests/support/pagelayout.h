@@ -28,6 +28,10 @@ struct PageLayout {
 // usual column. Pictures take the size the page gives them or their bitmap's size.
 PageLayout layoutOf(const app::pages::Page& page, const QString& heading, int column);
 
+// Where a picture stands on the page: its place, and the size the page gives it or its
+// bitmap's size.
+QRect pictureBox(const app::pages::Picture& picture);
+
 // One message per line that leaves the page, touches a picture or crosses the edge of a
 // drawn shape; empty when the page fits.
 QStringList layoutFaults(const PageLayout& layout);

@@ -1,6 +1,7 @@
 // N°1 "Prédiction": the prediction panel; a click on it shows the magician's prediction,
 // the document "parametres\tour001.rtf" written beforehand, over the whole page. On the
 // trick's secret page, a click on the same panel shows a small magician in its place.
+#include "misc/tours/tour1.h"
 #include "app/commands.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
@@ -18,11 +19,18 @@ void cliquerPanneau(Form2& fenetre)
         // unreadable, it is named in an information box and the panel stays.
         app::afficherDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));
     } else if (fenetre.titrefenetre() == QString::fromUtf8(pageSecrete1)) {
-        app::montrerImagepage(fenetre, 170, 405, 49);
+        const app::pages::Picture& magicien = magicienDuSecret1();
+        app::montrerImagepage(fenetre, magicien.bitmap, magicien.dx, magicien.dy);
     }
 }
 
 } // namespace
+
+const app::pages::Picture& magicienDuSecret1()
+{
+    static const app::pages::Picture magicien{170, 405, 49, std::nullopt};
+    return magicien;
+}
 
 void installerTour1(Form2& fenetre)
 {

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int derniere = 239;
 
+// 8000 twips from the screen's left, at its top: beside the page, clear of the digits the
+// spectator reads while answering.
+constexpr QPoint placeQuestion(8000 / 15, 0);
+
 int hauteurRangee(int rangee) { return 44 + 25 * (rangee - 1); }
 
 // Row 1 holds "3," and decimals 1 to 19; every other row a blank and 20 decimals.
@@ -59,7 +63,8 @@ void start(Form2& fenetre)
 
     platform::Dialogs& boites = *platform::services().dialogs;
     const QString question = QStringLiteral("Entrez une décimale\nde 1 à 239 du nombre pi. ");
-    const app::TypedNumber reponse = app::readTypedNumber(boites.inputBox(question, QStringLiteral("Question "), QStringLiteral("1")));
+    const app::TypedNumber reponse =
+        app::readTypedNumber(boites.inputBox(question, QStringLiteral("Question "), QStringLiteral("1"), placeQuestion));
     QString message = question;
     if (const std::optional<int> k = reponse.wholeBetween(1, derniere)) {
         page.setForeColor(Qt::black);
