@@ -1,9 +1,9 @@
 // N°129 "Le chapeau du magicien": an empty top hat beside the page; seven seconds later a
 // rabbit sits in it.
 #include "app/pages/pageengine.h"
+#include "app/tricktimer.h"
 #include "misc/devoilement.h"
 #include "misc/form2.h"
-#include "app/tricktimer.h"
 
 namespace misc {
 
