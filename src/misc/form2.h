@@ -18,17 +18,17 @@
 //   The click point is in CurrentX/CurrentY before any trick hook runs; the reaction runs
 //   after the trick's own fenetre.trick(N).page.
 // - Keys (pagekeys.h). ajouterTouche(fenetre, N, reaction) gives the trick's page-key hook
-//   the key code of each key pressed on its trick screen (N°3 and N°6); the animated tricks
+//   the key code of each key pressed on its trick screen; the animated tricks
 //   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
 // - Timer. app::addTimerStep(fenetre, N, step) runs step at every tick of Timer1 while the
 //   trick screen is shown; a trick that also acts on one of its text pages chains onto
-//   fenetre.trick(N).timer1 itself (N°40's second secret page).
+//   fenetre.trick(N).timer1 itself.
 // - Forcing strip (app/forcingstrip.h). fenetre.trick(N).forcedScreen draws the forced
 //   outcome after the frame has put the trick screen back (caption, style, page reset, check
 //   mark, click sound); the frame hides the strip afterwards. A strip trick without one
 //   restarts.
 // - Parts. The page buttons, where no text page turns, go to fenetre.trick(N).partButtons
-//   (N°7 and N°94 switch their two screens there).
+//   (a trick played over two screens switches them there).
 // - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
 //   boutonson1) goes through the frame's per-trick hooks, fenetre.trick(N).page/.imagepage/
 //   .image/.boutonson1, which run for the running trick only; guard them with ecranDuTour()
@@ -59,8 +59,8 @@ public:
     // read the click point here.
     float CurrentX = 0;
     float CurrentY = 0;
-    // The foreground colour of the hidden label compteurdejeu (N°39 keeps its plate
-    // colour there).
+    // The foreground colour of the hidden label compteurdejeu (a board trick keeps its
+    // current colour there).
     QColor couleurcompteurdejeu = Qt::black;
 
 protected:
