@@ -4,7 +4,7 @@
 #include "secretpages.h"
 #include "misc/tours/tour63.h"
 #include "misc/tours/tour127.h"
-#include "misc/plateaux.h"
+#include "misc/tours/tour64.h"
 #include "misc/tours/tour40.h"
 #include "misc/tours/tour107.h"
 #include "misc/tours/tour110.h"

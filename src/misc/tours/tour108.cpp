@@ -6,8 +6,8 @@
 // fourth: the totals still hold, but the total on the screen becomes 400 minus 4 per red
 // token of columns 1 and 3 and minus 6 per red token of columns 2 and 4. compteurdejeu
 // names the layout on the screen.
+#include "misc/tours/tour108.h"
 #include "app/randomdraw.h"
-#include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/imagessecretes.h"
 #include "misc/zones.h"

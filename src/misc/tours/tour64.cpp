@@ -4,8 +4,8 @@
 // placement the start draws, each colour's digits add up to 15, so the three numbers
 // always total 1665. The hidden strip lays one of four placements where they do not: a
 // repetition the magician does without predicting.
+#include "misc/tours/tour64.h"
 #include "app/randomdraw.h"
-#include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/zones.h"
 #include "platform/services.h"
