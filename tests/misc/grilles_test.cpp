@@ -2,7 +2,7 @@
 // N°63's calendar checked against the real calendar.
 #include "misc/tours/tour69.h"
 #include "misc/tours/tour63.h"
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour50.h"
 #include "misc/grillesnombres.h"
 
 #include <QDate>

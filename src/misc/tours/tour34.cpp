@@ -1,6 +1,6 @@
 // N°34 "Les 30 chapeaux du magicien": thirty hats in five rows of six; the spectator and
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour34.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
 #include "platform/surface.h"
@@ -8,6 +8,54 @@
 #include <cmath>
 
 namespace misc {
+
+namespace {
+
+const QColor kNoirChapeau(0, 0, 0);
+const QColor kGrisEtoile(128, 128, 128);     // palette colour 8
+const QColor kBleuEtoile(20, 20, 255);
+
+} // namespace
+
+void dessinerChapeau34(platform::Surface& page, QPoint ancre)
+{
+    const int x = ancre.x();
+    const int y = ancre.y();
+    page.filledBox(x + 10, y + 5, x + 40, y + 35, kNoirChapeau);
+    page.setDrawWidth(3);
+    page.line(x, y, x + 50, y, kNoirChapeau);
+}
+
+void dessinerEtoile(platform::Surface& page, QPoint centre)
+{
+    const int x = centre.x();
+    const int y = centre.y();
+    page.setDrawWidth(1);
+    page.setFillStyle(0);
+    page.setFillColor(kBleuEtoile);
+    page.setForeColor(kGrisEtoile);
+    // Each arm is closed by its three grey lines before it is flooded, so the fill stops
+    // at them whatever lay under the star (a black crown or the white page).
+    struct Bras {
+        QPoint pointe, coin1, coin2, graine;
+    };
+    const Bras bras[] = {
+        {{x, y - 25}, {x - 5, y - 5}, {x + 5, y - 5}, {x, y - 15}},
+        {{x, y + 25}, {x - 5, y + 5}, {x + 5, y + 5}, {x, y + 15}},
+        {{x - 25, y}, {x - 5, y - 5}, {x - 5, y + 5}, {x - 15, y}},
+        {{x + 25, y}, {x + 5, y - 5}, {x + 5, y + 5}, {x + 15, y}},
+    };
+    for (const Bras& b : bras) {
+        page.line(b.pointe.x(), b.pointe.y(), b.coin1.x(), b.coin1.y());
+        page.line(b.pointe.x(), b.pointe.y(), b.coin2.x(), b.coin2.y());
+        page.line(b.coin1.x(), b.coin1.y(), b.coin2.x(), b.coin2.y());
+        page.floodFill(b.graine.x(), b.graine.y(), page.foreColor(), platform::Surface::FloodBorder);
+    }
+    page.filledBox(x - 5, y - 5, x + 5, y + 5, kGrisEtoile);
+    page.setFillColor(kNoirChapeau);
+    page.circle(x, y, 3, kNoirChapeau);
+}
+
 
 namespace {
 

@@ -1,8 +1,8 @@
 // N°50 "Lapins et chapeaux": the numbers 1 to 25 in a 5 x 5 table under ten hats. Five
 // numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
 // 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
+#include "misc/tours/tour50.h"
 #include "misc/encadrement.h"
-#include "misc/dessinchapeau.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
 #include "platform/surface.h"
@@ -10,6 +10,58 @@
 #include <array>
 
 namespace misc {
+
+void dessinerChapeau50(platform::Surface& page, QPoint centre, const QColor& couleur)
+{
+    const int x = centre.x();
+    const int y = centre.y();
+    page.filledBox(x - 15, y - 15, x + 15, y + 15, couleur);
+    page.setDrawWidth(3);
+    page.line(x - 20, y - 20, x + 20, y - 20, couleur);
+}
+
+const std::array<ChapeauEnTete, 10>& chapeauxEnTete()
+{
+    static const std::array<ChapeauEnTete, 10> chapeaux{{
+        {"H1", {201, 108}, 174, 82, 230, 135},
+        {"H2", {257, 108}, 230, 82, 286, 135},
+        {"H3", {313, 108}, 286, 82, 342, 135},
+        {"H4", {369, 108}, 342, 82, 397, 135},
+        {"H5", {425, 108}, 397, 82, 449, 135},
+        {"V1", {145, 161}, 118, 135, 174, 189},
+        {"V2", {145, 215}, 118, 190, 174, 243},
+        {"V3", {145, 268}, 118, 244, 174, 296},
+        {"V4", {145, 323}, 118, 297, 174, 350},
+        {"V5", {145, 377}, 118, 351, 174, 400},
+    }};
+    return chapeaux;
+}
+
+const ChapeauEnTete* chapeauEnTete(const QString& code)
+{
+    for (const ChapeauEnTete& chapeau : chapeauxEnTete())
+        if (code == QLatin1String(chapeau.code))
+            return &chapeau;
+    return nullptr;
+}
+
+QColor couleurSuivante(QString& etape)
+{
+    static const std::array<QColor, 5> cycle{
+        QColor(0, 255, 0),      // palette colour 10
+        QColor(20, 20, 255),
+        QColor(255, 0, 0),
+        QColor(255, 255, 0),
+        QColor(0, 0, 0),
+    };
+    bool ok = false;
+    int n = etape.toInt(&ok);
+    if (!ok || n < 0 || n >= 5)
+        n = 0;
+    etape = QString::number(n + 1);
+    return cycle[std::size_t(n)];
+}
+
 
 namespace {
 
