@@ -219,7 +219,7 @@ void remettreSon(FenetreTour& fenetre)
 
 void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
 {
-    platform::DocumentViewer* boite = fenetre.RichTextBox1;
+    platform::DocumentViewer* boite = fenetre.RichTextBox1.get();
     if (!boite->loadFile(relativePath))
         return;
     fenetre.imagepage->hide();

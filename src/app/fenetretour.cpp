@@ -205,9 +205,14 @@ void FenetreTour::buildControls()
     boutonson1->setToolTip(QStringLiteral("Magnéto"));
     boutonson1->resize(17, 17);
 
-    RichTextBox1 = new platform::DocumentViewer(page);
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setReadOnly(true);
+    RichTextBox1.prepare(page, [](platform::DocumentViewer& viewer) {
+        viewer.setObjectName(QStringLiteral("RichTextBox1"));
+        viewer.setReadOnly(true);
+        QFont viewerFont = viewer.font();
+        viewerFont.setPointSize(10);
+        viewer.setFont(viewerFont);
+        viewer.move(450, 885);
+    });
 
     Timer1 = new platform::Timer(profile_.trickTimerInterval, this);
     Timer2 = new platform::Timer(2000, this);
@@ -457,11 +462,7 @@ void FenetreTour::load()
     applause->setGeometry(page->geometry());
     applause->hide();
 
-    QFont viewerFont = RichTextBox1->font();
-    viewerFont.setPointSize(10);
-    RichTextBox1->setFont(viewerFont);
-    RichTextBox1->move(450, 885);
-    RichTextBox1->hide();
+    RichTextBox1.hide();
 
     // The page's font is bold from the design; only its name and size change later.
     page->setFontName(QStringLiteral("MS Sans Serif"));
@@ -802,7 +803,7 @@ void FenetreTour::preparerpage()
         Timer1->setInterval(profile_.trickTimerInterval);
     if (profile_.resetsCompteurtimer1)
         compteurtimer1 = QStringLiteral("0");
-    RichTextBox1->hide();
+    RichTextBox1.hide();
     boutonson1->hide();
     jouerSon(profile_.clickSound);
     if (titrepage == profile_.trickHeading)

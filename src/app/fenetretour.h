@@ -21,6 +21,7 @@
 #include "platform/controls.h"
 #include "platform/documentviewer.h"
 #include "platform/events.h"
+#include "platform/lazywidget.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
@@ -165,7 +166,7 @@ public:
     QLabel* LABELPANEL3DBOTTOM = nullptr;      // the status line
     QLabel* Labimagedates = nullptr;
     platform::ImageControl* boutonson1 = nullptr;
-    platform::DocumentViewer* RichTextBox1 = nullptr;   // the document viewer
+    platform::LazyWidget<platform::DocumentViewer> RichTextBox1;   // the document viewer
     platform::Timer* Timer1 = nullptr;
     platform::Timer* Timer2 = nullptr;
     platform::Timer* tmrsignal = nullptr;

@@ -26,7 +26,8 @@ void imprimerDocument(FenetreTour& fenetre, const QString& document, const QStri
 
 void imprimerLeTour(FenetreTour& fenetre, const DocumentsImprimes& documents)
 {
-    if (documents.viderLeVisualiseurAvantLeTour)
+    // A viewer not made yet holds nothing to empty.
+    if (documents.viderLeVisualiseurAvantLeTour && fenetre.RichTextBox1.ifMade())
         fenetre.RichTextBox1->loadFile(QString());
     if (!pageEffetOuSecret(fenetre.titrepage))
         return;

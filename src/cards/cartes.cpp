@@ -80,7 +80,6 @@ Cartes::Cartes(QWidget* parent)
     cardjeu = makeCard(QStringLiteral("cardjeu"), 0);
     cardback = makeCard(QStringLiteral("cardback"), kBack);
     boutonson1->raise();
-    RichTextBox1->raise();
     installTricks();
     // The page's own pointer moves, whatever trick runs.
     installerPointeurCartes(*this);

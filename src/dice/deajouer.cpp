@@ -82,7 +82,6 @@ Deajouer::Deajouer(QWidget* parent)
     installTricks();
     installerNavigation(*this);
     installerPagesDes(*this);
-    RichTextBox1->raise();
     boutonson1->raise();
 }
 

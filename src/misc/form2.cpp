@@ -3,7 +3,6 @@
 #include "misc/saisiepage.h"
 #include "misc/tricktable.h"
 #include <QAction>
-#include <QCalendarWidget>
 #include <QCursor>
 
 namespace misc {
@@ -73,12 +72,11 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
         routeImage(image->mouse(), name);
         cards_[name] = image;
     }
-    calendrier1 = new platform::MonthCalendar(page);
-    calendrier1->setObjectName(QStringLiteral("calendrier1"));
-    calendrier1->setGeometry(20, 20, 351, 284);
-    calendrier1->hide();
+    calendrier1.prepare(page, [](platform::MonthCalendar& calendrier) {
+        calendrier.setObjectName(QStringLiteral("calendrier1"));
+        calendrier.setGeometry(20, 20, 351, 284);
+    });
     boutonson1->raise();
-    RichTextBox1->raise();
     installerSaisiePage(*this);
     installerPagesForm2(*this);
     installTricks();
@@ -103,8 +101,8 @@ platform::ImageControl* Form2::carte(const QString& name) const
 
 void Form2::preparerpageFenetre()
 {
-    calendrier1->hide();
-    RichTextBox1->hide();
+    calendrier1.hide();
+    RichTextBox1.hide();
     page->setBorderStyle(0);
     for (auto& [name, image] : cards_) {
         image->setPicture(QImage());

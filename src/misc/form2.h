@@ -52,7 +52,7 @@ public:
     platform::ImageControl* carte(const QString& name) const;
     static const QStringList& nomsCartes();
 
-    platform::MonthCalendar* calendrier1 = nullptr;
+    platform::LazyWidget<platform::MonthCalendar> calendrier1;
 
     // The window's own current position: the last point moved over or clicked on the
     // page, in page pixels, apart from the page's print position. The click reactions

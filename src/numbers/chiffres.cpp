@@ -83,7 +83,6 @@ Chiffres::Chiffres(QWidget* parent)
     calcul.nbnombres = 0;
     calcul.etatsaisie = QStringLiteral("AUCUNE");
     calcul.operateur.clear();
-    RichTextBox1->raise();
     boutonson1->raise();
     installTricks();
     installerNavigation(*this);
@@ -212,7 +211,7 @@ void Chiffres::preparerpage()
     page->setPicture(QImage());
     Lecture->setText(QString());
     Text1->clear();
-    RichTextBox1->hide();
+    RichTextBox1.hide();
     appliquerStyle();
     remettreCompteurs();
     compteurtimer1 = QStringLiteral("0");

@@ -1,10 +1,15 @@
 #include "platform/bitmaps.h"
 
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace platform {
 
@@ -40,13 +45,45 @@ QImage placeholder()
     return image;
 }
 
-// Pictures are immutable once made, so each number is drawn once and shared; a derived
-// picture asks for its base while its own is being made, hence the recursive lock.
+// Pictures are immutable once made, so each number is drawn once and shared with whatever
+// shows it; a derived picture asks for its base while its own is being made, hence the
+// recursive lock. A picture that something still shows stays in the store (dropping it
+// would only make a second copy at the next ask); of those nothing shows, the store keeps
+// up to unshownPictureBudget bytes, so that a long run that visits every window keeps
+// about the memory of its start. It drops first the pictures quickest to draw again for
+// their size: a page of cards drawn from the deck takes tens of milliseconds, a button
+// of the same size a fraction of one.
+struct Stored {
+    QImage image;
+    double drawNsPerByte = 0;
+};
+
 QRecursiveMutex cacheLock;
-QHash<int, QImage>& cache()
+QHash<int, Stored>& cache()
 {
-    static QHash<int, QImage> images;
+    static QHash<int, Stored> images;
     return images;
+}
+
+// The image is shared with a caller or a widget when the store's copy is not alone.
+bool shown(const Stored& stored) { return !stored.image.isDetached(); }
+
+void dropUnshownBeyondBudget()
+{
+    std::vector<std::pair<double, int>> unshown;
+    qsizetype bytes = 0;
+    for (auto it = cache().cbegin(); it != cache().cend(); ++it)
+        if (!shown(it.value())) {
+            unshown.emplace_back(it.value().drawNsPerByte, it.key());
+            bytes += it.value().image.sizeInBytes();
+        }
+    std::sort(unshown.begin(), unshown.end());
+    for (const auto& [cost, number] : unshown) {
+        if (bytes <= unshownPictureBudget)
+            break;
+        bytes -= cache().value(number).image.sizeInBytes();
+        cache().remove(number);
+    }
 }
 
 } // namespace
@@ -76,13 +113,19 @@ QImage bitmap(int number)
     if (!hasBitmap(number))
         return {};
     QMutexLocker lock(&cacheLock);
-    auto cached = cache().constFind(number);
-    if (cached != cache().constEnd())
-        return *cached;
+    auto cached = cache().find(number);
+    if (cached != cache().end())
+        return cached->image;
+    QElapsedTimer drawing;
+    drawing.start();
     const QSize drawn = drawnSize(number);
     QImage image = drawn.isEmpty() ? placeholder() : installedArt().draw(number);
     Q_ASSERT(drawn.isEmpty() || image.size() == drawn);
-    cache().insert(number, image);
+    // Made before the store is trimmed: the new picture is shared with the caller, so it
+    // is not among the ones dropped.
+    const qint64 ns = drawing.nsecsElapsed();
+    cache().insert(number, Stored{image, double(ns) / std::max<qsizetype>(1, image.sizeInBytes())});
+    dropUnshownBeyondBudget();
     return image;
 }
 

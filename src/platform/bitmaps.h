@@ -20,7 +20,11 @@ struct BitmapArt {
 // Until it is called, every number is a grey square, no icon and the arrow pointer.
 void setBitmapArt(const BitmapArt& art);
 
+// Made on first ask and shared with whatever shows it; a picture nothing shows any more may
+// be dropped and is then drawn again, identical, at the next ask.
 QImage bitmap(int number);          // null image for an unknown number
+// Bytes of pictures that nothing shows which the store keeps for the next ask.
+inline constexpr qsizetype unshownPictureBudget = 4 * 1024 * 1024;
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
 QIcon icon(int number);             // 102: the window icon

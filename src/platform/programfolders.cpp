@@ -12,10 +12,10 @@ ProgramFolders findProgramFolders(const QString& binaryFolder)
         || binary.exists(QStringLiteral("parametres"));
     if (built) {
         folders.program = binary.absolutePath();
-        folders.soundModule = binary.absolutePath();
+        folders.modules = binary.absolutePath();
     } else {
         folders.program = QDir::cleanPath(binary.absoluteFilePath(QStringLiteral(TOURS_INSTALLED_DATA_DIR)));
-        folders.soundModule = QDir::cleanPath(binary.absoluteFilePath(QStringLiteral(TOURS_INSTALLED_MODULE_DIR)));
+        folders.modules = QDir::cleanPath(binary.absoluteFilePath(QStringLiteral(TOURS_INSTALLED_MODULE_DIR)));
     }
     // GenericDataLocation is $XDG_DATA_HOME, else ~/.local/share.
     folders.user = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))

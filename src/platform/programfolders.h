@@ -1,7 +1,7 @@
 #pragma once
 // Where the program finds its files, from where its binary is. Built, the folders doc,
-// sound and parametres stand beside the binary, and so does the sound module. Installed,
-// they are in the program's data folder and the module in its library folder, both found
+// sound and parametres stand beside the binary, and so do the sound and printing modules. Installed,
+// they are in the program's data folder and the modules in its library folder, both found
 // from the binary's folder (bin/../share/tours-de-magie, bin/../lib/tours-de-magie), so that
 // an installed tree works under any prefix. The magician's own prediction files are in the
 // user's data folder, $XDG_DATA_HOME/tours-de-magie (~/.local/share/tours-de-magie).
@@ -12,7 +12,7 @@ namespace platform {
 struct ProgramFolders {
     QString program;       // documents, sounds and the prediction files the program comes with
     QString user;          // the magician's prediction files, read before the program's
-    QString soundModule;   // the sound module libtours-sound.so
+    QString modules;       // the sound and printing modules, libtours-sound.so and libtours-print.so
 };
 
 ProgramFolders findProgramFolders(const QString& binaryFolder);

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 #include "platform/modalscope.h"
+#include "platform/modules.h"
+#include "platform/printing/documentprinter.h"
 #include "platform/qtdialogs.h"
 #include "platform/randomclock.h"
 #include "platform/sound.h"
@@ -9,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
 namespace platform {
@@ -25,15 +25,13 @@ class QtPrinter : public Printer {
 public:
     bool print(const QTextDocument& document, const QString& jobName) override
     {
-        QPrinter printer;
-        printer.setDocName(jobName);
-        ModalScope open;
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("Imprimer"));
-        if (dialog.exec() != QDialog::Accepted)
+        // Without the module nothing prints, as when the printer fails.
+        const auto print = reinterpret_cast<PrintDocument>(
+            moduleEntry(QString::fromLatin1(printingModuleName), printDocumentSymbol));
+        if (!print)
             return false;
-        document.print(&printer);
-        return printer.printerState() != QPrinter::Error;
+        ModalScope open;
+        return print(document, jobName, QApplication::activeWindow());
     }
 };
 
@@ -131,7 +129,7 @@ void installQtServices(const ProgramFolders& folders)
     s.newSoundPlayer = [] { return std::make_unique<QtSoundPlayer>(); };
     s.programFolder = folders.program;
     s.userFolder = folders.user;
-    s.soundModuleFolder = folders.soundModule;
+    s.moduleFolder = folders.modules;
     Timer::setManualMode(false);
 }
 

@@ -88,7 +88,7 @@ struct Services {
     std::function<std::unique_ptr<SoundPlayer>()> newSoundPlayer;
     QString programFolder;       // documents, sounds and prediction files resolve under it
     QString userFolder;          // the magician's prediction files, looked up there first
-    QString soundModuleFolder;   // where the sound player's module is
+    QString moduleFolder;   // where the sound and printing modules are
 };
 
 // The services in force. The program installs the Qt ones at start; tests install doubles.

@@ -1,40 +1,15 @@
 #include "platform/sound.h"
 #include "platform/audio/soundoutput.h"
-#include "platform/services.h"
-#include <QDir>
-#include <QLibrary>
+#include "platform/modules.h"
 
 namespace platform {
 namespace {
 
-struct Module {
-    bool tried = false;
-    NewSoundOutput make = nullptr;
-    // Never unloaded: players may live until the end of the run.
-    QLibrary library;
-};
+const QString soundModuleName = QStringLiteral("tours-sound");
 
-Module& module()
-{
-    static Module loaded;
-    return loaded;
-}
-
-// The module's entry point, loaded once from the folder the services name. Nothing when
-// absent.
 NewSoundOutput soundModule()
 {
-    Module& m = module();
-    if (m.tried)
-        return m.make;
-    m.tried = true;
-    const QString folder = services().soundModuleFolder;
-    if (folder.isEmpty())
-        return nullptr;
-    m.library.setFileName(QDir(folder).filePath(QStringLiteral("tours-sound")));
-    if (m.library.load())
-        m.make = reinterpret_cast<NewSoundOutput>(m.library.resolve(newSoundOutputSymbol));
-    return m.make;
+    return reinterpret_cast<NewSoundOutput>(moduleEntry(soundModuleName, newSoundOutputSymbol));
 }
 
 } // namespace
@@ -50,7 +25,7 @@ bool QtSoundPlayer::audioAvailable()
 
 bool QtSoundPlayer::moduleLoaded()
 {
-    return module().make != nullptr;
+    return platform::moduleLoaded(soundModuleName);
 }
 
 bool QtSoundPlayer::ensureOutput()

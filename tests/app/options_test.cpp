@@ -233,6 +233,8 @@ TEST_P(Documents, CoverTheWholePage)
     const DocumentCase& c = GetParam();
     harness.services.writeProgramFile(c.file, resourceFile(c.file));
     FenetreTour* w = harness.open(c.window);
+    // The viewer is made by its first use, this one.
+    EXPECT_EQ(w->RichTextBox1.ifMade(), nullptr);
     w->item(c.item)->trigger();
     EXPECT_TRUE(w->RichTextBox1->isVisible());
     EXPECT_EQ(w->RichTextBox1->geometry(), QRect(0, 0, 626, 430));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using platform::bitmap;
@@ -151,6 +152,55 @@ TEST(BitmapStore, EveryNumberOfTheRangeLoadsAndOnlyUnlistedOnesArePlaceholders)
     }
     EXPECT_EQ(placeholders, 430 - int(listed.size()));
     EXPECT_EQ(platform::placeholderBitmapCount(), placeholders);
+}
+
+// The share of pixels of two pictures of one size whose colour differs by more than a few
+// levels in any channel; 1 when the sizes differ.
+double shareDiffering(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int largest = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            differing += largest > 8 ? 1 : 0;
+        }
+    return double(differing) / (a.width() * a.height());
+}
+
+// The store keeps a picture something shows, shares it rather than drawing it twice, and
+// drops pictures nothing shows beyond its budget; a dropped one comes back identical.
+TEST(BitmapStore, KeepsWhatIsShownAndDrawsADroppedPictureAgainIdentically)
+{
+    const QImage shown = bitmap(216);   // held, as a window's control holds what it shows
+    // Every picture of the range, each let go at once (a deep copy does not hold the
+    // store's): far more than the budget.
+    std::map<int, std::pair<QImage, qint64>> first;
+    qsizetype drawn = 0;
+    for (int n = 101; n <= 530; ++n) {
+        const QImage image = bitmap(n);
+        drawn += image.sizeInBytes();
+        first[n] = {image.copy(), image.cacheKey()};
+    }
+    ASSERT_GT(drawn, 2 * platform::unshownPictureBudget);
+
+    int drawnAgain = 0;
+    for (const auto& [n, kept] : first) {
+        SCOPED_TRACE(n);
+        const QImage again = bitmap(n);
+        // Text drawn again may take its glyphs from Qt's glyph cache rather than from their
+        // outlines, which moves a few antialiased edge pixels by some levels: no more.
+        EXPECT_LE(shareDiffering(again, kept.first), 0.01);
+        EXPECT_EQ(again.format(), kept.first.format());
+        drawnAgain += again.cacheKey() != kept.second ? 1 : 0;
+        // Asked twice in a row, one picture.
+        EXPECT_EQ(bitmap(n).cacheKey(), again.cacheKey());
+    }
+    EXPECT_GT(drawnAgain, 0);
+    EXPECT_EQ(bitmap(216).cacheKey(), shown.cacheKey());
 }
 
 TEST(BitmapStore, NumbersOutsideTheRangeGiveNothing)

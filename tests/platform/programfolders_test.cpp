@@ -57,11 +57,11 @@ TEST_P(FindProgramFolders, BesideTheBinaryElseInTheInstalledDataFolder)
     const platform::ProgramFolders found = platform::findProgramFolders(binary);
     EXPECT_EQ(found.program, QDir::cleanPath(QDir(tree.path()).filePath(QString::fromUtf8(l.program))));
     if (l.moduleBesideBinary) {
-        EXPECT_EQ(found.soundModule, binary);
+        EXPECT_EQ(found.modules, binary);
     } else {
         // In the library folder beside bin/, whatever its name under the prefix.
-        EXPECT_TRUE(found.soundModule.startsWith(QDir::cleanPath(binary + u"/../lib/"_s))) << found.soundModule.toStdString();
-        EXPECT_TRUE(found.soundModule.endsWith(u"/tours-de-magie"_s)) << found.soundModule.toStdString();
+        EXPECT_TRUE(found.modules.startsWith(QDir::cleanPath(binary + u"/../lib/"_s))) << found.modules.toStdString();
+        EXPECT_TRUE(found.modules.endsWith(u"/tours-de-magie"_s)) << found.modules.toStdString();
     }
 }
 

@@ -655,7 +655,7 @@ TEST(InstallQtServices, InstallsARealServiceForEveryRole)
     EXPECT_NE(dynamic_cast<platform::QtSoundPlayer*>(s.newSoundPlayer().get()), nullptr);
     EXPECT_EQ(s.programFolder, u"/opt/tours"_s);
     EXPECT_EQ(s.userFolder, u"/home/magicien/.local/share/tours-de-magie"_s);
-    EXPECT_EQ(s.soundModuleFolder, u"/opt/lib/tours"_s);
+    EXPECT_EQ(s.moduleFolder, u"/opt/lib/tours"_s);
     EXPECT_FALSE(platform::Timer::manualMode());
 }
 

@@ -219,7 +219,7 @@ TestServices::TestServices()
     s.programFolder = folder_.path();
     s.userFolder = userFolder_.path();
     // The module the build made; the test programs are not beside it.
-    s.soundModuleFolder = QStringLiteral(TOURS_PROGRAM_DIR);
+    s.moduleFolder = QStringLiteral(TOURS_PROGRAM_DIR);
     platform::Timer::setManualMode(true);
 }
 

@@ -30,7 +30,7 @@ const char* const fichierForcage77 = "parametres\\tour077.txt";
 // anything, it is his number) where the start prints its random number.
 void forcer77(Cartes& fenetre, const QString& texte)
 {
-    fenetre.RichTextBox1->hide();
+    fenetre.RichTextBox1.hide();
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(200);
