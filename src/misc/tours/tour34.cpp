@@ -79,7 +79,7 @@ void demarrer(Form2& fenetre)
     fenetre.compteurdejeu = QStringLiteral("1");
 }
 
-// dessinchapeau's blocks: a hat at the page's print position while the start draws, a
+// dessinchapeau: a hat at the page's print position while the start draws, a
 // star at the click point afterwards.
 void dessinchapeau(Form2& fenetre)
 {
@@ -92,7 +92,7 @@ void dessinchapeau(Form2& fenetre)
         dessinerEtoile(page, QPoint(int(std::lround(fenetre.CurrentX)), int(std::lround(fenetre.CurrentY))));
 }
 
-// clicjeu1's block: a click on a hat's crown (strictly inside, a little in from its edges)
+// The left click: a click on a hat's crown (strictly inside, a little in from its edges)
 // stars it, centred on the click. The click sounds as the sound setting allows.
 void prendreChapeau(Form2& fenetre)
 {

@@ -106,7 +106,7 @@ void demarrer(Form2& fenetre)
     }
 }
 
-// dessinchapeau's blocks: a black hat at the page's print position while the start draws;
+// dessinchapeau: a black hat at the page's print position while the start draws;
 // afterwards the header hat named by compteurdejeu takes the next colour of the cycle.
 void dessinchapeau(Form2& fenetre)
 {
@@ -131,7 +131,7 @@ constexpr std::array<Bande, 5> kRangees{{{135, 188, 138, 184}, {190, 242, 193, 2
 
 bool dans(const Bande& b, float v) { return b.de < v && v < b.a; }
 
-// clicjeu2's block, for both buttons: the number cell under the click framed in the page's
+// The click of both buttons: the number cell under the click framed in the page's
 // fore colour (black from a left click, white from a right one), or the header hat under
 // it recoloured.
 void cliquer(Form2& fenetre)

@@ -66,7 +66,7 @@ void demarrer(Form2& fenetre)
     app::montrerImagepage(fenetre, 109, 410, 49);
 }
 
-// entourercase's block: the clicked cell circled and shown in red, the rest of its row
+// The left click (entourercase): the clicked cell circled and shown in red, the rest of its row
 // and column reprinted pale and struck out. A cell already struck is taken all the same.
 void decouvrir(Form2& fenetre)
 {
