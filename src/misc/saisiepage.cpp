@@ -59,8 +59,7 @@ bool dansZone(const QRect& zone, float x, float y)
 
 void ajouterClicPage(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction)
 {
-    platform::chainAfter(fenetre.trick(numero).page,
-                         [&fenetre, numero, clic = std::move(clic), reaction = std::move(reaction)](const app::MouseEvent& evenement) {
+    auto jouer = [&fenetre, numero, clic = std::move(clic), reaction = std::move(reaction)](const app::MouseEvent& evenement) {
         if (evenement.kind != app::MouseEvent::Down || numeroDuBouton(evenement.button) != clic.bouton)
             return;
         // The page's play never runs on a text page (the bibliography page keeps the caption).
@@ -71,7 +70,8 @@ void ajouterClicPage(Form2& fenetre, int numero, ClicPage clic, std::function<vo
             return;
         preparerEtat(*fenetre.page, clic.etat);
         reaction();
-    });
+    };
+    platform::chainAfter(fenetre.trick(numero).page, std::move(jouer));
 }
 
 void installerSaisiePage(Form2& fenetre)
@@ -79,7 +79,8 @@ void installerSaisiePage(Form2& fenetre)
     Form2* f = &fenetre;
     platform::MouseHandlers& souris = fenetre.page->mouse();
     // Before the running trick's hook, which reads the click point.
-    platform::chainBefore(souris.mouseDown, [f](int bouton, int, int x, int y) { pressionPage(*f, bouton, x, y); });
+    platform::chainBefore(souris.mouseDown,
+                          [f](int bouton, int, int x, int y) { pressionPage(*f, bouton, x, y); });
     platform::chainAfter(souris.mouseMove, [f](int, int, int x, int y) { mouvementPage(*f, x, y); });
 }
 
