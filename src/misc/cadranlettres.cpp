@@ -2,7 +2,6 @@
 #include "app/tricktimer.h"
 #include "misc/artaleatoire.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -41,7 +40,7 @@ void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cad
         dessinerCadranLettres(*fenetre.page, cadran);
         fenetre.Timer1->setEnabled(true);
     });
-    ajouterTic(fenetre, numero, [&fenetre, &cadran] {
+    app::addTimerStep(fenetre, numero, [&fenetre, &cadran] {
         dessinerArtAleatoire(*fenetre.page, centreDuCadran, cadran.rayonEllipse);
     });
     app::addTimerKeys(fenetre, numero);

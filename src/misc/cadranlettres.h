@@ -1,6 +1,6 @@
 #pragma once
-// The dial of twelve letters that tricks N°15 and N°16 draw, each with its own alphabet
-// and colours, and in whose middle their timer paints random art.
+// The dial of twelve letters a trick draws, with its own alphabet and colours, and in
+// whose middle its timer paints random art.
 #include <QColor>
 #include <QLine>
 #include <QPoint>

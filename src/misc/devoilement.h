@@ -1,7 +1,7 @@
 #pragma once
-// The timed reveals of N°120 and N°129: seven seconds after the start the trick shows its
-// surprise, seven seconds later the arrow pointer is put back, and the ticks that follow,
-// every 999 ms, do nothing.
+// The timed reveals: seven seconds after the start the trick shows its surprise, seven
+// seconds later the arrow pointer is put back, and the ticks that follow, every 999 ms,
+// do nothing.
 #include <functional>
 
 namespace misc {

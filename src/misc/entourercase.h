@@ -1,6 +1,6 @@
 #pragma once
-// The rings of the procedure entourercase: the cell of a 4 x 4 number grid (tricks N°4, 5,
-// 13 and 90) or the date of N°63's calendar, circled in the colour given.
+// The rings of the procedure entourercase: the cell of a 4 x 4 number grid or a date of a
+// month calendar, circled in the colour given.
 #include "misc/grillesnombres.h"
 
 #include <QColor>
@@ -19,7 +19,7 @@ QPoint centreCercle4x4(Case c);
 // Line width 3, transparent fill, radius 34.
 void entourerCase4x4(platform::Surface& page, Case c, const QColor& couleur);
 
-// The block of tricks N°4, 5 and 13: on the trick screen, circles the cell of the grid
+// The click of the 4 x 4 grid tricks: on the trick screen, circles the cell of the grid
 // under the click point (the window's current position) in the page's fore colour, red
 // from a left click, white (the page's colour, which wipes a ring) from a right one.
 void entourerCaseCliquee(Form2& fenetre);

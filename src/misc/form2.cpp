@@ -82,30 +82,6 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
     installTricks();
 }
 
-BlocsTour& Form2::blocs(int numero)
-{
-    return blocs_[numero];
-}
-
-const BlocsTour* Form2::blocsDe(int numero) const
-{
-    auto found = blocs_.find(numero);
-    return found != blocs_.end() ? &found->second : nullptr;
-}
-
-void Form2::procedure(Procedure quelle)
-{
-    const BlocsTour* trouves = blocsDe(runningTrick());
-    if (!trouves)
-        return;
-    auto bloc = trouves->procedures.find(quelle);
-    if (bloc == trouves->procedures.end() || !bloc->second)
-        return;
-    // Copied: a block may start a trick, which may replace the blocks.
-    const auto action = bloc->second;
-    action();
-}
-
 void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende, const QString& style)
 {
     fenetre.setTitrefenetre(legende);

@@ -12,26 +12,23 @@
 //   caption, style, empty heading, page reset, page items, check mark, strip, click
 //   sound). A trick whose row names no installer starts on that alone, on an empty page.
 //   The previous/next commands, the restart button and the strip all run this start.
-// - Page clicks. The page's MouseDown goes through one table (saisiepage.cpp): each row
-//   names a trick, a button, the caption required, a further condition, the drawing state
-//   it prepares and the click procedure it calls. The click point is in CurrentX/CurrentY
-//   before any row runs. A trick gives its block in the procedure its row calls:
-//       fenetre.blocs(N).procedures[Procedure::clicjeu1] = [&fenetre] { ... };
-//   and, where its row plays inline (N°3, 9, 51, 69, 128), fenetre.blocs(N).clicPage,
-//   which receives the button (1 left, 2 right). A procedure may call another one for the
-//   running trick with fenetre.procedure(Procedure::entourercase).
-// - Keys (timersteps.h). ajouterTouche(fenetre, N, reaction) gives fenetre.blocs(N).touche
-//   the key code of each key pressed on its trick screen (N°3 and N°6); the animated tricks
+// - Page clicks (saisiepage.h). Each click a trick plays on its page is registered from
+//   its installer, with its button, its screen and the drawing state it prepares:
+//       ajouterClicPage(fenetre, N, {.bouton = 1, .etat = {.foreColor = rouge}}, [&fenetre] { ... });
+//   The click point is in CurrentX/CurrentY before any trick hook runs; the reaction runs
+//   after the trick's own fenetre.trick(N).page.
+// - Keys (pagekeys.h). ajouterTouche(fenetre, N, reaction) gives the trick's page-key hook
+//   the key code of each key pressed on its trick screen; the animated tricks
 //   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
-// - Timer. ajouterTic(fenetre, N, step) makes fenetre.blocs(N).tic run at every tick of
-//   Timer1 while the trick screen is shown; a trick that also acts on one of its text pages
-//   chains onto fenetre.trick(N).timer1 (N°40's second secret page).
+// - Timer. app::addTimerStep(fenetre, N, step) runs step at every tick of Timer1 while the
+//   trick screen is shown; a trick that also acts on one of its text pages chains onto
+//   fenetre.trick(N).timer1 itself.
 // - Forcing strip (app/forcingstrip.h). fenetre.trick(N).forcedScreen draws the forced
 //   outcome after the frame has put the trick screen back (caption, style, page reset, check
 //   mark, click sound); the frame hides the strip afterwards. A strip trick without one
 //   restarts.
 // - Parts. The page buttons, where no text page turns, go to fenetre.trick(N).partButtons
-//   (N°7 and N°94 switch their two screens there).
+//   (a trick played over two screens switches them there).
 // - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
 //   boutonson1) goes through the frame's per-trick hooks, fenetre.trick(N).page/.imagepage/
 //   .image/.boutonson1, which run for the running trick only; guard them with ecranDuTour()
@@ -44,18 +41,6 @@
 namespace misc {
 
 const app::WindowProfile& profilForm2();
-
-// The page's click procedures: each runs the block of the running trick, if it has one.
-// dessinchapeau is called by the starts and blocks of the hat tricks (N°34, N°50).
-enum class Procedure { entourercase, choisirheure, clicjeu1, clicjeu2, clicjeu3, dessinsymboles, afficherannuaire, dessinchapeau };
-
-// A trick's blocks in the window's chains; each is optional.
-struct BlocsTour {
-    std::map<Procedure, std::function<void()>> procedures;
-    std::function<void(int bouton)> clicPage;   // the page click its row plays inline
-    std::function<void(int codeTouche)> touche; // a key on its trick screen
-    std::function<void()> tic;                  // a tick of Timer1 on its trick screen
-};
 
 class Form2 : public app::FenetreTour {
     Q_OBJECT
@@ -70,25 +55,19 @@ public:
     platform::LazyWidget<platform::MonthCalendar> calendrier1;
 
     // The window's own current position: the last point moved over or clicked on the
-    // page, in page pixels, apart from the page's print position. The click procedures
+    // page, in page pixels, apart from the page's print position. The click reactions
     // read the click point here.
     float CurrentX = 0;
     float CurrentY = 0;
-    // The foreground colour of the hidden label compteurdejeu (N°39 keeps its plate
-    // colour there).
+    // The foreground colour of the hidden label compteurdejeu (a board trick keeps its
+    // current colour there).
     QColor couleurcompteurdejeu = Qt::black;
-
-    BlocsTour& blocs(int numero);
-    const BlocsTour* blocsDe(int numero) const;
-    // Runs the running trick's block of the procedure, if it has one.
-    void procedure(Procedure quelle);
 
 protected:
     void preparerpageFenetre() override;
 
 private:
     std::map<QString, platform::ImageControl*> cards_;
-    std::map<int, BlocsTour> blocs_;
 };
 
 // Shows another screen of the running trick: its caption, the style, no heading, the page

@@ -33,7 +33,7 @@ struct Quadrillage {
     QRect cellule(Case c) const;   // left, top to right, bottom (QRect from two corners)
 };
 
-// The 4 x 4 grid of 80-pixel cells from (80, 50) of tricks N°4, 5, 13 and 90.
+// The 4 x 4 grid of 80-pixel cells from (80, 50) that several tricks share.
 const Quadrillage& grille4x4();
 // Its six inner lines, without a frame, 5 pixels wide, solid, in the colour given, which
 // stays the page's fore colour; the line width is 1 again afterwards.

@@ -1,52 +1,41 @@
 #pragma once
 // The page's mouse input on the miscellaneous window. A press of the left or right button
-// hands the click point over in the window's current position, then finds the running
-// trick's row in one table (trick, button, exact caption, further condition) and prepares
-// the page's drawing state for it before calling the row's click procedure or the
-// trick's inline block. A pointer move keeps the position, empties the status line, puts
-// the lit buttons back and sets the page's pointer.
+// first hands the click point over in the window's current position; a trick that plays
+// page clicks registers each one from its installer (ajouterClicPage): the button, the
+// screen, the page's drawing state it prepares, and its reaction. A pointer move keeps the
+// position, empties the status line, puts the lit buttons back and sets the page's
+// pointer.
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
-#include <vector>
 
 namespace misc {
 
 class Form2;
-enum class Procedure;
 
-// The drawing state a row gives the page before its action; what is unset stays.
+// The drawing state a click gives the page before its reaction; what is unset stays.
 struct EtatDessin {
     std::optional<int> fillStyle;          // 0 solid, 1 transparent
     std::optional<QColor> fillColor;
     std::optional<QColor> foreColor;
     std::optional<int> drawWidth;
-    bool couleurDuCompteur = false;        // fill and fore colour: compteurdejeu's colour (N°39)
 };
 
-struct LigneSaisie {
-    enum class Legende { Depart, Autre };
-    enum class Action { Procedure, EnLigne };
-    int tour = 0;
+// A page click a trick plays.
+struct ClicPage {
     int bouton = 1;                        // 1 left, 2 right
-    Legende legende = Legende::Depart;     // the start caption or another one
-    QString autreLegende;                  // with Legende::Autre
-    std::optional<QRect> zone;             // the click strictly inside (in page pixels)
-    QString compteurdejeu;                 // compteurdejeu must hold this text; empty: untested
+    QString legende;                       // the screen's caption; empty: the trick's start screen
     EtatDessin etat;
-    bool assietteCentrale = false;         // N°39: black colours and plate inside its zone
-    Action action = Action::Procedure;
-    Procedure procedure{};
 };
 
-// The rows in the order they are tried; one click runs at most one row.
-const std::vector<LigneSaisie>& lignesSaisie();
+// Trick N°numero reacts to a press of clic.bouton on the page of that screen, never on one
+// of its text pages: the page's drawing state is set to clic.etat, then reaction runs, with
+// the click point in CurrentX/CurrentY. It runs after the trick's own page hook.
+void ajouterClicPage(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction);
 
-// The row that a press of this button at (x, y) runs on the window as it stands, if any.
-const LigneSaisie* ligneSaisie(const Form2& fenetre, int bouton, float x, float y);
-
-// The page's MouseDown and MouseMove, after what the frame already does with them.
+// The page's MouseDown and MouseMove, around what the frame already does with them.
 void installerSaisiePage(Form2& fenetre);
 
 // Whether the rectangle strictly contains the point (a border belongs to no region).

@@ -1,6 +1,6 @@
 #pragma once
-// Where a click on the page of a board lands. The boards test their regions strictly, as
-// the page's dispatcher does, so a click on a border belongs to no piece.
+// Where a click on the page of a board lands. The boards test their regions strictly, so
+// that a click on a border belongs to no piece.
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
 #include <QPointF>

@@ -1,7 +1,7 @@
 // N°63's calendar and N°34's hats, played in the window.
 #include "anneau.h"
 #include "miscwindow.h"
-#include "misc/calendrier63.h"
+#include "misc/tours/tour63.h"
 #include "support/pixels.h"
 #include "support/printlog.h"
 

@@ -1,6 +1,7 @@
 // The hats and the star of dessinchapeau, drawn on a page: the star's arms are flooded
 // blue inside their grey lines, over the white page or a black crown, and never beyond.
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour34.h"
+#include "misc/tours/tour50.h"
 #include "platform/surface.h"
 #include "support/pixels.h"
 

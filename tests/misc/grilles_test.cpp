@@ -1,8 +1,8 @@
 // The number tables behind the grid tricks: forced totals over every legal choice, and
 // N°63's calendar checked against the real calendar.
-#include "misc/additions69.h"
-#include "misc/calendrier63.h"
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour69.h"
+#include "misc/tours/tour63.h"
+#include "misc/tours/tour50.h"
 #include "misc/grillesnombres.h"
 
 #include <QDate>

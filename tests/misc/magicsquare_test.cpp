@@ -1,6 +1,6 @@
 // The magic square of N°127: every line adds up to the spectator's number plus 21, and the
 // sixteen steps print each cell once.
-#include "misc/carremagique.h"
+#include "misc/tours/tour127.h"
 #include <gtest/gtest.h>
 #include <set>
 

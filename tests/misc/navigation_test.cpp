@@ -193,27 +193,18 @@ TEST_F(Navigation, TheTwoPartsOfN7AreWalkedByThePageButtons)
     EXPECT_EQ(lignes(), 0);
 }
 
-TEST_F(Navigation, TheTwoPartsOfN94AreBuiltByItsClickProcedures)
+TEST_F(Navigation, ThePageButtonsMoveBetweenTheTwoPartsOfN94)
 {
     demarrer(94);
-    QStringList appels;
-    fenetre->blocs(94).procedures[misc::Procedure::clicjeu1] = [&] {
-        appels << QStringLiteral("clicjeu1");
-        if (legende() == QStringLiteral("Tour N° 94 : Le crime presque parfait (1/2)"))
-            fenetre->setTitrefenetre(QStringLiteral("Tour N° 94 : Le crime presque parfait (2/2)"));
-    };
-    fenetre->blocs(94).procedures[misc::Procedure::clicjeu2] = [&] {
-        appels << QStringLiteral("clicjeu2");
-        if (legende() == QStringLiteral("Tour N° 94 : Le crime presque parfait (2/2)"))
-            fenetre->setTitrefenetre(QStringLiteral("Tour N° 94 : Le crime presque parfait (1/2)"));
-    };
     pagePrecedente();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 94 : Le crime presque parfait (1/2)"));
     pageSuivante();
-    pageSuivante();
-    EXPECT_EQ(appels, QStringList{QStringLiteral("clicjeu1")});
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 94 : Le crime presque parfait (2/2)"));
+    const QImage partie2 = fenetre->page->snapshot();
+    pageSuivante();
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 94 : Le crime presque parfait (2/2)"));
+    EXPECT_EQ(fenetre->page->snapshot(), partie2);
     pagePrecedente();
-    EXPECT_EQ(appels, (QStringList{QStringLiteral("clicjeu1"), QStringLiteral("clicjeu2")}));
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 94 : Le crime presque parfait (1/2)"));
 
     // The restart from part 2 brings the start back.

@@ -1,6 +1,6 @@
-// The page's mouse input: one table of rows sends a left or right press to the running
-// trick's block, on its trick screen only, with the click point handed over in the
-// window's current position and the page's drawing state prepared for the button.
+// The page's mouse input: a left or right press reaches the running trick's click for that
+// button, on its screen only, with the click point handed over in the window's current
+// position and the page's drawing state prepared for the button.
 #include "miscwindow.h"
 #include "misc/saisiepage.h"
 #include "platform/bitmaps.h"
@@ -8,118 +8,104 @@
 namespace misctests {
 namespace {
 
-using misc::Procedure;
-
 class SaisiePage : public MiscWindowTest {
 protected:
-    // The blocks each record the call, with the click point as the window holds it.
-    struct Appel {
-        QString bloc;
-        int bouton = 0;
-        float x = 0;
-        float y = 0;
-    };
-    std::vector<Appel> appels;
-
-    void enregistrer(int numero, Procedure procedure, const char* nom)
-    {
-        fenetre->blocs(numero).procedures[procedure] = [this, nom] {
-            appels.push_back({QLatin1String(nom), 0, fenetre->CurrentX, fenetre->CurrentY});
-        };
-    }
-    void enregistrerEnLigne(int numero)
-    {
-        fenetre->blocs(numero).clicPage = [this](int bouton) {
-            appels.push_back({QStringLiteral("en ligne"), bouton, fenetre->CurrentX, fenetre->CurrentY});
-        };
-    }
+    QImage image() const { return fenetre->page->snapshot(); }
 };
 
 TEST_F(SaisiePage, ALeftClickOnTheBoardHandsTheCellOverWithTheNoughtsDrawingState)
 {
     demarrer(9);
-    enregistrerEnLigne(9);
     fenetre->page->setFillStyle(0);
     fenetre->page->setDrawWidth(1);
 
+    QImage avant = image();
     cliquerPage(220, 110);
-    ASSERT_EQ(appels.size(), 1u);
-    EXPECT_EQ(appels[0].bouton, 1);
-    EXPECT_EQ(appels[0].x, 220.f);
-    EXPECT_EQ(appels[0].y, 110.f);
+    EXPECT_EQ(fenetre->CurrentX, 220.f);
+    EXPECT_EQ(fenetre->CurrentY, 110.f);
+    EXPECT_NE(image(), avant);
     EXPECT_EQ(fenetre->page->fillStyle(), 1);
     EXPECT_EQ(fenetre->page->drawWidth(), 3);
 
+    avant = image();
     cliquerPage(300, 300, Qt::RightButton);
-    ASSERT_EQ(appels.size(), 2u);
-    EXPECT_EQ(appels[1].bouton, 2);
+    EXPECT_NE(image(), avant);
 }
 
-TEST_F(SaisiePage, EachRowCallsItsProcedureWithItsColoursForItsButton)
+TEST_F(SaisiePage, EachClickDrawsWithItsColoursForItsButton)
 {
+    // A right click wipes what a left click drew at the same point.
     struct Cas {
         int numero;
         Qt::MouseButton bouton;
-        Procedure procedure;
-        QColor plume;
-        int largeur;
+        QPoint point;
+        std::optional<QColor> plume;   // none: the trick draws with its own colours
     };
     const Cas cas[] = {
-        {4, Qt::LeftButton, Procedure::entourercase, QColor(255, 0, 0), 1},
-        {13, Qt::RightButton, Procedure::entourercase, QColor(255, 255, 255), 1},
-        {63, Qt::RightButton, Procedure::entourercase, QColor(255, 255, 255), 1},
-        {32, Qt::LeftButton, Procedure::clicjeu1, QColor(240, 240, 240), 5},
-        {32, Qt::RightButton, Procedure::clicjeu1, QColor(0, 0, 0), 5},
-        {54, Qt::LeftButton, Procedure::clicjeu2, QColor(255, 255, 255), 1},
-        {50, Qt::LeftButton, Procedure::clicjeu2, QColor(0, 0, 0), 1},
-        {108, Qt::LeftButton, Procedure::clicjeu3, QColor(78, 118, 112), 1},
-        {110, Qt::LeftButton, Procedure::dessinsymboles, QColor(78, 118, 112), 1},
-        {105, Qt::LeftButton, Procedure::afficherannuaire, QColor(78, 118, 112), 1},
-        {18, Qt::LeftButton, Procedure::choisirheure, QColor(78, 118, 112), 1},
+        {4, Qt::LeftButton, {85, 55}, QColor(255, 0, 0)},
+        {13, Qt::RightButton, {85, 55}, QColor(255, 255, 255)},
+        {63, Qt::RightButton, {25, 145}, QColor(255, 255, 255)},
+        {32, Qt::LeftButton, {85, 70}, QColor(240, 240, 240)},
+        {32, Qt::RightButton, {85, 70}, QColor(0, 0, 0)},
+        {54, Qt::LeftButton, {175, 40}, QColor(255, 255, 255)},
+        {50, Qt::LeftButton, {200, 160}, QColor(0, 0, 0)},
+        {108, Qt::LeftButton, {85, 70}, {}},
+        {110, Qt::LeftButton, {10, 10}, {}},
+        {105, Qt::LeftButton, {25, 10}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.numero);
-        appels.clear();
         demarrer(c.numero);
-        fenetre->blocs(c.numero).procedures.clear();
-        enregistrer(c.numero, c.procedure, "bloc");
-        // What the scene left does not matter: each row sets what it draws with.
+        if (c.bouton == Qt::RightButton)
+            cliquerPage(c.point.x(), c.point.y(), Qt::LeftButton);
+        // What the scene left does not matter: each click sets what it draws with.
         fenetre->page->setForeColor(QColor(78, 118, 112));
         fenetre->page->setDrawWidth(1);
-        cliquerPage(333, 222, c.bouton);
-        ASSERT_EQ(appels.size(), 1u);
-        EXPECT_EQ(appels[0].x, 333.f);
-        EXPECT_EQ(fenetre->page->foreColor(), c.plume);
-        EXPECT_EQ(fenetre->page->drawWidth(), c.largeur);
+        const QImage avant = image();
+        cliquerPage(c.point.x(), c.point.y(), c.bouton);
+        EXPECT_EQ(fenetre->CurrentX, float(c.point.x()));
+        const QImage apres = image();
+        int changes = 0;
+        int dansLaPlume = 0;
+        for (int y = 0; y < apres.height(); ++y)
+            for (int x = 0; x < apres.width(); ++x)
+                if (apres.pixel(x, y) != avant.pixel(x, y)) {
+                    ++changes;
+                    dansLaPlume += c.plume && apres.pixelColor(x, y).rgb() == c.plume->rgb() ? 1 : 0;
+                }
+        EXPECT_GT(changes, 0);
+        if (c.plume)
+            EXPECT_GT(dansLaPlume, 0);
     }
 }
 
-TEST_F(SaisiePage, NoBlockRunsOffTheTrickScreenOrForAButtonTheTrickDoesNotPlay)
+TEST_F(SaisiePage, NoClickPlaysOffTheTrickScreenOrForAButtonTheTrickDoesNotPlay)
 {
+    // N°18's hour buttons stop the clock: here the button of 3 o'clock.
+    const auto cliquerTroisHeures = [this](Qt::MouseButton bouton) {
+        fenetre->Timer1->setEnabled(true);
+        cliquerPage(540, 100, bouton);
+        return !fenetre->Timer1->isEnabled();
+    };
     demarrer(18);
-    enregistrer(18, Procedure::choisirheure, "heure");
-    cliquerPage(100, 100, Qt::RightButton);   // N°18 plays the left button only
-    cliquerPage(100, 100, Qt::MiddleButton);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_FALSE(cliquerTroisHeures(Qt::RightButton));   // N°18 plays the left button only
+    EXPECT_FALSE(cliquerTroisHeures(Qt::MiddleButton));
 
     // An effect page changes the caption; the bibliography page keeps it, but it is a text
     // page all the same.
     menu(QStringLiteral("OPTIONSBIBLIO"));
     ASSERT_EQ(legende(), QStringLiteral("Tour N° 18 : L'heure secrète!"));
-    cliquerPage(100, 100);
+    EXPECT_FALSE(cliquerTroisHeures(Qt::LeftButton));
     menu(QStringLiteral("EFFETPAGE1"));
-    cliquerPage(100, 100);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_FALSE(cliquerTroisHeures(Qt::LeftButton));
 
     // Another trick's caption under this trick's code.
     demarrer(18);
     fenetre->setTitrefenetre(QStringLiteral("Tour N° 15 : La pendule du sorcier"));
-    cliquerPage(100, 100);
-    EXPECT_TRUE(appels.empty());
+    EXPECT_FALSE(cliquerTroisHeures(Qt::LeftButton));
 
     demarrer(18);
-    cliquerPage(100, 100);
-    EXPECT_EQ(appels.size(), 1u);
+    EXPECT_TRUE(cliquerTroisHeures(Qt::LeftButton));
 }
 
 TEST_F(SaisiePage, AMiddleClickLeavesTheCurrentPositionAtTheLastMove)
@@ -137,14 +123,16 @@ TEST_F(SaisiePage, RegionsCountOnlyStrictlyInside)
 {
     // N°3's five boxes; a click on a border belongs to none.
     demarrer(3);
-    enregistrerEnLigne(3);
+    const QImage boites = image();
     cliquerPage(109, 395);
     cliquerPage(150, 380);
     cliquerPage(189, 395);   // the border between boxes 1 and 2
-    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(image(), boites);
     cliquerPage(190, 395);
+    EXPECT_NE(image(), boites);
+    demarrer(3);
     cliquerPage(508, 409);
-    EXPECT_EQ(appels.size(), 2u);
+    EXPECT_NE(image(), boites);
 
     // N°56's tiles beep, inside their area only.
     demarrer(56);
@@ -159,26 +147,25 @@ TEST_F(SaisiePage, RegionsCountOnlyStrictlyInside)
 
 TEST_F(SaisiePage, FurtherConditionsOfTheHatsAndTheInnkeepersPlate)
 {
+    // N°34: a click on a hat's crown stars it, once the start has drawn the hats.
     demarrer(34);
-    enregistrer(34, Procedure::clicjeu1, "chapeau");
+    const QImage chapeaux = image();
     fenetre->compteurdejeu = QStringLiteral("0");
-    cliquerPage(100, 100);
-    EXPECT_TRUE(appels.empty());
+    cliquerPage(60, 90);
+    EXPECT_EQ(image(), chapeaux);
     fenetre->compteurdejeu = QStringLiteral("1");
-    cliquerPage(100, 100);
-    EXPECT_EQ(appels.size(), 1u);
+    cliquerPage(60, 90);
+    EXPECT_NE(image(), chapeaux);
 
     // N°39, right button: the plate colour, or black inside the innkeeper's plate.
     demarrer(39);
     fenetre->couleurcompteurdejeu = QColor(12, 34, 56);
-    enregistrer(39, Procedure::clicjeu1, "assiette");
     cliquerPage(200, 200, Qt::RightButton);
     EXPECT_EQ(fenetre->page->fillColor(), QColor(12, 34, 56));
     EXPECT_EQ(fenetre->page->foreColor(), QColor(12, 34, 56));
     cliquerPage(500, 210, Qt::RightButton);
     EXPECT_EQ(fenetre->page->fillColor(), QColor(0, 0, 0));
     EXPECT_EQ(fenetre->page->snapshot().pixelColor(500, 210), QColor(0, 0, 0));
-    EXPECT_EQ(appels.size(), 3u);
 }
 
 TEST_F(SaisiePage, AMoveEmptiesTheStatusLineAndSetsThePointerOverTheTiles)

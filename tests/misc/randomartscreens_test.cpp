@@ -3,7 +3,7 @@
 // page.
 #include "miscwindow.h"
 #include "support/printlog.h"
-#include "misc/reincarnation.h"
+#include "misc/tours/tour40.h"
 #include "support/pixels.h"
 
 namespace misctests {

@@ -1,6 +1,6 @@
 // N°40's placements: whatever placement is drawn, every city is on the ring once and the
 // count of a multiple of 9 from the red medallion ends on the prediction.
-#include "misc/reincarnation.h"
+#include "misc/tours/tour40.h"
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <set>

@@ -1,7 +1,7 @@
 // The tricks that reveal something on their own, ticked by hand: N°120's vanishing
 // pointer, N°129's rabbit and N°127's magic square built one cell a tick.
 #include "miscwindow.h"
-#include "misc/carremagique.h"
+#include "misc/tours/tour127.h"
 #include "platform/bitmaps.h"
 #include "support/pixels.h"
 #include "support/printlog.h"

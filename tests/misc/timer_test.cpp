@@ -2,7 +2,8 @@
 // the animated trick whose screen is shown, Pause and Enter stop and restart the timer,
 // and the key tricks get the keys pressed on their screen.
 #include "miscwindow.h"
-#include "misc/timersteps.h"
+#include "app/tricktimer.h"
+#include "misc/pagekeys.h"
 #include "support/printlog.h"
 #include "platform/timer.h"
 
@@ -12,7 +13,12 @@ namespace {
 class Minuterie : public MiscWindowTest {
 protected:
     int tics = 0;
-    void compterTics(int numero) { fenetre->blocs(numero).tic = [this] { ++tics; }; }
+    // A count beside the trick's own step, under the same guard.
+    void compterTics(int numero)
+    {
+        ASSERT_TRUE(fenetre->trick(numero).timer1) << "no step";
+        app::addTimerStep(*fenetre, numero, [this] { ++tics; });
+    }
     void tic()
     {
         fenetre->Timer1->setEnabled(true);
@@ -39,12 +45,9 @@ TEST_F(Minuterie, ATickRunsTheStepOfTheAnimatedTrickOnItsScreenOnly)
         tic();
         EXPECT_EQ(tics, 1);
     }
-    // A trick that is not animated has no step, whatever it registered.
-    tics = 0;
+    // A trick that is not animated has no step.
     demarrer(4);
-    compterTics(4);
-    tic();
-    EXPECT_EQ(tics, 0);
+    EXPECT_FALSE(fenetre->trick(4).timer1);
 }
 
 TEST_F(Minuterie, N40sSecretPage2HasItsOwnStep)
@@ -99,7 +102,8 @@ TEST_F(Minuterie, TheKeyTricksGetTheKeyCodeOnTheirScreenOnly)
         SCOPED_TRACE(numero);
         demarrer(numero);
         std::vector<int> codes;
-        fenetre->blocs(numero).touche = [&codes](int code) { codes.push_back(code); };
+        ASSERT_TRUE(fenetre->trick(numero).pageKeyDown) << "no keys";
+        misc::ajouterTouche(*fenetre, numero, [&codes](int code) { codes.push_back(code); });
         touche(Qt::Key_P);
         touche(Qt::Key_2);
         touche(Qt::Key_Return);

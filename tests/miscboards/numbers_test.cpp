@@ -1,7 +1,9 @@
 // The tricks whose secret is arithmetic: N°64's squares, N°82's rows, N°108's tokens, and
 // N°8's number, with the outcomes the hidden strip forces.
 #include "boardwindow.h"
-#include "misc/plateaux.h"
+#include "misc/tours/tour108.h"
+#include "misc/tours/tour64.h"
+#include "misc/tours/tour82.h"
 #include "support/doubles.h"
 #include "support/pixels.h"
 #include "support/printlog.h"

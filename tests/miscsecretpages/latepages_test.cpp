@@ -3,7 +3,7 @@
 // worked through against the tricks' data or a real calendar.
 #include "secretpages.h"
 #include "app/pages/pageplace.h"
-#include "misc/annuaire.h"
+#include "misc/tours/tour105.h"
 #include "misc/barreonglets.h"
 #include "misc/tours/tour110.h"
 #include "misc/tours/tour49.h"

@@ -2,8 +2,8 @@
 // through: every number, table and example they print is held against the trick's data
 // (as the trick's screens show it) or against a brute-force play of the game.
 #include "secretpages.h"
-#include "misc/carremagique.h"
-#include "misc/reincarnation.h"
+#include "misc/tours/tour127.h"
+#include "misc/tours/tour40.h"
 #include "misc/tours/tour20.h"
 #include "misc/tours/tour21.h"
 #include "misc/tours/tour110.h"

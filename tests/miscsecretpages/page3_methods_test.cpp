@@ -2,10 +2,10 @@
 // through: every reply, count and example they print is played out against the trick's
 // rules (as its screen applies them) or against a brute-force play of the game.
 #include "secretpages.h"
-#include "misc/calendrier63.h"
-#include "misc/carremagique.h"
-#include "misc/plateaux.h"
-#include "misc/reincarnation.h"
+#include "misc/tours/tour63.h"
+#include "misc/tours/tour127.h"
+#include "misc/tours/tour64.h"
+#include "misc/tours/tour40.h"
 #include "misc/tours/tour107.h"
 #include "misc/tours/tour110.h"
 #include "misc/tours/tour7.h"

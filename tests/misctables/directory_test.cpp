@@ -1,6 +1,6 @@
 // N°105: the telephone directory, one page per letter, whose 11th number the magician names.
 #include "miscboards/boardwindow.h"
-#include "misc/annuaire.h"
+#include "misc/tours/tour105.h"
 #include <QRegularExpression>
 #include <set>
 

@@ -6,8 +6,8 @@
 // fourth: the totals still hold, but the total on the screen becomes 400 minus 4 per red
 // token of columns 1 and 3 and minus 6 per red token of columns 2 and 4. compteurdejeu
 // names the layout on the screen.
+#include "misc/tours/tour108.h"
 #include "app/randomdraw.h"
-#include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/imagessecretes.h"
 #include "misc/zones.h"
@@ -107,7 +107,7 @@ const std::array<Disposition108, 5>& dispositionsTour108() { return dispositions
 void installerTour108(Form2& fenetre)
 {
     fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
-    fenetre.blocs(108).procedures[Procedure::clicjeu3] = [&fenetre] { clicjeu3(fenetre); };
+    ajouterClicPage(fenetre, 108, {.bouton = 1}, [&fenetre] { clicjeu3(fenetre); });
     fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
     installerRideauSecret(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
 }

@@ -1,11 +1,27 @@
 #pragma once
 // N°110 "L'esprit des symboles": the card of eight symbols and the six lists A to F of
 // coloured symbols, behind the seven tabs.
-#include "misc/symboles.h"
+#include <QColor>
+#include <QPointF>
+#include <QString>
 #include <array>
 #include <vector>
 
+namespace platform {
+class Surface;
+}
+
 namespace misc {
+
+// The eight line symbols of the card and the lists, each drawn in a 60 x 60 square about
+// its centre with the page's current line width.
+enum class Symbole { cercle, croix, sablier, triangle, carre, grille, ondes, etoile };
+
+QString nomSymbole(Symbole s);   // "cercle", ..., "carré", ..., "étoile"
+
+// Draws the symbol about the centre in the colour, as outlines (the fill style is left
+// transparent on the way out).
+void dessinerSymbole(platform::Surface& page, Symbole s, QPointF centre, const QColor& couleur);
 
 enum class CouleurSymbole { noir, rouge, vert, bleu };
 

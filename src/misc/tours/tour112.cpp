@@ -2,7 +2,6 @@
 // red, green, and round again, one colour a second.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include <QColor>
 #include <array>
 
@@ -49,7 +48,7 @@ void installerTour112(Form2& fenetre)
         fenetre.compteurtimer1 = QStringLiteral("0");
         fenetre.Timer1->setEnabled(true);
     });
-    ajouterTic(fenetre, kTour, [&fenetre] { changerDeCouleur(fenetre); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { changerDeCouleur(fenetre); });
     app::addTimerKeys(fenetre, kTour);
 }
 

@@ -3,7 +3,6 @@
 #include "app/tricktimer.h"
 #include "app/randomdraw.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include "platform/services.h"
 #include <QColor>
 #include <QLine>
@@ -78,7 +77,7 @@ void installerTour114(Form2& fenetre)
         fenetre.Timer1->setEnabled(true);
         dessinerDisques(*fenetre.page);
     });
-    ajouterTic(fenetre, kTour, [&fenetre] { tourner(fenetre); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { tourner(fenetre); });
     app::addTimerKeys(fenetre, kTour);
 }
 

@@ -2,7 +2,7 @@
 // and seven seconds later it is back (at once if the mouse moves over the page).
 #include "misc/devoilement.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
+#include "app/tricktimer.h"
 #include "platform/bitmaps.h"
 
 namespace misc {
@@ -20,7 +20,7 @@ void installerTour120(Form2& fenetre)
         fenetre.commonStart(numero);
         attendreLeDevoilement(fenetre);
     });
-    ajouterTic(fenetre, numero, [&fenetre] {
+    app::addTimerStep(fenetre, numero, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
     });
     // On its secret page, a click on the pointer picture draws the border of the zone where

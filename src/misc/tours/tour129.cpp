@@ -1,9 +1,9 @@
 // N°129 "Le chapeau du magicien": an empty top hat beside the page; seven seconds later a
 // rabbit sits in it.
 #include "app/pages/pageengine.h"
+#include "app/tricktimer.h"
 #include "misc/devoilement.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 
 namespace misc {
 
@@ -24,7 +24,7 @@ void installerTour129(Form2& fenetre)
         app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
         attendreLeDevoilement(fenetre);
     });
-    ajouterTic(fenetre, kTour, [&fenetre] {
+    app::addTimerStep(fenetre, kTour, [&fenetre] {
         avancerLeDevoilement(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
     });
 }

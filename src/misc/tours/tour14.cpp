@@ -2,7 +2,6 @@
 // along a fixed path, one jump every four seconds.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include <QColor>
 #include <array>
 
@@ -82,7 +81,7 @@ void installerTour14(Form2& fenetre)
         fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
-    ajouterTic(fenetre, numero, [&fenetre] { sauter(fenetre); });
+    app::addTimerStep(fenetre, numero, [&fenetre] { sauter(fenetre); });
     app::addTimerKeys(fenetre, numero);
 }
 

@@ -3,7 +3,6 @@
 // The middle of the ring belongs to the trick timer's random art.
 #include "app/tricktimer.h"
 #include "misc/artaleatoire.h"
-#include "misc/timersteps.h"
 #include "misc/zones.h"
 #include <array>
 
@@ -98,9 +97,9 @@ void installerTour17(Form2& fenetre)
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
-    ajouterTic(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
+    app::addTimerStep(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
     app::addTimerKeys(fenetre, 17);
-    fenetre.blocs(17).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };
+    ajouterClicPage(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

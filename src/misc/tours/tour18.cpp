@@ -3,7 +3,6 @@
 // hand there.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
 #include "misc/saisiepage.h"
 #include <QColor>
 #include <QPoint>
@@ -181,9 +180,8 @@ void installerTour18(Form2& fenetre)
         fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::choisirheure] = [&fenetre] { choisirheure(fenetre); };
-    ajouterTic(fenetre, kTour, [&fenetre] { avancer(fenetre); });
+    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] { choisirheure(fenetre); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { avancer(fenetre); });
     app::addTimerKeys(fenetre, kTour);
 }
 

@@ -1,8 +1,9 @@
 // N°3 "Les 5 couleurs": five colour bars and five boxes along the bottom of the page. Each
 // box, chosen by a click or by its key 1 to 5, flashes three colours in the middle of the
 // page; how many of the five boxes show the spectator's colour tells which it is.
+#include "app/tricktimer.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
+#include "misc/pagekeys.h"
 #include "misc/saisiepage.h"
 #include <QColor>
 #include <QRect>
@@ -149,13 +150,9 @@ void installerTour3(Form2& fenetre)
         fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
-    BlocsTour& blocs = fenetre.blocs(numero);
-    blocs.clicPage = [&fenetre](int bouton) {
-        if (bouton == 1)
-            cliquer(fenetre);
-    };
+    ajouterClicPage(fenetre, numero, {.bouton = 1}, [&fenetre] { cliquer(fenetre); });
     ajouterTouche(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
-    ajouterTic(fenetre, numero, [&fenetre] { eclairer(fenetre); });
+    app::addTimerStep(fenetre, numero, [&fenetre] { eclairer(fenetre); });
 }
 
 } // namespace misc

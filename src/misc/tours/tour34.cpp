@@ -1,7 +1,8 @@
 // N°34 "Les 30 chapeaux du magicien": thirty hats in five rows of six; the spectator and
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour34.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -10,10 +11,60 @@ namespace misc {
 
 namespace {
 
+const QColor kNoirChapeau(0, 0, 0);
+const QColor kGrisEtoile(128, 128, 128);     // palette colour 8
+const QColor kBleuEtoile(20, 20, 255);
+
+} // namespace
+
+void dessinerChapeau34(platform::Surface& page, QPoint ancre)
+{
+    const int x = ancre.x();
+    const int y = ancre.y();
+    page.filledBox(x + 10, y + 5, x + 40, y + 35, kNoirChapeau);
+    page.setDrawWidth(3);
+    page.line(x, y, x + 50, y, kNoirChapeau);
+}
+
+void dessinerEtoile(platform::Surface& page, QPoint centre)
+{
+    const int x = centre.x();
+    const int y = centre.y();
+    page.setDrawWidth(1);
+    page.setFillStyle(0);
+    page.setFillColor(kBleuEtoile);
+    page.setForeColor(kGrisEtoile);
+    // Each arm is closed by its three grey lines before it is flooded, so the fill stops
+    // at them whatever lay under the star (a black crown or the white page).
+    struct Bras {
+        QPoint pointe, coin1, coin2, graine;
+    };
+    const Bras bras[] = {
+        {{x, y - 25}, {x - 5, y - 5}, {x + 5, y - 5}, {x, y - 15}},
+        {{x, y + 25}, {x - 5, y + 5}, {x + 5, y + 5}, {x, y + 15}},
+        {{x - 25, y}, {x - 5, y - 5}, {x - 5, y + 5}, {x - 15, y}},
+        {{x + 25, y}, {x + 5, y - 5}, {x + 5, y + 5}, {x + 15, y}},
+    };
+    for (const Bras& b : bras) {
+        page.line(b.pointe.x(), b.pointe.y(), b.coin1.x(), b.coin1.y());
+        page.line(b.pointe.x(), b.pointe.y(), b.coin2.x(), b.coin2.y());
+        page.line(b.coin1.x(), b.coin1.y(), b.coin2.x(), b.coin2.y());
+        page.floodFill(b.graine.x(), b.graine.y(), page.foreColor(), platform::Surface::FloodBorder);
+    }
+    page.filledBox(x - 5, y - 5, x + 5, y + 5, kGrisEtoile);
+    page.setFillColor(kNoirChapeau);
+    page.circle(x, y, 3, kNoirChapeau);
+}
+
+
+namespace {
+
 constexpr int kTour = 34;
 
 int colonneChapeau(int i) { return 40 + 90 * i; }   // the brim's left end, i from 0 to 5
 int rangeeChapeau(int j) { return 70 + 70 * j; }    // the brim's height, j from 0 to 4
+
+void dessinchapeau(Form2& fenetre);
 
 void demarrer(Form2& fenetre)
 {
@@ -23,12 +74,12 @@ void demarrer(Form2& fenetre)
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 6; ++i) {
             page.setCurrent(colonneChapeau(i), rangeeChapeau(j));
-            fenetre.procedure(Procedure::dessinchapeau);
+            dessinchapeau(fenetre);
         }
     fenetre.compteurdejeu = QStringLiteral("1");
 }
 
-// dessinchapeau's blocks: a hat at the page's print position while the start draws, a
+// dessinchapeau: a hat at the page's print position while the start draws, a
 // star at the click point afterwards.
 void dessinchapeau(Form2& fenetre)
 {
@@ -41,7 +92,7 @@ void dessinchapeau(Form2& fenetre)
         dessinerEtoile(page, QPoint(int(std::lround(fenetre.CurrentX)), int(std::lround(fenetre.CurrentY))));
 }
 
-// clicjeu1's block: a click on a hat's crown (strictly inside, a little in from its edges)
+// The left click: a click on a hat's crown (strictly inside, a little in from its edges)
 // stars it, centred on the click. The click sounds as the sound setting allows.
 void prendreChapeau(Form2& fenetre)
 {
@@ -55,7 +106,7 @@ void prendreChapeau(Form2& fenetre)
         for (int i = 0; i < 6; ++i)
             if (x > colonneChapeau(i) + 8 && x < colonneChapeau(i) + 42 && y > rangeeChapeau(j) + 4
                 && y < rangeeChapeau(j) + 36)
-                fenetre.procedure(Procedure::dessinchapeau);
+                dessinchapeau(fenetre);
 }
 
 } // namespace
@@ -63,9 +114,11 @@ void prendreChapeau(Form2& fenetre)
 void installerTour34(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::dessinchapeau] = [&fenetre] { dessinchapeau(fenetre); };
-    blocs.procedures[Procedure::clicjeu1] = [&fenetre] { prendreChapeau(fenetre); };
+    // Once the start has drawn its hats.
+    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+        if (fenetre.compteurdejeu == QLatin1String("1"))
+            prendreChapeau(fenetre);
+    });
 }
 
 } // namespace misc

@@ -28,6 +28,8 @@ const std::array<Piece, 18> pieces = [] {
     return p;
 }();
 const QPoint aubergiste(500, 210);
+// The innkeeper's plate, for the right button.
+const QRect kAssietteCentrale = QRect(QPoint(470, 180), QPoint(530, 240));
 const QColor noir(0, 0, 0);
 
 // Each component: a draw times 250, rounded to the nearest whole number, halves to even.
@@ -88,7 +90,24 @@ void installerTour39(Form2& fenetre)
         fenetre.commonStart(39);
         scene(fenetre);
     });
-    fenetre.blocs(39).procedures[Procedure::clicjeu1] = [&fenetre] { clicjeu1(fenetre); };
+    ajouterClicPage(fenetre, 39,
+                    {.bouton = 1,
+                     .etat = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
+                              .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
+                    [&fenetre] { clicjeu1(fenetre); });
+    // The right button paints in the plate colour kept in compteurdejeu's colour; inside
+    // the innkeeper's plate it paints that plate black first.
+    ajouterClicPage(fenetre, 39, {.bouton = 2, .etat = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
+        platform::Surface& page = *fenetre.page;
+        page.setFillColor(fenetre.couleurcompteurdejeu);
+        page.setForeColor(fenetre.couleurcompteurdejeu);
+        if (dansZone(kAssietteCentrale, fenetre.CurrentX, fenetre.CurrentY)) {
+            page.setFillColor(Qt::black);
+            page.setForeColor(Qt::black);
+            page.circle(500, 210, 30);
+        }
+        clicjeu1(fenetre);
+    });
 }
 
 } // namespace misc

@@ -3,6 +3,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "misc/grillesnombres.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -40,7 +41,8 @@ void demarrer(Form2& fenetre)
 void installerTour5(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    fenetre.blocs(kTour).procedures[Procedure::entourercase] = [&fenetre] { entourerCaseCliquee(fenetre); };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
+    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
 }
 
 } // namespace misc

@@ -1,14 +1,67 @@
 // N°50 "Lapins et chapeaux": the numbers 1 to 25 in a 5 x 5 table under ten hats. Five
 // numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
 // 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
-#include "misc/clicjeu2.h"
-#include "misc/dessinchapeau.h"
+#include "misc/tours/tour50.h"
+#include "misc/encadrement.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/surface.h"
 
 #include <array>
 
 namespace misc {
+
+void dessinerChapeau50(platform::Surface& page, QPoint centre, const QColor& couleur)
+{
+    const int x = centre.x();
+    const int y = centre.y();
+    page.filledBox(x - 15, y - 15, x + 15, y + 15, couleur);
+    page.setDrawWidth(3);
+    page.line(x - 20, y - 20, x + 20, y - 20, couleur);
+}
+
+const std::array<ChapeauEnTete, 10>& chapeauxEnTete()
+{
+    static const std::array<ChapeauEnTete, 10> chapeaux{{
+        {"H1", {201, 108}, 174, 82, 230, 135},
+        {"H2", {257, 108}, 230, 82, 286, 135},
+        {"H3", {313, 108}, 286, 82, 342, 135},
+        {"H4", {369, 108}, 342, 82, 397, 135},
+        {"H5", {425, 108}, 397, 82, 449, 135},
+        {"V1", {145, 161}, 118, 135, 174, 189},
+        {"V2", {145, 215}, 118, 190, 174, 243},
+        {"V3", {145, 268}, 118, 244, 174, 296},
+        {"V4", {145, 323}, 118, 297, 174, 350},
+        {"V5", {145, 377}, 118, 351, 174, 400},
+    }};
+    return chapeaux;
+}
+
+const ChapeauEnTete* chapeauEnTete(const QString& code)
+{
+    for (const ChapeauEnTete& chapeau : chapeauxEnTete())
+        if (code == QLatin1String(chapeau.code))
+            return &chapeau;
+    return nullptr;
+}
+
+QColor couleurSuivante(QString& etape)
+{
+    static const std::array<QColor, 5> cycle{
+        QColor(0, 255, 0),      // palette colour 10
+        QColor(20, 20, 255),
+        QColor(255, 0, 0),
+        QColor(255, 255, 0),
+        QColor(0, 0, 0),
+    };
+    bool ok = false;
+    int n = etape.toInt(&ok);
+    if (!ok || n < 0 || n >= 5)
+        n = 0;
+    etape = QString::number(n + 1);
+    return cycle[std::size_t(n)];
+}
+
 
 namespace {
 
@@ -24,6 +77,8 @@ constexpr std::array<const char*, 13> kLignes{
     "           16  17  18  19  20", "",
     "           21  22  23  24  25",
 };
+
+void dessinchapeau(Form2& fenetre);
 
 void demarrer(Form2& fenetre)
 {
@@ -47,11 +102,11 @@ void demarrer(Form2& fenetre)
         page.line(x, 81, x, 408, bleu);
     for (const ChapeauEnTete& chapeau : chapeauxEnTete()) {
         page.setCurrent(chapeau.centre.x(), chapeau.centre.y());
-        fenetre.procedure(Procedure::dessinchapeau);
+        dessinchapeau(fenetre);
     }
 }
 
-// dessinchapeau's blocks: a black hat at the page's print position while the start draws;
+// dessinchapeau: a black hat at the page's print position while the start draws;
 // afterwards the header hat named by compteurdejeu takes the next colour of the cycle.
 void dessinchapeau(Form2& fenetre)
 {
@@ -76,7 +131,7 @@ constexpr std::array<Bande, 5> kRangees{{{135, 188, 138, 184}, {190, 242, 193, 2
 
 bool dans(const Bande& b, float v) { return b.de < v && v < b.a; }
 
-// clicjeu2's block, for both buttons: the number cell under the click framed in the page's
+// The click of both buttons: the number cell under the click framed in the page's
 // fore colour (black from a left click, white from a right one), or the header hat under
 // it recoloured.
 void cliquer(Form2& fenetre)
@@ -103,7 +158,7 @@ void cliquer(Form2& fenetre)
     for (const ChapeauEnTete& chapeau : chapeauxEnTete())
         if (x > chapeau.gauche && x < chapeau.droite && y > chapeau.haut && y < chapeau.bas) {
             fenetre.compteurdejeu = QString::fromLatin1(chapeau.code);
-            fenetre.procedure(Procedure::dessinchapeau);
+            dessinchapeau(fenetre);
         }
 }
 
@@ -112,9 +167,8 @@ void cliquer(Form2& fenetre)
 void installerTour50(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::dessinchapeau] = [&fenetre] { dessinchapeau(fenetre); };
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] { cliquer(fenetre); };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
+    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
 }
 
 } // namespace misc

@@ -1,7 +1,7 @@
 // N°51 "Quatre sur seize c'est mon choix": four animals by four colours. The number of
 // row i and column j is the row's base plus the column's step (0, 18, 43, 148), so four
 // numbers outlined one per row and column always add up to 1275.
-#include "misc/clicjeu2.h"
+#include "misc/encadrement.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
 #include "platform/surface.h"

@@ -45,7 +45,16 @@ void installerTour54(Form2& fenetre)
         fenetre.commonStart(54);
         scene(fenetre);
     });
-    fenetre.blocs(54).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };
+    ajouterClicPage(fenetre, 54,
+                    {.bouton = 1,
+                     .etat = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
+                              .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
+                    [&fenetre] { clicjeu2(fenetre); });
+    ajouterClicPage(fenetre, 54,
+                    {.bouton = 2,
+                     .etat = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
+                              .foreColor = QColor(0, 0, 0), .drawWidth = 1}},
+                    [&fenetre] { clicjeu2(fenetre); });
 }
 
 } // namespace misc

@@ -3,7 +3,7 @@
 // secret chart shows too) and the card bearing it is there when the screen is uncovered.
 #include "art/espcards.h"
 #include "misc/form2.h"
-#include "misc/timersteps.h"
+#include "misc/pagekeys.h"
 #include <array>
 #include <vector>
 

@@ -4,8 +4,8 @@
 // placement the start draws, each colour's digits add up to 15, so the three numbers
 // always total 1665. The hidden strip lays one of four placements where they do not: a
 // repetition the magician does without predicting.
+#include "misc/tours/tour64.h"
 #include "app/randomdraw.h"
-#include "misc/plateaux.h"
 #include "misc/form2.h"
 #include "misc/zones.h"
 #include "platform/services.h"
@@ -84,7 +84,7 @@ const std::array<Placement64, 4>& placementsForceesTour64() { return placementsF
 void installerTour64(Form2& fenetre)
 {
     fenetre.setTrickStart(64, [&fenetre] { start(fenetre); });
-    fenetre.blocs(64).procedures[Procedure::clicjeu2] = [&fenetre] { clicjeu2(fenetre); };
+    ajouterClicPage(fenetre, 64, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
     app::ForcedScreen& force = fenetre.trick(64).forcedScreen;

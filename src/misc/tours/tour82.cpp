@@ -3,7 +3,7 @@
 // of n / 10 plus ten times n's last digit is the same for all six numbers (78, 107, 96,
 // 84 and 135, 500 in all), so the total is 100 x (50 - u) + u, where u is the sum of the
 // five last digits.
-#include "misc/plateaux.h"
+#include "misc/tours/tour82.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
 #include "platform/services.h"

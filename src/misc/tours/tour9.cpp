@@ -62,7 +62,9 @@ void installerTour9(Form2& fenetre)
         fenetre.commonStart(9);
         scene(fenetre);
     });
-    fenetre.blocs(9).clicPage = [&fenetre](int bouton) { signe(fenetre, bouton); };
+    for (int bouton : {1, 2})
+        ajouterClicPage(fenetre, 9, {.bouton = bouton, .etat = {.fillStyle = 1, .drawWidth = 3}},
+                        [&fenetre, bouton] { signe(fenetre, bouton); });
 }
 
 } // namespace misc

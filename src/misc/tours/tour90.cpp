@@ -4,6 +4,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "misc/grillesnombres.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -65,7 +66,7 @@ void demarrer(Form2& fenetre)
     app::montrerImagepage(fenetre, 109, 410, 49);
 }
 
-// entourercase's block: the clicked cell circled and shown in red, the rest of its row
+// The left click (entourercase): the clicked cell circled and shown in red, the rest of its row
 // and column reprinted pale and struck out. A cell already struck is taken all the same.
 void decouvrir(Form2& fenetre)
 {
@@ -107,15 +108,7 @@ void decouvrir(Form2& fenetre)
 void installerTour90(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    BlocsTour& blocs = fenetre.blocs(kTour);
-    blocs.procedures[Procedure::entourercase] = [&fenetre] { decouvrir(fenetre); };
-    // clicjeu2 hands the click over to entourercase with the red pen.
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] {
-        if (!ecranDuTour(fenetre, kTour))
-            return;
-        fenetre.page->setForeColor(kRouge);
-        fenetre.procedure(Procedure::entourercase);
-    };
+    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
 }
 
 } // namespace misc

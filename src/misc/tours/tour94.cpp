@@ -175,19 +175,16 @@ void installerTour94(Form2& fenetre)
         fenetre.commonStart(94);
         suspects(fenetre);
     });
-    BlocsTour& blocs = fenetre.blocs(94);
-    blocs.procedures[Procedure::clicjeu1] = [&fenetre] { partie2(fenetre); };
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre] { partie1(fenetre); };
-    blocs.procedures[Procedure::clicjeu3] = [&fenetre] { enfoncerTitre(fenetre); };
-    // The part screens are built by its click procedures. The bibliography page keeps the
-    // caption of the part it was opened from, so the buttons act there as on that part.
+    // The bibliography page keeps the caption of the part it was opened from, so the
+    // buttons act there as on that part.
     fenetre.trick(94).partButtons = [&fenetre](bool suivante) {
         if (suivante && fenetre.titrefenetre() == kPartie1)
-            fenetre.procedure(Procedure::clicjeu1);
+            partie2(fenetre);
         else if (!suivante && fenetre.titrefenetre() == kPartie2)
-            fenetre.procedure(Procedure::clicjeu2);
+            partie1(fenetre);
     };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
+    ajouterClicPage(fenetre, 94, {.bouton = 1, .legende = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
     app::addTimerKeys(fenetre, 94);
 }
 

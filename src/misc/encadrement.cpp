@@ -1,6 +1,7 @@
-#include "misc/clicjeu2.h"
+#include "misc/encadrement.h"
 
 #include "misc/form2.h"
+#include "misc/saisiepage.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -20,16 +21,12 @@ void encadrerCaseSousPoint(platform::Surface& page, const Quadrillage& table, co
 
 void installerEncadrement(Form2& fenetre, int tour, const Quadrillage& table, const QColor& couleur)
 {
-    BlocsTour& blocs = fenetre.blocs(tour);
-    blocs.procedures[Procedure::clicjeu2] = [&fenetre, tour, &table, couleur] {
-        if (ecranDuTour(fenetre, tour))
-            encadrerCaseSousPoint(*fenetre.page, table, couleur, fenetre.CurrentX, fenetre.CurrentY);
-    };
-    // The right button's row draws the white frame itself, without clicjeu2.
-    blocs.clicPage = [&fenetre, &table](int bouton) {
-        if (bouton == 2)
-            encadrerCaseSousPoint(*fenetre.page, table, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
-    };
+    ajouterClicPage(fenetre, tour, {.bouton = 1}, [&fenetre, &table, couleur] {
+        encadrerCaseSousPoint(*fenetre.page, table, couleur, fenetre.CurrentX, fenetre.CurrentY);
+    });
+    ajouterClicPage(fenetre, tour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 1}}, [&fenetre, &table] {
+        encadrerCaseSousPoint(*fenetre.page, table, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
+    });
 }
 
 } // namespace misc

@@ -1,0 +1,15 @@
+#pragma once
+// The miscellaneous tricks' page keys. The animated tricks' steps are the shared trick
+// timer's (app::addTimerStep), which runs a step on the trick's own screen only; Pause and
+// Enter are app::addTimerKeys.
+#include <functional>
+
+namespace misc {
+
+class Form2;
+
+// Trick N°numero is played with keys: each key pressed on its trick screen goes to
+// reaction, with its key code.
+void ajouterTouche(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction);
+
+} // namespace misc
