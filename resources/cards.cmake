@@ -28,18 +28,3 @@ qt_add_resources(art carddeck PREFIX /cards FILES ${deck_copy})
 # Contact sheet of every bitmap with its number, for people checking the art.
 add_executable(contact_sheet ${CMAKE_SOURCE_DIR}/tools/contact_sheet.cpp)
 target_link_libraries(contact_sheet PRIVATE art)
-
-# Parsing the deck costs more than all the other pictures of a card page, so the pictures that
-# show cards are drawn from it at build time, by the art library's own code, and embedded in
-# the program's libraries as one file of PNG pictures (read by art/bitmapart.cpp).
-add_executable(deck_pictures ${CMAKE_SOURCE_DIR}/tools/deck_pictures.cpp)
-target_link_libraries(deck_pictures PRIVATE art)
-set(deck_pictures_file ${CMAKE_CURRENT_BINARY_DIR}/carddeck/pictures)
-add_custom_command(OUTPUT ${deck_pictures_file}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:deck_pictures> ${deck_pictures_file}
-  DEPENDS deck_pictures
-  COMMENT "Drawing the pictures that show cards" VERBATIM)
-set_source_files_properties(${deck_pictures_file} PROPERTIES QT_RESOURCE_ALIAS pictures)
-# Stored as they are, PNG files being compressed already, so the program reads them in place.
-qt_add_resources(tricks deckpictures PREFIX /cards OPTIONS -no-compress FILES ${deck_pictures_file})

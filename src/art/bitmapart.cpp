@@ -41,9 +41,10 @@ QSize sizeOf(int number)
     return r ? QSize(r->width, r->height) : QSize();
 }
 
-// The pictures that show cards, drawn from the deck at build time (tools/deck_pictures.cpp):
-// parsing the deck would cost the first card page more than all its other pictures. The
-// program's libraries carry them; the art library alone, as the tool that draws them, does not.
+// The pictures that show cards and the frame's, drawn at build time (tools/built_pictures.cpp):
+// parsing the deck would cost the first card page more than all its other pictures, and
+// drawing the frame's pictures a sixth of the start. The program's libraries carry them; the
+// art library alone, as the tool that draws them, does not.
 // The file holds an index (number -> offset and length) followed by the PNG files; they are
 // read in place, from the program's own image, and decoded one by one when asked.
 struct StoredPictures {
@@ -56,7 +57,7 @@ const StoredPictures& storedPictures()
 {
     static const StoredPictures stored = [] {
         StoredPictures read;
-        const QResource file(QStringLiteral(":/cards/pictures"));
+        const QResource file(QStringLiteral(":/art/pictures"));
         if (!file.isValid())
             return read;
         read.bytes = file.compressionAlgorithm() == QResource::NoCompression
@@ -72,7 +73,7 @@ const StoredPictures& storedPictures()
 
 QImage draw(int number)
 {
-    if (QImage stored = storedDeckPicture(number); !stored.isNull())
+    if (QImage stored = storedPicture(number); !stored.isNull())
         return stored;
     const Recipe* r = recipeFor(number);
     return r ? r->make(*r) : QImage();
@@ -134,7 +135,7 @@ void installBitmapArt()
     platform::setBitmapArt({sizeOf, draw, icon, pointer});
 }
 
-QImage storedDeckPicture(int number)
+QImage storedPicture(int number)
 {
     const StoredPictures& stored = storedPictures();
     const auto place = stored.index.constFind(number);
@@ -144,35 +145,37 @@ QImage storedDeckPicture(int number)
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-std::map<int, QImage> deckPictures()
+std::map<int, QImage> builtPictures()
 {
-    std::map<int, bool> showsDeck;
+    const std::span<const Recipe> frame = frameRecipes();
+    std::map<int, bool> built;
     std::map<int, QImage> pictures;
-    // A variant shows the deck when its own drawing does or when the bitmap it derives
-    // from does (that one may already be in the store, drawn without touching the deck).
+    // A variant is built when the bitmap it derives from is (that one may already be in the
+    // store, drawn without touching the deck).
     auto visit = [&](auto& self, const Recipe& r) -> bool {
-        if (auto known = showsDeck.find(r.number); known != showsDeck.end())
+        if (auto known = built.find(r.number); known != built.end())
             return known->second;
-        const bool baseShowsDeck = r.base != 0 && recipeFor(r.base) && self(self, *recipeFor(r.base));
+        const bool baseBuilt = r.base != 0 && recipeFor(r.base) && self(self, *recipeFor(r.base));
         const int before = deckDrawings();
         QImage image = r.make(r);
-        const bool shows = baseShowsDeck || deckDrawings() != before;
-        showsDeck[r.number] = shows;
-        if (shows)
+        const bool inFrame = &r >= frame.data() && &r < frame.data() + frame.size();
+        const bool build = baseBuilt || inFrame || deckDrawings() != before;
+        built[r.number] = build;
+        if (build)
             pictures[r.number] = image;
-        return shows;
+        return build;
     };
     for (const auto& [number, recipe] : recipes())
         visit(visit, *recipe);
     return pictures;
 }
 
-QByteArray deckPictureFile()
+QByteArray builtPictureFile()
 {
     QHash<int, QPair<qint64, qint64>> index;
     QBuffer pngs;
     pngs.open(QIODevice::WriteOnly);
-    for (const auto& [number, image] : deckPictures()) {
+    for (const auto& [number, image] : builtPictures()) {
         const qint64 offset = pngs.pos();
         image.save(&pngs, "PNG");
         index.insert(number, {offset, pngs.pos() - offset});

@@ -12,13 +12,14 @@ namespace art {
 // and every tool or test that shows a picture call it once, before the first picture.
 void installBitmapArt();
 
-// The numbered bitmaps that show cards of the deck, each drawn from the deck, by number.
-std::map<int, QImage> deckPictures();
+// The numbered bitmaps that show cards of the deck and the frame's, each drawn by its
+// recipe, by number.
+std::map<int, QImage> builtPictures();
 // Those pictures as the file the build embeds in the program (PNG files by number), so that
-// the program never parses the deck.
-QByteArray deckPictureFile();
+// the program neither parses the deck nor draws the frame's pictures.
+QByteArray builtPictureFile();
 // A picture of that file as the program embeds it; null when the program carries none.
-QImage storedDeckPicture(int number);
+QImage storedPicture(int number);
 
 // The program's icon at side x side pixels, the mascot magician in a round frame: the
 // windows' icon (102) and the one the desktop shows for the installed program.

@@ -284,16 +284,18 @@ TEST(CardFaces, BlurredCourtCardsKeepTheColoursButNotTheIndex)
     }
 }
 
-// The program shows the pictures the build drew from the deck; they must be what the deck
-// draws now, to the pixel, and cover every picture that shows a card.
-TEST(CardFaces, PicturesStoredAtBuildTimeAreTheDecksOwnDrawing)
+// The program shows the pictures the build drew from the deck and the frame's; they must be
+// what the recipes draw now, to the pixel, and cover every picture that shows a card.
+TEST(CardFaces, PicturesStoredAtBuildTimeAreTheRecipesOwnDrawing)
 {
-    const std::map<int, QImage> drawn = art::deckPictures();
+    const std::map<int, QImage> drawn = art::builtPictures();
+    for (int n : {101, 102, 103, 110, 115, 117})   // the frame's
+        EXPECT_TRUE(drawn.count(n)) << n;
     for (int n = 217; n <= 279; ++n)
         EXPECT_TRUE(drawn.count(n)) << n;
     for (const auto& [number, image] : drawn) {
         SCOPED_TRACE(number);
-        const QImage stored = art::storedDeckPicture(number);
+        const QImage stored = art::storedPicture(number);
         ASSERT_FALSE(stored.isNull());
         EXPECT_EQ(stored.format(), image.format());
         EXPECT_EQ(stored, image);
