@@ -21,10 +21,10 @@ void encadrerCaseSousPoint(platform::Surface& page, const Quadrillage& table, co
 
 void installerEncadrement(Form2& fenetre, int tour, const Quadrillage& table, const QColor& couleur)
 {
-    ajouterClicPage(fenetre, tour, {.bouton = 1}, [&fenetre, &table, couleur] {
+    addPageClick(fenetre, tour, {.bouton = 1}, [&fenetre, &table, couleur] {
         encadrerCaseSousPoint(*fenetre.page, table, couleur, fenetre.CurrentX, fenetre.CurrentY);
     });
-    ajouterClicPage(fenetre, tour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 1}}, [&fenetre, &table] {
+    addPageClick(fenetre, tour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 1}}, [&fenetre, &table] {
         encadrerCaseSousPoint(*fenetre.page, table, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
     });
 }

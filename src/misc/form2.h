@@ -14,10 +14,10 @@
 //   The previous/next commands, the restart button and the strip all run this start.
 // - Page clicks (saisiepage.h). Each click a trick plays on its page is registered from
 //   its installer, with its button, its screen and the drawing state it prepares:
-//       ajouterClicPage(fenetre, N, {.bouton = 1, .etat = {.foreColor = rouge}}, [&fenetre] { ... });
+//       addPageClick(fenetre, N, {.bouton = 1, .etat = {.foreColor = rouge}}, [&fenetre] { ... });
 //   The click point is in CurrentX/CurrentY before any trick hook runs; the reaction runs
 //   after the trick's own fenetre.trick(N).page.
-// - Keys (pagekeys.h). ajouterTouche(fenetre, N, reaction) gives the trick's page-key hook
+// - Keys (pagekeys.h). addPageKey(fenetre, N, reaction) gives the trick's page-key hook
 //   the key code of each key pressed on its trick screen; the animated tricks
 //   give Pause and Enter to the trick timer with app::addTimerKeys(fenetre, N).
 // - Timer. app::addTimerStep(fenetre, N, step) runs step at every tick of Timer1 while the

@@ -4,7 +4,7 @@
 
 namespace misc {
 
-void ajouterTouche(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction)
+void addPageKey(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction)
 {
     platform::chainAfter(fenetre.trick(numero).pageKeyDown,
                          [&fenetre, numero, reaction = std::move(reaction)](int code, int) {

@@ -10,6 +10,6 @@ class Form2;
 
 // Trick N°numero is played with keys: each key pressed on its trick screen goes to
 // reaction, with its key code.
-void ajouterTouche(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction);
+void addPageKey(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction);
 
 } // namespace misc

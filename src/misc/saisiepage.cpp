@@ -57,7 +57,7 @@ bool dansZone(const QRect& zone, float x, float y)
     return x > zone.left() && x < zone.right() && y > zone.top() && y < zone.bottom();
 }
 
-void ajouterClicPage(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction)
+void addPageClick(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction)
 {
     auto jouer = [&fenetre, numero, clic = std::move(clic), reaction = std::move(reaction)](const app::MouseEvent& evenement) {
         if (evenement.kind != app::MouseEvent::Down || numeroDuBouton(evenement.button) != clic.bouton)

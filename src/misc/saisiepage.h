@@ -1,7 +1,7 @@
 #pragma once
 // The page's mouse input on the miscellaneous window. A press of the left or right button
 // first hands the click point over in the window's current position; a trick that plays
-// page clicks registers each one from its installer (ajouterClicPage): the button, the
+// page clicks registers each one from its installer (addPageClick): the button, the
 // screen, the page's drawing state it prepares, and its reaction. A pointer move keeps the
 // position, empties the status line, puts the lit buttons back and sets the page's
 // pointer.
@@ -33,7 +33,7 @@ struct ClicPage {
 // Trick N°numero reacts to a press of clic.bouton on the page of that screen, never on one
 // of its text pages: the page's drawing state is set to clic.etat, then reaction runs, with
 // the click point in CurrentX/CurrentY. It runs after the trick's own page hook.
-void ajouterClicPage(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction);
+void addPageClick(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction);
 
 // The page's MouseDown and MouseMove, around what the frame already does with them.
 void installerSaisiePage(Form2& fenetre);

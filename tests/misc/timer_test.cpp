@@ -103,7 +103,7 @@ TEST_F(Minuterie, TheKeyTricksGetTheKeyCodeOnTheirScreenOnly)
         demarrer(numero);
         std::vector<int> codes;
         ASSERT_TRUE(fenetre->trick(numero).pageKeyDown) << "no keys";
-        misc::ajouterTouche(*fenetre, numero, [&codes](int code) { codes.push_back(code); });
+        misc::addPageKey(*fenetre, numero, [&codes](int code) { codes.push_back(code); });
         touche(Qt::Key_P);
         touche(Qt::Key_2);
         touche(Qt::Key_Return);

@@ -669,7 +669,7 @@ void installerTour105(Form2& fenetre)
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);
     });
-    ajouterClicPage(fenetre, 105, {.bouton = 1}, [&fenetre] { afficherannuaire(fenetre); });
+    addPageClick(fenetre, 105, {.bouton = 1}, [&fenetre] { afficherannuaire(fenetre); });
 }
 
 } // namespace misc

@@ -107,7 +107,7 @@ const std::array<Disposition108, 5>& dispositionsTour108() { return dispositions
 void installerTour108(Form2& fenetre)
 {
     fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
-    ajouterClicPage(fenetre, 108, {.bouton = 1}, [&fenetre] { clicjeu3(fenetre); });
+    addPageClick(fenetre, 108, {.bouton = 1}, [&fenetre] { clicjeu3(fenetre); });
     fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
     installerRideauSecret(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
 }

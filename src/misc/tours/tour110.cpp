@@ -233,7 +233,7 @@ void installerTour110(Form2& fenetre)
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);
     });
-    ajouterClicPage(fenetre, 110, {.bouton = 1}, [&fenetre] { dessinsymboles(fenetre); });
+    addPageClick(fenetre, 110, {.bouton = 1}, [&fenetre] { dessinsymboles(fenetre); });
     // The chart of the codes on the last secret page is the first card, drawn by the trick.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
                                                         [&fenetre] { dessinerListe(*fenetre.page, 1); });

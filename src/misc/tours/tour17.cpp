@@ -99,7 +99,7 @@ void installerTour17(Form2& fenetre)
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
     app::addTimerStep(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
     app::addTimerKeys(fenetre, 17);
-    ajouterClicPage(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

@@ -180,7 +180,7 @@ void installerTour18(Form2& fenetre)
         fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
-    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] { choisirheure(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] { choisirheure(fenetre); });
     app::addTimerStep(fenetre, kTour, [&fenetre] { avancer(fenetre); });
     app::addTimerKeys(fenetre, kTour);
 }

@@ -92,7 +92,7 @@ void installerTour22(Form2& fenetre)
         fenetre.commonStart(22);
         dessinerCarte(*fenetre.page, 1);
     });
-    ajouterClicPage(fenetre, 22, {.bouton = 1}, [&fenetre] { cliquerOnglet(fenetre); });
+    addPageClick(fenetre, 22, {.bouton = 1}, [&fenetre] { cliquerOnglet(fenetre); });
 }
 
 } // namespace misc

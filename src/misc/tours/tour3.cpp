@@ -150,8 +150,8 @@ void installerTour3(Form2& fenetre)
         fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
-    ajouterClicPage(fenetre, numero, {.bouton = 1}, [&fenetre] { cliquer(fenetre); });
-    ajouterTouche(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
+    addPageClick(fenetre, numero, {.bouton = 1}, [&fenetre] { cliquer(fenetre); });
+    addPageKey(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
     app::addTimerStep(fenetre, numero, [&fenetre] { eclairer(fenetre); });
 }
 

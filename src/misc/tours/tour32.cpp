@@ -56,12 +56,12 @@ void installerTour32(Form2& fenetre)
         fenetre.commonStart(32);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 32,
+    addPageClick(fenetre, 32,
                     {.bouton = 1,
                      .etat = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                               .foreColor = QColor(240, 240, 240), .drawWidth = 5}},
                     [&fenetre] { clicjeu1(fenetre); });
-    ajouterClicPage(fenetre, 32,
+    addPageClick(fenetre, 32,
                     {.bouton = 2,
                      .etat = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
                               .foreColor = QColor(0, 0, 0), .drawWidth = 5}},

@@ -49,8 +49,8 @@ void installerTour33(Form2& fenetre)
         fenetre.commonStart(33);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 33, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
-    ajouterClicPage(fenetre, 33, {.bouton = 2, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 33, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 33, {.bouton = 2, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

@@ -115,7 +115,7 @@ void installerTour34(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
     // Once the start has drawn its hats.
-    ajouterClicPage(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] {
         if (fenetre.compteurdejeu == QLatin1String("1"))
             prendreChapeau(fenetre);
     });

@@ -144,7 +144,7 @@ void installerTour37(Form2& fenetre)
         fenetre.commonStart(37);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 37, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 37, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

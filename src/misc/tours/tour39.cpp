@@ -90,14 +90,14 @@ void installerTour39(Form2& fenetre)
         fenetre.commonStart(39);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 39,
+    addPageClick(fenetre, 39,
                     {.bouton = 1,
                      .etat = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
                               .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
                     [&fenetre] { clicjeu1(fenetre); });
     // The right button paints in the plate colour kept in compteurdejeu's colour; inside
     // the innkeeper's plate it paints that plate black first.
-    ajouterClicPage(fenetre, 39, {.bouton = 2, .etat = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
+    addPageClick(fenetre, 39, {.bouton = 2, .etat = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
         platform::Surface& page = *fenetre.page;
         page.setFillColor(fenetre.couleurcompteurdejeu);
         page.setForeColor(fenetre.couleurcompteurdejeu);

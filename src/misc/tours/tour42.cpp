@@ -86,8 +86,8 @@ void installerTour42(Form2& fenetre)
         scene(fenetre);
     });
     // A left click puts a bottle in a free place, a right click takes one away.
-    ajouterClicPage(fenetre, 42, {.bouton = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
-    ajouterClicPage(fenetre, 42, {.bouton = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
+    addPageClick(fenetre, 42, {.bouton = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
+    addPageClick(fenetre, 42, {.bouton = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
 }
 
 } // namespace misc

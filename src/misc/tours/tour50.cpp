@@ -167,8 +167,8 @@ void cliquer(Form2& fenetre)
 void installerTour50(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
-    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
 }
 
 } // namespace misc

@@ -45,12 +45,12 @@ void installerTour54(Form2& fenetre)
         fenetre.commonStart(54);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 54,
+    addPageClick(fenetre, 54,
                     {.bouton = 1,
                      .etat = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                               .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
                     [&fenetre] { clicjeu2(fenetre); });
-    ajouterClicPage(fenetre, 54,
+    addPageClick(fenetre, 54,
                     {.bouton = 2,
                      .etat = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
                               .foreColor = QColor(0, 0, 0), .drawWidth = 1}},

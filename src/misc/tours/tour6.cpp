@@ -93,7 +93,7 @@ void installerTour6(Form2& fenetre)
         fenetre.commonStart(6);
         scene(fenetre);
     });
-    ajouterTouche(fenetre, 6, [&fenetre](int code) { touche(fenetre, code); });
+    addPageKey(fenetre, 6, [&fenetre](int code) { touche(fenetre, code); });
 }
 
 } // namespace misc

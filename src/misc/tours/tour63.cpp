@@ -114,8 +114,8 @@ void entourerDateCliquee(Form2& fenetre)
 void installerTour63(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerDateCliquee(fenetre); });
-    ajouterClicPage(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerDateCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerDateCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerDateCliquee(fenetre); });
 }
 
 } // namespace misc

@@ -84,7 +84,7 @@ const std::array<Placement64, 4>& placementsForceesTour64() { return placementsF
 void installerTour64(Form2& fenetre)
 {
     fenetre.setTrickStart(64, [&fenetre] { start(fenetre); });
-    ajouterClicPage(fenetre, 64, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
+    addPageClick(fenetre, 64, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
     app::ForcedScreen& force = fenetre.trick(64).forcedScreen;

@@ -63,7 +63,7 @@ void installerTour9(Form2& fenetre)
         scene(fenetre);
     });
     for (int bouton : {1, 2})
-        ajouterClicPage(fenetre, 9, {.bouton = bouton, .etat = {.fillStyle = 1, .drawWidth = 3}},
+        addPageClick(fenetre, 9, {.bouton = bouton, .etat = {.fillStyle = 1, .drawWidth = 3}},
                         [&fenetre, bouton] { signe(fenetre, bouton); });
 }
 

@@ -108,7 +108,7 @@ void decouvrir(Form2& fenetre)
 void installerTour90(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    ajouterClicPage(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
+    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
 }
 
 } // namespace misc

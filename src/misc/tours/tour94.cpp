@@ -184,7 +184,7 @@ void installerTour94(Form2& fenetre)
             partie1(fenetre);
     };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
-    ajouterClicPage(fenetre, 94, {.bouton = 1, .legende = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
+    addPageClick(fenetre, 94, {.bouton = 1, .legende = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
     app::addTimerKeys(fenetre, 94);
 }
 

@@ -73,7 +73,7 @@ void installerTour95(Form2& fenetre)
         fenetre.commonStart(95);
         scene(fenetre);
     });
-    ajouterClicPage(fenetre, 95, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
+    addPageClick(fenetre, 95, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
