@@ -314,8 +314,9 @@ TEST_P(AnswersOf66, EachAnswerGetsItsClosingBoxAndBand)
         EXPECT_TRUE(bandeauAvec(QStringLiteral("Veuillez choisir un chiffre entre 1 et 10. "), QStringLiteral(" ")));
     // The secret page puts the card fourth from the top: every number the trick takes
     // leads there.
-    if (services.dialogs.lastCall().prompt.startsWith(QStringLiteral("Vous avez choisi")))
+    if (services.dialogs.lastCall().prompt.startsWith(QStringLiteral("Vous avez choisi"))) {
         EXPECT_EQ(carteDesignee66(services.dialogs.lastCall().prompt), 4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswersOf66, ::testing::ValuesIn(reponses66));

@@ -74,8 +74,9 @@ TEST_F(SaisiePage, EachClickDrawsWithItsColoursForItsButton)
                     dansLaPlume += c.plume && apres.pixelColor(x, y).rgb() == c.plume->rgb() ? 1 : 0;
                 }
         EXPECT_GT(changes, 0);
-        if (c.plume)
+        if (c.plume) {
             EXPECT_GT(dansLaPlume, 0);
+        }
     }
 }
 
