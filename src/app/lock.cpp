@@ -21,12 +21,19 @@ bool& verrou()
     return locked;
 }
 
-void montrerPartout()
+// The lock is one for the whole run: every open trick window shows it and obeys it.
+template <class Action>
+void pourChaqueFenetre(Action action)
 {
     WindowStack& stack = WindowStack::instance();
     for (WindowId id : stack.ids())
         if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
-            showLock(*fenetre);
+            action(*fenetre);
+}
+
+void montrerPartout()
+{
+    pourChaqueFenetre(showLock);
 }
 
 bool pageSecreteAffichee(FenetreTour& fenetre)
@@ -84,10 +91,7 @@ void lockSecrets()
 {
     verrou() = true;
     montrerPartout();
-    WindowStack& stack = WindowStack::instance();
-    for (WindowId id : stack.ids())
-        if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
-            masquerPageSecrete(*fenetre);
+    pourChaqueFenetre(masquerPageSecrete);
 }
 
 void unlockSecrets(FenetreTour& fenetre)
