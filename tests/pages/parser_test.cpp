@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace app::pages;
 
@@ -220,21 +221,40 @@ TEST(PagePlace, TrickNumberOfCode)
     EXPECT_EQ(trickNumberOfCode(QStringLiteral("Ax")), 0);
 }
 
+namespace {
+
+// A folder of page files, one subfolder a window, for a PageLibrary to read.
+class PageFolders {
+public:
+    QString path() const { return root_.path(); }
+    void write(const QString& window, const QString& name, const QByteArray& text)
+    {
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkpath(window));
+        QFile file(QDir(root_.path()).filePath(window + QLatin1Char('/') + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+QByteArray pageFile(int trick, const char* title)
+{
+    return QStringLiteral("trick %1\ntitle \"%2\"\n").arg(trick).arg(QLatin1String(title)).toUtf8();
+}
+
+} // namespace
+
 // A window's files are read at the first ask for that window; a broken file of a window
 // nobody asked for is still among the library's errors, and a duplicate trick is refused.
 TEST(PageLibrary, ReadsEachWindowWhenAskedAndReportsEveryBrokenFile)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    auto write = [&](const QString& window, const QString& name, const QByteArray& text) {
-        ASSERT_TRUE(QDir(root.path()).mkpath(window));
-        QFile file(QDir(root.path()).filePath(window + QLatin1Char('/') + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write(QStringLiteral("cards"), QStringLiteral("tour009.txt"), QByteArray(header) + "page secret 1\nline \"un\"\n");
-    write(QStringLiteral("cards"), QStringLiteral("tour009b.txt"), QByteArray(header));
-    write(QStringLiteral("misc"), QStringLiteral("tour001.txt"), QByteArray(header) + "page secret 1\nline \"ouvert\n");
+    PageFolders root;
+    root.write(QStringLiteral("cards"), QStringLiteral("tour009.txt"), QByteArray(header) + "page secret 1\nline \"un\"\n");
+    root.write(QStringLiteral("cards"), QStringLiteral("tour009b.txt"), QByteArray(header));
+    root.write(QStringLiteral("misc"), QStringLiteral("tour001.txt"), QByteArray(header) + "page secret 1\nline \"ouvert\n");
     const PageLibrary library(root.path());
     EXPECT_EQ(library.windows(), QStringList({QStringLiteral("cards"), QStringLiteral("misc")}));
     const TrickPages* pages = library.find(QStringLiteral("cards"), 9);
@@ -248,4 +268,74 @@ TEST(PageLibrary, ReadsEachWindowWhenAskedAndReportsEveryBrokenFile)
     EXPECT_TRUE(errors[1].contains(QStringLiteral("tour001.txt:5: unterminated quote"))) << errors[1].toStdString();
     // The pages handed out stay where they were.
     EXPECT_EQ(library.find(QStringLiteral("cards"), 9), pages);
+}
+
+// A trick's first page reads its own file only: the window's other files are read when a
+// question needs them all, and the file already read is not read again.
+TEST(PageLibrary, FindsATrickInItsOwnFileAndReadsTheOthersLater)
+{
+    PageFolders root;
+    const QString cards = QStringLiteral("cards");
+    root.write(cards, QStringLiteral("tour009.txt"), pageFile(9, "Neuf"));
+    root.write(cards, QStringLiteral("tour010.txt"), pageFile(10, "Dix"));
+    const PageLibrary library(root.path());
+    const TrickPages* nine = library.find(cards, 9);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->title, QStringLiteral("Neuf"));
+
+    root.write(cards, QStringLiteral("tour009.txt"), "trick 9\ntitle \"cassé\n");
+    root.write(cards, QStringLiteral("tour011.txt"), pageFile(11, "Onze"));
+    const std::vector<const TrickPages*> tricks = library.tricks(cards);
+    ASSERT_EQ(tricks.size(), 3u);
+    EXPECT_EQ(tricks[0], nine);
+    EXPECT_EQ(tricks[0]->title, QStringLiteral("Neuf"));
+    EXPECT_EQ(tricks[2]->title, QStringLiteral("Onze"));
+    EXPECT_TRUE(library.errors().isEmpty()) << library.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// Whatever is asked first, a window gives the same pages and the same errors, each once:
+// a file named after another trick than the one it declares still gives its trick, the file
+// named after a trick keeps it against another file declaring it too, and a trick without
+// a file or whose file is broken has no pages.
+TEST(PageLibrary, GivesTheSamePagesAndErrorsWhateverIsAskedFirst)
+{
+    const QString misc = QStringLiteral("misc");
+    const struct {
+        const char* firstAsk;
+        std::function<void(const PageLibrary&)> ask;
+    } cases[] = {
+        {"the trick of its own file", [&](const PageLibrary& l) { l.find(misc, 9); }},
+        {"a trick declared in a file named otherwise", [&](const PageLibrary& l) { l.find(misc, 12); }},
+        {"the number of a file declaring another trick", [&](const PageLibrary& l) { l.find(misc, 5); }},
+        {"the trick of a broken file, twice", [&](const PageLibrary& l) { l.find(misc, 4); l.find(misc, 4); }},
+        {"a trick without a file", [&](const PageLibrary& l) { l.find(misc, 7); }},
+        {"every trick", [&](const PageLibrary& l) { l.tricks(misc); }},
+        {"the errors", [&](const PageLibrary& l) { l.errors(); }},
+    };
+    PageFolders root;
+    root.write(misc, QStringLiteral("tour003.txt"), pageFile(9, "Trois"));
+    root.write(misc, QStringLiteral("tour004.txt"), pageFile(4, "Quatre") + "page effect 1\nline \"ouvert\n");
+    root.write(misc, QStringLiteral("tour005.txt"), pageFile(12, "Cinq"));
+    root.write(misc, QStringLiteral("tour009.txt"), pageFile(9, "Neuf"));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.firstAsk);
+        const PageLibrary library(root.path());
+        test.ask(library);
+        const TrickPages* nine = library.find(misc, 9);
+        ASSERT_NE(nine, nullptr);
+        EXPECT_EQ(nine->title, QStringLiteral("Neuf"));
+        ASSERT_NE(library.find(misc, 12), nullptr);
+        EXPECT_EQ(library.find(misc, 12)->title, QStringLiteral("Cinq"));
+        for (int none : {4, 5, 7})
+            EXPECT_EQ(library.find(misc, none), nullptr) << none;
+        const std::vector<const TrickPages*> tricks = library.tricks(misc);
+        ASSERT_EQ(tricks.size(), 2u);
+        EXPECT_EQ(tricks[0], nine);
+        library.errors();
+        const QStringList errors = library.errors();
+        ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(errors[0].endsWith(QStringLiteral("misc/tour003.txt: trick 9 already has a page file"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[1].contains(QStringLiteral("misc/tour004.txt:4: unterminated quote"))) << errors[1].toStdString();
+        EXPECT_EQ(library.find(misc, 9), nine);
+    }
 }
