@@ -5,6 +5,7 @@
 #include "app/magneto.h"
 #include "app/hover.h"
 #include "app/lock.h"
+#include "app/pagefonts.h"
 #include "platform/bitmaps.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -508,6 +509,7 @@ void FenetreTour::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Named when shown, so that the controls each window adds to the frame are named too.
     nameForAccessibility(this);
+    preparePageFontsOnceShown();
 }
 
 void FenetreTour::resizeEvent(QResizeEvent* event)
@@ -746,8 +748,8 @@ void FenetreTour::appliquerStyle()
 
 void FenetreTour::dessinerTitre()
 {
-    page->setFontName(QStringLiteral("Courier New"));
-    page->setFontSize(18);
+    page->setFontName(QLatin1String(kHeadingFont.name));
+    page->setFontSize(kHeadingFont.points);
     if (profile_.headingUnderlineOff)
         page->setFontUnderline(false);
     // Red with a black shadow one pixel right and down; each print ends its line.
@@ -757,8 +759,8 @@ void FenetreTour::dessinerTitre()
     page->setForeColor(QColor(255, 0, 0));
     page->setCurrent(132, 9);
     page->print(titrepage);
-    page->setFontName(QStringLiteral("Times New Roman"));
-    page->setFontSize(16);
+    page->setFontName(QLatin1String(kTextFont.name));
+    page->setFontSize(kTextFont.points);
     page->setForeColor(kTextColour);
 }
 

@@ -374,16 +374,39 @@ QFont screenFont(const QString& name, double points, bool bold)
     return font;
 }
 
-QFont Surface::drawingFont() const
+namespace {
+
+QFont drawingFontOf(const QString& name, double points, bool bold)
 {
-    QFont font = screenFont(d_->fontName, d_->fontPoints, d_->bold);
-    font.setItalic(d_->italic);
-    font.setUnderline(d_->underline);
+    QFont font = screenFont(name, points, bold);
     font.setStyleStrategy(QFont::NoAntialias);
     // Glyphs advance by whole pixels, as on the platform the screens were laid out for:
     // Courier New 18 is 14 pixels a character there, and fixed-pitch grids count on it.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+} // namespace
+
+QFont Surface::drawingFont() const
+{
+    QFont font = drawingFontOf(d_->fontName, d_->fontPoints, d_->bold);
+    font.setItalic(d_->italic);
+    font.setUnderline(d_->underline);
+    return font;
+}
+
+void prepareScreenFont(const QString& name, double points, bool bold, const QString& glyphs)
+{
+    const QFont font = drawingFontOf(name, points, bold);
+    const QFontMetrics metrics(font);
+    // The glyphs go into the font's cache as a surface draws them: unsmoothed, in the
+    // surface's format.
+    QImage scratch(QSize(metrics.horizontalAdvance(glyphs), metrics.height()).expandedTo(QSize(1, 1)), displayFormat);
+    scratch.fill(Qt::transparent);
+    DrawingPainter p(&scratch);
+    p.setFont(font);
+    p.drawText(QPoint(0, metrics.ascent()), glyphs);
 }
 
 int Surface::currentX() const { return d_->x; }

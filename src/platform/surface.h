@@ -20,6 +20,11 @@ namespace platform {
 // pixels of 96 dots per inch. Measuring with it measures what a page shows.
 QFont screenFont(const QString& name, double points, bool bold = false);
 
+// Loads the font a surface prints in for this name, size and weight, with the glyphs of
+// the text given, so that the first print in it does not pay the font system's first use
+// of that face and size (fontconfig, FreeType, the glyph cache: milliseconds).
+void prepareScreenFont(const QString& name, double points, bool bold, const QString& glyphs);
+
 class Surface : public QWidget {
     Q_OBJECT
 public:
