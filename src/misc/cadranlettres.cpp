@@ -1,6 +1,6 @@
 #include "misc/cadranlettres.h"
 #include "app/tricktimer.h"
-#include "misc/artaleatoire.h"
+#include "misc/randomart.h"
 #include "misc/form2.h"
 #include "platform/surface.h"
 
@@ -41,7 +41,7 @@ void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cad
         fenetre.Timer1->setEnabled(true);
     });
     app::addTimerStep(fenetre, numero, [&fenetre, &cadran] {
-        dessinerArtAleatoire(*fenetre.page, centreDuCadran, cadran.rayonEllipse);
+        drawRandomArt(*fenetre.page, centreDuCadran, cadran.rayonEllipse);
     });
     app::addTimerKeys(fenetre, numero);
 }

@@ -2,7 +2,7 @@
 // counting rules of the trick's pages; a click on a disc's hub gives it back its blue.
 // The middle of the ring belongs to the trick timer's random art.
 #include "app/tricktimer.h"
-#include "misc/artaleatoire.h"
+#include "misc/randomart.h"
 #include "misc/zones.h"
 #include <array>
 
@@ -97,7 +97,7 @@ void installerTour17(Form2& fenetre)
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
-    app::addTimerStep(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
+    app::addTimerStep(fenetre, 17, [&fenetre] { drawRandomArt(*fenetre.page, QPoint(313, 215), 20); });
     app::addTimerKeys(fenetre, 17);
     addPageClick(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
