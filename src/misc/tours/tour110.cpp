@@ -214,7 +214,7 @@ void dessinsymboles(Form2& fenetre)
         return;
     platform::Surface& page = *fenetre.page;
     barreonglets(page, 0);
-    const int tab = ongletSous(pointClique(fenetre));
+    const int tab = tabUnder(pointClique(fenetre));
     if (tab == 0)
         return;
     page.setDrawWidth(3);

@@ -75,7 +75,7 @@ void cliquerOnglet(Form2& fenetre)
 {
     if (!ecranDuTour(fenetre, 22))
         return;
-    const int k = ongletSous(pointClique(fenetre));
+    const int k = tabUnder(pointClique(fenetre));
     if (k == 1) {
         fenetre.startTrick(22);
     } else if (k > 1) {
