@@ -1,7 +1,7 @@
 // N°128 "Le fin gastronome": four wine regions by four courses, a vintage in each cell.
 // The vintage of row i and column j is the row's year plus the course's step (0, 9, 14,
 // 18), so four vintages outlined one per row and column always add up to 7954.
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
 #include "platform/surface.h"
@@ -54,7 +54,7 @@ void demarrer(Form2& fenetre)
 void installerTour128(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    installerEncadrement(fenetre, kTour, table128(), QColor(255, 50, 50));
+    addCellFraming(fenetre, kTour, table128(), QColor(255, 50, 50));
 }
 
 } // namespace misc

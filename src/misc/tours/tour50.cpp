@@ -2,7 +2,7 @@
 // numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
 // 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
 #include "misc/tours/tour50.h"
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
 #include "platform/surface.h"
@@ -150,7 +150,7 @@ void cliquer(Form2& fenetre)
             if (r == 0 && c == 0)
                 rangee.a = 184;
             if (dans(kColonnes[c], x) && dans(rangee, y))
-                encadrer(page,
+                frameRect(page,
                          QRect(QPoint(kColonnes[c].cadreDe, kRangees[r].cadreDe),
                                QPoint(kColonnes[c].cadreA, kRangees[r].cadreA)),
                          2, page.foreColor());

@@ -1,7 +1,7 @@
 // N°51 "Quatre sur seize c'est mon choix": four animals by four colours. The number of
 // row i and column j is the row's base plus the column's step (0, 18, 43, 148), so four
 // numbers outlined one per row and column always add up to 1275.
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
 #include "misc/grillesnombres.h"
 #include "platform/surface.h"
@@ -54,7 +54,7 @@ void demarrer(Form2& fenetre)
 void installerTour51(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    installerEncadrement(fenetre, kTour, table51(), QColor(0, 0, 255));
+    addCellFraming(fenetre, kTour, table51(), QColor(0, 0, 255));
 }
 
 } // namespace misc

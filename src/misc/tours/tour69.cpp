@@ -3,7 +3,7 @@
 // add up to 95, every set's total.
 #include "misc/tours/tour69.h"
 #include "app/randomdraw.h"
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
 #include "misc/grillesnombres.h"
@@ -89,7 +89,7 @@ void encadrerCase(platform::Surface& page, const QColor& couleur, float x, float
 {
     if (const auto c = table69().caseEn(x, y)) {
         const QRect cellule = table69().cellule(*c);
-        encadrer(page, QRect(cellule.topLeft() + QPoint(2, 2), cellule.topLeft() + QPoint(54, 52)), 2, couleur);
+        frameRect(page, QRect(cellule.topLeft() + QPoint(2, 2), cellule.topLeft() + QPoint(54, 52)), 2, couleur);
     }
 }
 
