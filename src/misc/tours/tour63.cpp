@@ -105,8 +105,8 @@ void entourerDateCliquee(Form2& fenetre)
 {
     if (fenetre.codetour != QLatin1String("A63"))
         return;
-    if (const auto c = grilleCalendrier().caseEn(fenetre.CurrentX, fenetre.CurrentY))
-        entourerDate(*fenetre.page, *c, fenetre.page->foreColor());
+    if (const auto c = calendarGrid().caseEn(fenetre.CurrentX, fenetre.CurrentY))
+        ringDate(*fenetre.page, *c, fenetre.page->foreColor());
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void decouvrir(Form2& fenetre)
         return;
     const Case c = *choisie;
     platform::Surface& page = *fenetre.page;
-    entourerCase4x4(page, c, kRouge);
+    ringCell4x4(page, c, kRouge);
     page.setForeColor(kRouge);
     imprimerCase(page, c);
     page.setForeColor(kPale);
