@@ -13,13 +13,13 @@ void frameRect(platform::Surface& page, const QRect& rect, int width, const QCol
     page.box(rect.left(), rect.top(), rect.right(), rect.bottom(), colour);
 }
 
-void frameCellAt(platform::Surface& page, const Quadrillage& table, const QColor& colour, float x, float y)
+void frameCellAt(platform::Surface& page, const CellGrid& table, const QColor& colour, float x, float y)
 {
-    if (const auto c = table.caseEn(x, y))
-        frameRect(page, table.cellule(*c).adjusted(5, 5, -5, -5), 1, colour);
+    if (const auto c = table.cellAt(x, y))
+        frameRect(page, table.cellRect(*c).adjusted(5, 5, -5, -5), 1, colour);
 }
 
-void addCellFraming(Form2& window, int number, const Quadrillage& table, const QColor& colour)
+void addCellFraming(Form2& window, int number, const CellGrid& table, const QColor& colour)
 {
     addPageClick(window, number, {.bouton = 1}, [&window, &table, colour] {
         frameCellAt(*window.page, table, colour, window.CurrentX, window.CurrentY);

@@ -5,7 +5,7 @@
 #include "misc/entourercase.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -26,7 +26,7 @@ void demarrer(Form2& fenetre)
             const int n = 4 * r + c + 1;
             page.printAt(90 + 80 * c, 60 + 80 * r, (n < 10 ? QStringLiteral(" ") : QString()) + QString::number(n));
         }
-    tracerLignesInterieures4x4(page, Qt::black);
+    drawInnerLines4x4(page, Qt::black);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "misc/entourercase.h"
 #include "misc/form2.h"
 #include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -32,8 +32,8 @@ void demarrer(Form2& fenetre)
     page.setFontSize(38);
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 4; ++i)
-            page.printAt(88 + 80 * (j - 1), 60 + 80 * (i - 1), texteNombre(sommeCase(lignes, colonnes, {i, j})));
-    tracerLignesInterieures4x4(page, QColor(128, 128, 128));
+            page.printAt(88 + 80 * (j - 1), 60 + 80 * (i - 1), numberText(additionCell(lignes, colonnes, {i, j})));
+    drawInnerLines4x4(page, QColor(128, 128, 128));
 }
 
 } // namespace

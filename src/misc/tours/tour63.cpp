@@ -105,7 +105,7 @@ void entourerDateCliquee(Form2& fenetre)
 {
     if (fenetre.codetour != QLatin1String("A63"))
         return;
-    if (const auto c = calendarGrid().caseEn(fenetre.CurrentX, fenetre.CurrentY))
+    if (const auto c = calendarGrid().cellAt(fenetre.CurrentX, fenetre.CurrentY))
         ringDate(*fenetre.page, *c, fenetre.page->foreColor());
 }
 
