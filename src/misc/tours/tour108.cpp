@@ -9,7 +9,7 @@
 #include "misc/tours/tour108.h"
 #include "app/randomdraw.h"
 #include "misc/form2.h"
-#include "misc/imagessecretes.h"
+#include "misc/secretpictures.h"
 #include "misc/zones.h"
 #include "platform/services.h"
 #include <array>
@@ -109,7 +109,7 @@ void installerTour108(Form2& fenetre)
     fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
     addPageClick(fenetre, 108, {.bouton = 1}, [&fenetre] { clicjeu3(fenetre); });
     fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
-    installerRideauSecret(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
+    addSecretCurtain(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
 }
 
 } // namespace misc
