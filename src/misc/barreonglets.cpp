@@ -1,5 +1,5 @@
 #include "misc/barreonglets.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 #include <QColor>
 
@@ -21,7 +21,7 @@ QRect tabBox(int k)
 int tabUnder(QPointF point)
 {
     for (int k = 1; k <= kTabCount; ++k)
-        if (dansZone(tabBox(k), float(point.x()), float(point.y())))
+        if (strictlyInside(tabBox(k), float(point.x()), float(point.y())))
             return k;
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "misc/form2.h"
 #include "misc/pagesform2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCursor>
@@ -77,7 +77,7 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
         calendrier.setGeometry(20, 20, 351, 284);
     });
     boutonson1->raise();
-    installerSaisiePage(*this);
+    installPageInput(*this);
     installerPagesForm2(*this);
     installTricks();
 }

@@ -12,9 +12,9 @@
 //   caption, style, empty heading, page reset, page items, check mark, strip, click
 //   sound). A trick whose row names no installer starts on that alone, on an empty page.
 //   The previous/next commands, the restart button and the strip all run this start.
-// - Page clicks (saisiepage.h). Each click a trick plays on its page is registered from
+// - Page clicks (pageinput.h). Each click a trick plays on its page is registered from
 //   its installer, with its button, its screen and the drawing state it prepares:
-//       addPageClick(fenetre, N, {.bouton = 1, .etat = {.foreColor = rouge}}, [&fenetre] { ... });
+//       addPageClick(fenetre, N, {.button = 1, .state = {.foreColor = rouge}}, [&fenetre] { ... });
 //   The click point is in CurrentX/CurrentY before any trick hook runs; the reaction runs
 //   after the trick's own fenetre.trick(N).page.
 // - Keys (pagekeys.h). addPageKey(fenetre, N, reaction) gives the trick's page-key hook

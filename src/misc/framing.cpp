@@ -1,7 +1,7 @@
 #include "misc/framing.h"
 
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -21,10 +21,10 @@ void frameCellAt(platform::Surface& page, const CellGrid& table, const QColor& c
 
 void addCellFraming(Form2& window, int number, const CellGrid& table, const QColor& colour)
 {
-    addPageClick(window, number, {.bouton = 1}, [&window, &table, colour] {
+    addPageClick(window, number, {.button = 1}, [&window, &table, colour] {
         frameCellAt(*window.page, table, colour, window.CurrentX, window.CurrentY);
     });
-    addPageClick(window, number, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 1}}, [&window, &table] {
+    addPageClick(window, number, {.button = 2, .state = {.fillStyle = 1, .drawWidth = 1}}, [&window, &table] {
         frameCellAt(*window.page, table, Qt::white, window.CurrentX, window.CurrentY);
     });
 }

@@ -2,7 +2,7 @@
 // button, on its screen only, with the click point handed over in the window's current
 // position and the page's drawing state prepared for the button.
 #include "miscwindow.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/bitmaps.h"
 
 namespace misctests {

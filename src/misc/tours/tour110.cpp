@@ -214,7 +214,7 @@ void dessinsymboles(Form2& fenetre)
         return;
     platform::Surface& page = *fenetre.page;
     barreonglets(page, 0);
-    const int tab = tabUnder(pointClique(fenetre));
+    const int tab = tabUnder(clickPoint(fenetre));
     if (tab == 0)
         return;
     page.setDrawWidth(3);
@@ -233,7 +233,7 @@ void installerTour110(Form2& fenetre)
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);
     });
-    addPageClick(fenetre, 110, {.bouton = 1}, [&fenetre] { dessinsymboles(fenetre); });
+    addPageClick(fenetre, 110, {.button = 1}, [&fenetre] { dessinsymboles(fenetre); });
     // The chart of the codes on the last secret page is the first card, drawn by the trick.
     installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
                                                         [&fenetre] { dessinerListe(*fenetre.page, 1); });

@@ -76,15 +76,15 @@ void clicjeu1(Form2& fenetre)
 {
     if (!ecranDuTour(fenetre, 17))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     // A hub lies inside its disc: a click on it marks the disc, then draws it back as it was.
     for (const Disque& disque : disques)
-        if (presDe(clic, disque.centre, 30))
+        if (closeTo(clic, disque.centre, 30))
             dessinerDisque(page, disque, vert, marine);
     for (const Disque& disque : disques)
-        if (presDe(clic, disque.centre, 8))
+        if (closeTo(clic, disque.centre, 8))
             dessinerDisque(page, disque, bleuClair, jaune);
 }
 
@@ -99,7 +99,7 @@ void installerTour17(Form2& fenetre)
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
     app::addTimerStep(fenetre, 17, [&fenetre] { drawRandomArt(*fenetre.page, QPoint(313, 215), 20); });
     app::addTimerKeys(fenetre, 17);
-    addPageClick(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 17, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

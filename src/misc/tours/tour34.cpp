@@ -2,7 +2,7 @@
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
 #include "misc/tours/tour34.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -115,7 +115,7 @@ void installerTour34(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
     // Once the start has drawn its hats.
-    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] {
         if (fenetre.compteurdejeu == QLatin1String("1"))
             prendreChapeau(fenetre);
     });

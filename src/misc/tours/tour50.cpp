@@ -4,7 +4,7 @@
 #include "misc/tours/tour50.h"
 #include "misc/framing.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -167,8 +167,8 @@ void cliquer(Form2& fenetre)
 void installerTour50(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
 }
 
 } // namespace misc

@@ -4,7 +4,7 @@
 // right one eliminates a tile (blurred), a double click brings it back.
 #include "app/magneto.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/services.h"
 #include <QCursor>
 
@@ -62,12 +62,12 @@ void installerTour56(Form2& fenetre)
     };
     fenetre.trick(56).page = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
-            && fenetre.titrepage.isEmpty() && dansZone(kTuiles, float(evenement.x), float(evenement.y)))
+            && fenetre.titrepage.isEmpty() && strictlyInside(kTuiles, float(evenement.x), float(evenement.y)))
             platform::services().dialogs->beep();
     };
     // After the window's own move, which puts the arrow back.
     platform::chainAfter(fenetre.page->mouse().mouseMove, [&fenetre](int, int, int x, int y) {
-        if (fenetre.runningTrick() == 56 && dansZone(kTuiles, float(x), float(y)))
+        if (fenetre.runningTrick() == 56 && strictlyInside(kTuiles, float(x), float(y)))
             fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
     });
     fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {

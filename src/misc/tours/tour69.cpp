@@ -5,7 +5,7 @@
 #include "app/randomdraw.h"
 #include "misc/framing.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -98,10 +98,10 @@ void encadrerCase(platform::Surface& page, const QColor& couleur, float x, float
 void installerTour69(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] {
         encadrerCase(*fenetre.page, QColor(120, 120, 120), fenetre.CurrentX, fenetre.CurrentY);
     });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 2}}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.fillStyle = 1, .drawWidth = 2}}, [&fenetre] {
         encadrerCase(*fenetre.page, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
     });
 }

@@ -4,7 +4,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -108,7 +108,7 @@ void decouvrir(Form2& fenetre)
 void installerTour90(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
 }
 
 } // namespace misc

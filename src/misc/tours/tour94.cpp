@@ -142,9 +142,9 @@ void enfoncerTitre(Form2& fenetre)
 {
     if (!surEcran(fenetre, 94, kPartie2))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     for (const QuartierCrime& quartier : quartiersCrime())
-        if (dansZone(quartier.boiteTitre, float(clic.x()), float(clic.y()))) {
+        if (strictlyInside(quartier.boiteTitre, float(clic.x()), float(clic.y()))) {
             filledBox(*fenetre.page, quartier.boiteTitre, QColor(200, 200, 200));
             titre(*fenetre.page, quartier);
         }
@@ -157,7 +157,7 @@ void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
         return;
     platform::Surface& page = *fenetre.page;
     for (const QuartierCrime& quartier : quartiersCrime())
-        if (dansZone(quartier.zoneRelache, float(evenement.x), float(evenement.y))) {
+        if (strictlyInside(quartier.zoneRelache, float(evenement.x), float(evenement.y))) {
             filledBox(page, quartier.panneau, QColor(250, 250, 250));
             filledBox(page, quartier.boiteTitre, QColor(250, 250, 250));
             titre(page, quartier);
@@ -184,7 +184,7 @@ void installerTour94(Form2& fenetre)
             partie1(fenetre);
     };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
-    addPageClick(fenetre, 94, {.bouton = 1, .legende = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
+    addPageClick(fenetre, 94, {.button = 1, .caption = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
     app::addTimerKeys(fenetre, 94);
 }
 
