@@ -30,7 +30,7 @@ void ringCell4x4(platform::Surface& page, Cell c, const QColor& colour)
 
 void ringClickedCell(Form2& window)
 {
-    if (!ecranDuTour(window, window.runningTrick()))
+    if (!onStartScreen(window, window.runningTrick()))
         return;
     if (const auto c = grid4x4().cellAt(window.CurrentX, window.CurrentY))
         ringCell4x4(*window.page, *c, window.page->foreColor());

@@ -8,7 +8,7 @@ void addPageKey(Form2& window, int number, std::function<void(int keyCode)> reac
 {
     platform::chainAfter(window.trick(number).pageKeyDown,
                          [&window, number, reaction = std::move(reaction)](int code, int) {
-        if (ecranDuTour(window, number))
+        if (onStartScreen(window, number))
             reaction(code);
     });
 }

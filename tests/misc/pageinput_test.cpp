@@ -160,7 +160,7 @@ TEST_F(SaisiePage, FurtherConditionsOfTheHatsAndTheInnkeepersPlate)
 
     // N°39, right button: the plate colour, or black inside the innkeeper's plate.
     demarrer(39);
-    fenetre->couleurcompteurdejeu = QColor(12, 34, 56);
+    fenetre->compteurdejeuColour = QColor(12, 34, 56);
     cliquerPage(200, 200, Qt::RightButton);
     EXPECT_EQ(fenetre->page->fillColor(), QColor(12, 34, 56));
     EXPECT_EQ(fenetre->page->foreColor(), QColor(12, 34, 56));

@@ -646,7 +646,7 @@ void pageDeLaLettre(platform::Surface& page, int k)
 // boxes only the bare strip remains.
 void afficherannuaire(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 105))
+    if (!onStartScreen(fenetre, 105))
         return;
     const QPointF clic = clickPoint(fenetre);
     if (!strictlyInside(clic, 0, 0, 624, 24))

@@ -78,7 +78,7 @@ void start(Form2& fenetre)
 // The token clicked turns yellow and shows its hidden number of the layout on the screen.
 void clicjeu3(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 108))
+    if (!onStartScreen(fenetre, 108))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

@@ -74,7 +74,7 @@ void scene(Form2& fenetre)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 17))
+    if (!onStartScreen(fenetre, 17))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

@@ -73,7 +73,7 @@ void dessinerCarte(platform::Surface& page, int k)
 
 void cliquerOnglet(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 22))
+    if (!onStartScreen(fenetre, 22))
         return;
     const int k = tabUnder(clickPoint(fenetre));
     if (k == 1) {

@@ -36,7 +36,7 @@ void scene(Form2& fenetre)
 // a faint rim; put back (right button), as the start drew it.
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 32))
+    if (!onStartScreen(fenetre, 32))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

@@ -29,7 +29,7 @@ void scene(Form2& fenetre)
 // pen.
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 33))
+    if (!onStartScreen(fenetre, 33))
         return;
     const QPointF clic = clickPoint(fenetre);
     // The cross stays inside the marble, so a black cross wipes a red one.

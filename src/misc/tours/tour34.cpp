@@ -83,7 +83,7 @@ void demarrer(Form2& fenetre)
 // star at the click point afterwards.
 void dessinchapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     if (fenetre.compteurdejeu == QLatin1String("0"))
@@ -96,7 +96,7 @@ void dessinchapeau(Form2& fenetre)
 // stars it, centred on the click. The click sounds as the sound setting allows.
 void prendreChapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
     fenetre.compteurdejeu = QStringLiteral("1");

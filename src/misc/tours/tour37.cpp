@@ -123,7 +123,7 @@ void deplacerLaBalle(Form2& fenetre, QPointF clic)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 37))
+    if (!onStartScreen(fenetre, 37))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

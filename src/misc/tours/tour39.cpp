@@ -64,7 +64,7 @@ void scene(Form2& fenetre)
     couleurs(page, assiettes);
     for (int k = 0; k < 17; ++k)
         page.circle(pieces[k].centre.x(), pieces[k].centre.y(), 20);
-    fenetre.couleurcompteurdejeu = assiettes;
+    fenetre.compteurdejeuColour = assiettes;
     couleurs(page, noir);
     page.circle(aubergiste.x(), aubergiste.y(), 30);
 }
@@ -73,7 +73,7 @@ void scene(Form2& fenetre)
 // colour or, on the innkeeper, black (right button).
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 39))
+    if (!onStartScreen(fenetre, 39))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -99,8 +99,8 @@ void installerTour39(Form2& fenetre)
     // the innkeeper's plate it paints that plate black first.
     addPageClick(fenetre, 39, {.button = 2, .state = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
         platform::Surface& page = *fenetre.page;
-        page.setFillColor(fenetre.couleurcompteurdejeu);
-        page.setForeColor(fenetre.couleurcompteurdejeu);
+        page.setFillColor(fenetre.compteurdejeuColour);
+        page.setForeColor(fenetre.compteurdejeuColour);
         if (strictlyInside(kAssietteCentrale, fenetre.CurrentX, fenetre.CurrentY)) {
             page.setFillColor(Qt::black);
             page.setForeColor(Qt::black);

@@ -8,7 +8,7 @@
 #include "app/randomdraw.h"
 #include "misc/randomart.h"
 #include "misc/form2.h"
-#include "misc/pagesform2.h"
+#include "misc/form2pages.h"
 #include "platform/services.h"
 #include <QColor>
 
@@ -171,7 +171,7 @@ void installerTour40(Form2& fenetre)
         dessinerScene(fenetre);
     });
     // The second secret page's medallion, which page files cannot draw.
-    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
+    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
     app::addTimerStep(fenetre, kTour, [&fenetre] { drawRandomArt(*fenetre.page, centreDeLaPage, rayonEllipse); });
     app::addTimerKeys(fenetre, kTour);

@@ -65,7 +65,7 @@ void scene(Form2& fenetre)
 
 void dessinerSurLaPlace(Form2& fenetre, const QColor& couleur)
 {
-    if (!ecranDuTour(fenetre, 42))
+    if (!onStartScreen(fenetre, 42))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

@@ -110,7 +110,7 @@ void demarrer(Form2& fenetre)
 // afterwards the header hat named by compteurdejeu takes the next colour of the cycle.
 void dessinchapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     if (fenetre.compteurdejeu == QLatin1String("0"))
@@ -136,7 +136,7 @@ bool dans(const Bande& b, float v) { return b.de < v && v < b.a; }
 // it recoloured.
 void cliquer(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(2);

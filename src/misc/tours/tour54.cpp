@@ -28,7 +28,7 @@ void scene(Form2& fenetre)
 // In the colour the page's MouseDown prepared: white (left button) or black (right).
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 54))
+    if (!onStartScreen(fenetre, 54))
         return;
     const QPointF clic = clickPoint(fenetre);
     for (int rangee = 1; rangee <= rangees; ++rangee)

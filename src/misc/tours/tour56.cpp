@@ -28,15 +28,15 @@ int tuileFloue(int k) { return 355 + 2 * k; }
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
     const int k = app::placeMagneto(image);
-    if (k < 0 || !ecranDuTour(fenetre, 56))
+    if (k < 0 || !onStartScreen(fenetre, 56))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         app::placerSpectateur(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::RightButton) {
-        fenetre.carte(image)->setBitmap(tuileFloue(k));
+        fenetre.card(image)->setBitmap(tuileFloue(k));
         app::quitterPlace(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::DblClick) {
-        fenetre.carte(image)->setBitmap(tuileNette(k));
+        fenetre.card(image)->setBitmap(tuileNette(k));
         app::quitterPlace(fenetre, k);
     }
 }
@@ -49,7 +49,7 @@ void installerTour56(Form2& fenetre)
         fenetre.commonStart(56);
         for (std::size_t k = 0; k < app::grilleMagneto().size(); ++k) {
             const app::PlaceMagneto& place = app::grilleMagneto()[k];
-            platform::ImageControl& tuile = *fenetre.carte(QLatin1String(place.image));
+            platform::ImageControl& tuile = *fenetre.card(QLatin1String(place.image));
             tuile.setBitmap(tuileNette(int(k)));
             tuile.move(place.coin);
             tuile.show();

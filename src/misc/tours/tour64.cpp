@@ -63,7 +63,7 @@ void start(Form2& fenetre)
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 64))
+    if (!onStartScreen(fenetre, 64))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;

@@ -70,7 +70,7 @@ void demarrer(Form2& fenetre)
 // and column reprinted pale and struck out. A cell already struck is taken all the same.
 void decouvrir(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const auto choisie = grid4x4().cellAt(fenetre.CurrentX, fenetre.CurrentY);
     if (!choisie)

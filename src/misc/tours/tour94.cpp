@@ -81,7 +81,7 @@ void partie1(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie2)
         return;
-    ecranDuTourSous(fenetre, 94, kPartie1, QStringLiteral("NO"));
+    showTrickScreen(fenetre, 94, kPartie1, QStringLiteral("NO"));
     fenetre.imagepage->hide();
     fenetre.page->setFocus();
     suspects(fenetre);
@@ -119,7 +119,7 @@ void partie2(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie1)
         return;
-    ecranDuTourSous(fenetre, 94, kPartie2, QStringLiteral("NO"));
+    showTrickScreen(fenetre, 94, kPartie2, QStringLiteral("NO"));
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(12);
@@ -140,7 +140,7 @@ void partie2(Form2& fenetre)
 // A left press on a heading gives it a pressed look.
 void enfoncerTitre(Form2& fenetre)
 {
-    if (!surEcran(fenetre, 94, kPartie2))
+    if (!onScreen(fenetre, 94, kPartie2))
         return;
     const QPointF clic = clickPoint(fenetre);
     for (const QuartierCrime& quartier : quartiersCrime())
@@ -153,7 +153,7 @@ void enfoncerTitre(Form2& fenetre)
 // Releasing any button over a heading covers its list with the quarter's question.
 void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
 {
-    if (evenement.kind != app::MouseEvent::Up || !surEcran(fenetre, 94, kPartie2))
+    if (evenement.kind != app::MouseEvent::Up || !onScreen(fenetre, 94, kPartie2))
         return;
     platform::Surface& page = *fenetre.page;
     for (const QuartierCrime& quartier : quartiersCrime())

@@ -2,7 +2,7 @@
 // each, corners counting for two sides. A click on a match's red head takes it away; a
 // click on the body part of an empty slot lays a match there. The right button does nothing.
 #include "misc/form2.h"
-#include "misc/pagesform2.h"
+#include "misc/form2pages.h"
 #include "misc/zones.h"
 #include <QAction>
 #include <array>
@@ -47,7 +47,7 @@ void scene(Form2& fenetre)
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 95))
+    if (!onStartScreen(fenetre, 95))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -76,7 +76,7 @@ void installerTour95(Form2& fenetre)
     addPageClick(fenetre, 95, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
-    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
+    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
         if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
             item->setChecked(true);
     });
