@@ -1,6 +1,6 @@
 #include "numbers/pavecalcul.h"
 #include "app/fenetretour.h"
-#include "numbers/analyse.h"
+#include "numbers/analysis.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -181,20 +181,20 @@ void PaveCalcul::touche(const QString& caption)
 
 void PaveCalcul::calculsAdditifs()
 {
-    const auto outcome = analyserAffichage(c_.Lecture->text());
+    const auto outcome = analyseDisplay(c_.Lecture->text());
     if (const auto* message = std::get_if<CalculatorMessage>(&outcome)) {
         showMessage(*message);
         return;
     }
-    const auto* analyse = std::get_if<AnalyseAdditive>(&outcome);
-    if (!analyse)
+    const auto* analysis = std::get_if<AdditiveAnalysis>(&outcome);
+    if (!analysis)
         return;
     for (int i = 0; i < 5; ++i)
-        c_.Labaffichercalculs[i]->setText(analyse->valeurs[i]);
+        c_.Labaffichercalculs[i]->setText(analysis->values[i]);
     const std::pair<platform::Label*, const QString*> lines[] = {
-        {c_.LabnombreA, &analyse->nombre}, {c_.LabnombreB, &analyse->inverse},
-        {c_.Labajoutchiffres, &analyse->chiffres}, {c_.Labsoustraire, &analyse->soustraire},
-        {c_.Labdivisible, &analyse->divisible}};
+        {c_.LabnombreA, &analysis->number}, {c_.LabnombreB, &analysis->reversed},
+        {c_.Labajoutchiffres, &analysis->digitSum}, {c_.Labsoustraire, &analysis->difference},
+        {c_.Labdivisible, &analysis->divisibility}};
     for (const auto& [label, text] : lines) {
         label->setText(*text);
         label->adjustSize();
