@@ -2,7 +2,7 @@
 // The additive analysis of the number a calculator shows ("calculs additifs"): the number,
 // its reversal, the larger minus the smaller, the sum of its digits and its divisibility
 // by 2, 3 and 5, as the five sentences written under the keypad.
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include <QString>
 #include <array>
 #include <variant>

@@ -60,7 +60,7 @@ Calculet::Calculet(QWidget* parent)
     style.keyHeight = 30;
     style.displayFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 24, true);
     pave_ = std::make_unique<PaveCalcul>(placerPaveCalcul(page, style), calculetCalculator(),
-                                         Calculatrice::kDecimalesCalculet);
+                                         Calculator::kCalculetDecimals);
     pave_->controles().Imaglogo->setPicture(logoCalculatrice());
     pave_->controles().Imaglogo->mouse().click = [this] { proposerFermeture(); };
     pave_->apresAnnuler = [this] { charger(); };
@@ -72,7 +72,7 @@ Calculet::~Calculet() = default;
 void Calculet::charger()
 {
     setWindowIcon(platform::icon(102));
-    calculetCalculator().reinitialiserSaisie();
+    calculetCalculator().resetEntry();
     const ControlesCalcul& c = pave_->controles();
     c.Imaglogo->move(72, 4);
     c.Text1->setGeometry(70, 70, c.Text1->width(), 190);

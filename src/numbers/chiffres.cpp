@@ -78,7 +78,7 @@ Chiffres::Chiffres(QWidget* parent)
     : app::FenetreTour(profilChiffres(), parent), calcul(chiffresCalculator())
 {
     placeCalculator();
-    pavecalcul = std::make_unique<PaveCalcul>(controlesCalcul(), calcul, Calculatrice::kDecimalesChiffres);
+    pavecalcul = std::make_unique<PaveCalcul>(controlesCalcul(), calcul, Calculator::kChiffresDecimals);
     calcul.virgule = 0;
     calcul.nbnombres = 0;
     calcul.etatsaisie = QStringLiteral("AUCUNE");

@@ -3,7 +3,7 @@
 // (labels for the display, keys and result lines). The window places them and shows or
 // hides them; pavecalcul gives the keys their behaviour.
 #include "app/fenetretour.h"
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include "numbers/pavecalcul.h"
 #include <memory>
 

@@ -170,9 +170,9 @@ void PaveCalcul::colorer(platform::Label* label, const QColor& text, const QColo
 
 void PaveCalcul::touche(const QString& caption)
 {
-    calculatrice_.setAffichage(c_.Lecture->text());
-    const std::optional<CalculatorMessage> message = calculatrice_.touche(caption);
-    c_.Lecture->setText(calculatrice_.affichage());
+    calculatrice_.setDisplay(c_.Lecture->text());
+    const std::optional<CalculatorMessage> message = calculatrice_.press(caption);
+    c_.Lecture->setText(calculatrice_.display());
     if (message)
         showMessage(*message);
     if (caption == QLatin1String("A") && apresAnnuler)

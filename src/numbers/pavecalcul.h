@@ -1,8 +1,8 @@
 #pragma once
-// pavecalcul: binds one copy of the trick calculator's labels to a Calculatrice. The
+// pavecalcul: binds one copy of the trick calculator's labels to a Calculator. The
 // number window binds the labels it lays on its page; the calculator window lays its own
 // with placerPaveCalcul. Each copy keeps its own state.
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include <QColor>
 #include <QFont>
 #include <array>
@@ -74,7 +74,7 @@ public:
     // Run after "A" has done its work: the calculator window repeats its load there.
     std::function<void()> apresAnnuler;
 
-    Calculatrice& calculatrice() { return calculatrice_; }
+    Calculator& calculatrice() { return calculatrice_; }
     const ControlesCalcul& controles() const { return c_; }
 
 private:
@@ -83,7 +83,7 @@ private:
     void colorer(platform::Label* label, const QColor& text, const QColor& background);
 
     ControlesCalcul c_;
-    Calculatrice calculatrice_;
+    Calculator calculatrice_;
 };
 
 } // namespace numbers
