@@ -56,14 +56,14 @@ Calculet::Calculet(QWidget* parent)
     page->setBackColor(Qt::white);
     page->setForeColor(Qt::black);
 
-    StylePave style;
+    KeypadStyle style;
     style.keyHeight = 30;
     style.displayFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 24, true);
-    pave_ = std::make_unique<PaveCalcul>(placerPaveCalcul(page, style), calculetCalculator(),
+    pave_ = std::make_unique<PaveCalcul>(layOutPaveCalcul(page, style), calculetCalculator(),
                                          Calculator::kCalculetDecimals);
-    pave_->controles().Imaglogo->setPicture(logoCalculatrice());
-    pave_->controles().Imaglogo->mouse().click = [this] { proposerFermeture(); };
-    pave_->apresAnnuler = [this] { charger(); };
+    pave_->controls().Imaglogo->setPicture(logoCalculatrice());
+    pave_->controls().Imaglogo->mouse().click = [this] { proposerFermeture(); };
+    pave_->afterClearAll = [this] { charger(); };
     charger();
 }
 
@@ -73,7 +73,7 @@ void Calculet::charger()
 {
     setWindowIcon(platform::icon(102));
     calculetCalculator().resetEntry();
-    const ControlesCalcul& c = pave_->controles();
+    const PaveCalculControls& c = pave_->controls();
     c.Imaglogo->move(72, 4);
     c.Text1->setGeometry(70, 70, c.Text1->width(), 190);
     c.Lecture->move(175, 20);
@@ -81,7 +81,7 @@ void Calculet::charger()
     c.Labtour->setText(QStringLiteral("     ?    "));
     c.Labtour->adjustSize();
     c.Labcalculs->move(75, 270);
-    pave_->couleursChargement();
+    pave_->loadColours();
     platform::Label* lines[] = {c.LabnombreA, c.Labdivisible, c.LabnombreB, c.Labsoustraire, c.Labajoutchiffres};
     for (int i = 0; i < 5; ++i)
         lines[i]->move(75, 290 + 20 * i);
@@ -97,7 +97,7 @@ void Calculet::proposerFermeture()
 
 void Calculet::mouseMoveEvent(QMouseEvent* event)
 {
-    pave_->captionsRougeSombre();
+    pave_->darkRedCaptions();
     QWidget::mouseMoveEvent(event);
 }
 

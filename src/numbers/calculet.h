@@ -15,7 +15,7 @@ public:
 
     platform::Surface* page = nullptr;
     PaveCalcul& pavecalcul() { return *pave_; }
-    const ControlesCalcul& controles() const { return pave_->controles(); }
+    const PaveCalculControls& controls() const { return pave_->controls(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

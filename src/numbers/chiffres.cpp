@@ -78,7 +78,7 @@ Chiffres::Chiffres(QWidget* parent)
     : app::FenetreTour(profilChiffres(), parent), calcul(chiffresCalculator())
 {
     placeCalculator();
-    pavecalcul = std::make_unique<PaveCalcul>(controlesCalcul(), calcul, Calculator::kChiffresDecimals);
+    pavecalcul = std::make_unique<PaveCalcul>(paveCalculControls(), calcul, Calculator::kChiffresDecimals);
     calcul.virgule = 0;
     calcul.nbnombres = 0;
     calcul.etatsaisie = QStringLiteral("AUCUNE");
@@ -157,7 +157,7 @@ void Chiffres::placeCalculator()
     struct Line { platform::Label** label; const char* name; QString text; int y; };
     const Line lines[] = {
         {&LabnombreA, "LabnombreA", QStringLiteral("Votre nombre est :"), 290},
-        {&Labdivisible, "Labdivisible", enteteLigneResultat(1), 310},
+        {&Labdivisible, "Labdivisible", resultLineHeading(1), 310},
         {&LabnombreB, "LabnombreB", QStringLiteral("Votre nombre inversé :"), 330},
         {&Labsoustraire, "Labsoustraire", QStringLiteral("Soustraire le plus petit au plus grand :"), 350},
         {&Labajoutchiffres, "Labajoutchiffres", QStringLiteral("Addition des chiffres du nombre :"), 370}};
@@ -171,9 +171,9 @@ void Chiffres::placeCalculator()
         Labaffichercalculs[i] = label(QStringLiteral("Labaffichercalculs%1").arg(i), QStringLiteral("?"), 0, 0);
 }
 
-ControlesCalcul Chiffres::controlesCalcul() const
+PaveCalculControls Chiffres::paveCalculControls() const
 {
-    ControlesCalcul c;
+    PaveCalculControls c;
     c.page = page;
     c.Lecture = Lecture;
     c.Text1 = Text1;

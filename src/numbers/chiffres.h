@@ -39,7 +39,7 @@ public:
     CalculatorState& calcul;
     // The keys' behaviour over the labels above; the number tricks press keys through it.
     std::unique_ptr<PaveCalcul> pavecalcul;
-    ControlesCalcul controlesCalcul() const;
+    PaveCalculControls paveCalculControls() const;
 
     // Every control of the in-page calculator that a trick screen shows.
     std::vector<QWidget*> calculatorControls() const;
