@@ -22,7 +22,7 @@ const QSize kPageSize(463, 417);
 const QSize kClientSize(385, 390);
 
 // The logo shown above the notepad: the calculator's name on its keys' pale green.
-QImage logoCalculatrice()
+QImage calculatorLogo()
 {
     QImage logo(99, 66, QImage::Format_RGB32);
     logo.fill(QColor(192, 254, 203));
@@ -61,15 +61,15 @@ Calculet::Calculet(QWidget* parent)
     style.displayFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 24, true);
     pave_ = std::make_unique<PaveCalcul>(layOutPaveCalcul(page, style), calculetCalculator(),
                                          Calculator::kCalculetDecimals);
-    pave_->controls().Imaglogo->setPicture(logoCalculatrice());
-    pave_->controls().Imaglogo->mouse().click = [this] { proposerFermeture(); };
-    pave_->afterClearAll = [this] { charger(); };
-    charger();
+    pave_->controls().Imaglogo->setPicture(calculatorLogo());
+    pave_->controls().Imaglogo->mouse().click = [this] { offerToClose(); };
+    pave_->afterClearAll = [this] { load(); };
+    load();
 }
 
 Calculet::~Calculet() = default;
 
-void Calculet::charger()
+void Calculet::load()
 {
     setWindowIcon(platform::icon(102));
     calculetCalculator().resetEntry();
@@ -87,7 +87,7 @@ void Calculet::charger()
         lines[i]->move(75, 290 + 20 * i);
 }
 
-void Calculet::proposerFermeture()
+void Calculet::offerToClose()
 {
     platform::Dialogs* dialogs = platform::services().dialogs;
     if (dialogs && dialogs->msgBox(QStringLiteral(" Voulez-vous fermer la calculatrice ?"), 33,

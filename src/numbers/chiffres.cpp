@@ -33,7 +33,7 @@ CalculatorState& chiffresCalculator()
     return state;
 }
 
-const app::WindowProfile& profilChiffres()
+const app::WindowProfile& chiffresProfile()
 {
     static const app::WindowProfile profile = [] {
         app::WindowProfile p;
@@ -75,14 +75,14 @@ const app::WindowProfile& profilChiffres()
 }
 
 Chiffres::Chiffres(QWidget* parent)
-    : app::FenetreTour(profilChiffres(), parent), calcul(chiffresCalculator())
+    : app::FenetreTour(chiffresProfile(), parent), calculatorState(chiffresCalculator())
 {
     placeCalculator();
-    pavecalcul = std::make_unique<PaveCalcul>(paveCalculControls(), calcul, Calculator::kChiffresDecimals);
-    calcul.virgule = 0;
-    calcul.nbnombres = 0;
-    calcul.etatsaisie = QStringLiteral("AUCUNE");
-    calcul.operateur.clear();
+    pavecalcul = std::make_unique<PaveCalcul>(paveCalculControls(), calculatorState, Calculator::kChiffresDecimals);
+    calculatorState.virgule = 0;
+    calculatorState.nbnombres = 0;
+    calculatorState.etatsaisie = QStringLiteral("AUCUNE");
+    calculatorState.operateur.clear();
     boutonson1->raise();
     installTricks();
     installerNavigation(*this);

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 namespace numbers {
 
-const app::WindowProfile& profilChiffres();
+const app::WindowProfile& chiffresProfile();
 
 class Chiffres : public app::FenetreTour {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     platform::Label* Labajoutchiffres = nullptr;
     std::array<platform::Label*, 5> Labaffichercalculs{};
 
-    CalculatorState& calcul;
+    CalculatorState& calculatorState;
     // The keys' behaviour over the labels above; the number tricks press keys through it.
     std::unique_ptr<PaveCalcul> pavecalcul;
     PaveCalculControls paveCalculControls() const;
