@@ -2,7 +2,7 @@
 #include "numbers/pageschiffres.h"
 #include "numbers/pavecalcul.h"
 #include "numbers/navigation.h"
-#include "numbers/tours.h"
+#include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
 #include <QGuiApplication>
 #include <QAction>
