@@ -1,5 +1,5 @@
 #include "numbers/chiffres.h"
-#include "numbers/pageschiffres.h"
+#include "numbers/chiffrespages.h"
 #include "numbers/pavecalcul.h"
 #include "numbers/navigation.h"
 #include "numbers/trickscreen.h"
@@ -85,8 +85,8 @@ Chiffres::Chiffres(QWidget* parent)
     calculatorState.operateur.clear();
     boutonson1->raise();
     installTricks();
-    installerNavigation(*this);
-    installerPagesChiffres(*this);
+    installNavigation(*this);
+    installChiffresPages(*this);
 }
 
 void Chiffres::placeCalculator()
