@@ -2,6 +2,7 @@
 // The numbered bitmaps (101..530), icons and pointers the program carries. Icons and
 // pointers are kept apart from bitmaps since their numbers overlap. The store draws none
 // of them itself: the layer above hands in its drawings once, at start (BitmapArt).
+#include <QByteArrayView>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -16,6 +17,9 @@ struct BitmapArt {
     QImage (*draw)(int number) = nullptr;
     QIcon (*icon)(int number) = nullptr;
     QCursor (*pointer)(int number) = nullptr;
+    // Bytes the program carries in its own image, which drawn pictures may point into: such
+    // a picture costs no memory, so the store neither counts it nor drops it.
+    QByteArrayView inPlace;
 };
 // Until it is called, every number is a grey square, no icon and the arrow pointer.
 void setBitmapArt(const BitmapArt& art);
@@ -23,7 +27,8 @@ void setBitmapArt(const BitmapArt& art);
 // Made on first ask and shared with whatever shows it; a picture nothing shows any more may
 // be dropped and is then drawn again, identical, at the next ask.
 QImage bitmap(int number);          // null image for an unknown number
-// Bytes of pictures that nothing shows which the store keeps for the next ask.
+// Bytes of pictures that nothing shows which the store keeps for the next ask (those in
+// place in the program's image not counted).
 inline constexpr qsizetype unshownPictureBudget = 4 * 1024 * 1024;
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
