@@ -52,8 +52,9 @@ QImage placeholder()
 // up to unshownPictureBudget bytes, so that a long run that visits every window keeps
 // about the memory of its start. It drops first the pictures quickest to draw again for
 // their size: a page of cards drawn from the deck takes tens of milliseconds, a button
-// of the same size a fraction of one. A picture in place in the program's image costs
-// nothing and is never dropped: counting it would drop it first, freeing nothing.
+// of the same size a fraction of one. A picture that lies in place in the program's image
+// counts too, since the pages it was painted from stay in memory, but is never dropped:
+// dropping it would free nothing.
 struct Stored {
     QImage image;
     double drawNsPerByte = 0;
@@ -82,8 +83,9 @@ void dropUnshownBeyondBudget()
     std::vector<std::pair<double, int>> unshown;
     qsizetype bytes = 0;
     for (auto it = cache().cbegin(); it != cache().cend(); ++it)
-        if (!shown(it.value()) && !inPlace(it.value().image)) {
-            unshown.emplace_back(it.value().drawNsPerByte, it.key());
+        if (!shown(it.value())) {
+            if (!inPlace(it.value().image))
+                unshown.emplace_back(it.value().drawNsPerByte, it.key());
             bytes += it.value().image.sizeInBytes();
         }
     std::sort(unshown.begin(), unshown.end());

@@ -17,8 +17,8 @@ struct BitmapArt {
     QImage (*draw)(int number) = nullptr;
     QIcon (*icon)(int number) = nullptr;
     QCursor (*pointer)(int number) = nullptr;
-    // Bytes the program carries in its own image, which drawn pictures may point into: such
-    // a picture costs no memory, so the store neither counts it nor drops it.
+    // Bytes the program carries in its own image, which drawn pictures may point into: the
+    // store never drops such a picture, which would free nothing.
     QByteArrayView inPlace;
 };
 // Until it is called, every number is a grey square, no icon and the arrow pointer.
@@ -27,8 +27,7 @@ void setBitmapArt(const BitmapArt& art);
 // Made on first ask and shared with whatever shows it; a picture nothing shows any more may
 // be dropped and is then drawn again, identical, at the next ask.
 QImage bitmap(int number);          // null image for an unknown number
-// Bytes of pictures that nothing shows which the store keeps for the next ask (those in
-// place in the program's image not counted).
+// Bytes of pictures that nothing shows which the store keeps for the next ask.
 inline constexpr qsizetype unshownPictureBudget = 4 * 1024 * 1024;
 QSize bitmapSize(int number);
 bool hasBitmap(int number);
