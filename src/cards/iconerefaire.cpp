@@ -19,9 +19,9 @@ void installerIconeRefaire(Cartes& fenetre, int numero, const QString& pageSecre
     auto surLaPage = [&fenetre, code = row->code(), pageSecrete] {
         return fenetre.codetour == code && fenetre.titrefenetre() == pageSecrete;
     };
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return carte == QLatin1String("card7s"); };
-    reactions.gauche = [&fenetre, surLaPage](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return carte == QLatin1String("card7s"); };
+    reactions.leftDown = [&fenetre, surLaPage](const QString& carte) {
         if (surLaPage())
             fenetre.carte(carte)->setBitmap(boutonAuRepos);
     };

@@ -12,14 +12,14 @@ constexpr int largeurCarte = 71;
 constexpr int hauteurCarte = 96;
 } // namespace
 
-void ajouterReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions)
+void ajouterReactionsCartes(Cartes& fenetre, int numero, CardReactions reactions)
 {
     auto& crochet = fenetre.trick(numero).image;
     crochet = [avant = std::move(crochet), reactions = std::move(reactions)](const QString& carte,
                                                                              const app::MouseEvent& event) {
         if (avant)
             avant(carte, event);
-        evenementCarte(reactions, carte, event);
+        runCardEvent(reactions, carte, event);
     };
 }
 

@@ -18,7 +18,7 @@ namespace cards {
 class Cartes;
 
 // Adds these reactions to trick N°numero's card images after the ones it already has.
-void ajouterReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions);
+void ajouterReactionsCartes(Cartes& fenetre, int numero, CardReactions reactions);
 
 // The outline of the box 5 pixels outside the 71 x 96 card whose top-left corner is at
 // 'coin', in the page's current line width. Its inside is never painted: the fill style

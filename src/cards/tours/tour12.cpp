@@ -72,10 +72,10 @@ void ramener(Cartes& fenetre, const QString& carte)
 
 void installerCartes12(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
     ajouterReactionsCartes(fenetre, 12, std::move(reactions));
 }

@@ -12,8 +12,8 @@ namespace {
 
 void installerCartes121(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         return carte == QLatin1String("card7h") || carte == QLatin1String("card7s");
     };
     reactions.click = [&fenetre](const QString&) {

@@ -91,9 +91,9 @@ void changerPartie(Cartes& fenetre, const QString& caption, const CardLayout& gr
 
 void installerCartes122(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return placeDans(grid122(), carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return placeDans(grid122(), carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
         if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
             fenetre.carte(carte)->bringToFront();

@@ -45,9 +45,9 @@ void reveler(Cartes& fenetre, const QString& carte)
 
 void installerCartes124(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.gauche = [&fenetre](const QString& carte) { reveler(fenetre, carte); };
-    installerReactionsCartes(fenetre, 124, std::move(reactions));
+    CardReactions reactions;
+    reactions.leftDown = [&fenetre](const QString& carte) { reveler(fenetre, carte); };
+    setCardReactions(fenetre, 124, std::move(reactions));
 }
 
 } // namespace

@@ -172,9 +172,9 @@ void choisirCarte(Cartes& fenetre, const QString& carte)
 
 void installerCartes52(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.gauche = [&fenetre](const QString& carte) { choisirCarte(fenetre, carte); };
-    installerReactionsCartes(fenetre, 52, std::move(reactions));
+    CardReactions reactions;
+    reactions.leftDown = [&fenetre](const QString& carte) { choisirCarte(fenetre, carte); };
+    setCardReactions(fenetre, 52, std::move(reactions));
 }
 
 void scene52(Cartes& fenetre)

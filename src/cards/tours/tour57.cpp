@@ -13,14 +13,14 @@ namespace {
 
 void installerCartes57(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (const char* as : {"cardas", "cardah", "cardad", "cardac"})
             if (carte == QLatin1String(as))
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString&) {
+    reactions.leftDown = [&fenetre](const QString&) {
         if (fenetre.onTrickScreen(57))
             fenetre.Timer1->setEnabled(false);
     };

@@ -81,11 +81,11 @@ void decouvrir(Cartes& fenetre, const QString& carte)
 
 void installerCartes67(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         return placeChiffre(carte) != nullptr || carte == QLatin1String("cardback");
     };
-    reactions.gauche = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
+    reactions.leftDown = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { decouvrir(fenetre, carte); };
     ajouterReactionsCartes(fenetre, 67, std::move(reactions));
 }

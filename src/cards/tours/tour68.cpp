@@ -172,18 +172,18 @@ bool dansLaDonne(const Cartes& fenetre, const QString& carte)
 
 void installerCartes68(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount68; ++layout)
             if (placeDans(pairs68(layout), carte) >= 0)
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString& carte) {
+    reactions.leftDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
             fenetre.carte(carte)->bringToFront();
     };
-    reactions.droite = [&fenetre](const QString& carte) {
+    reactions.rightDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
             fenetre.carte(carte)->sendToBack();
     };

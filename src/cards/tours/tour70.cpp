@@ -43,11 +43,11 @@ void retournerFaceCachee(Cartes& fenetre, const QString& carte)
 
 void installerCartes70(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return placeDans(faceDownRows70(), carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
-    reactions.dblClick = reactions.droite;
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return placeDans(faceDownRows70(), carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
+    reactions.dblClick = reactions.rightDown;
     ajouterReactionsCartes(fenetre, 70, std::move(reactions));
 }
 

@@ -97,10 +97,10 @@ void enlever(Cartes& fenetre, const QString& carte)
 
 void installerCartes74(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = dansLesRangees;
-    reactions.gauche = [&fenetre](const QString& carte) { enlever(fenetre, carte); };
-    installerReactionsCartes(fenetre, 74, std::move(reactions));
+    CardReactions reactions;
+    reactions.carries = dansLesRangees;
+    reactions.leftDown = [&fenetre](const QString& carte) { enlever(fenetre, carte); };
+    setCardReactions(fenetre, 74, std::move(reactions));
 }
 
 } // namespace

@@ -133,15 +133,15 @@ void retirerDeLaQueue(Cartes& fenetre, const QString& carte)
 
 void installerCartes86(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount86; ++layout)
             if (placeDans(clock86(layout), carte) >= 0)
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
+    reactions.leftDown = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
     ajouterReactionsCartes(fenetre, 86, std::move(reactions));
 }
 
