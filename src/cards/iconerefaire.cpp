@@ -1,6 +1,6 @@
 #include "cards/iconerefaire.h"
 #include "cards/cartes.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -29,7 +29,7 @@ void installerIconeRefaire(Cartes& fenetre, int numero, const QString& pageSecre
         if ((event.button & platform::LeftButton) && surLaPage())
             fenetre.carte(carte)->setBitmap(boutonAllume);
     };
-    ajouterReactionsCartes(fenetre, numero, std::move(reactions));
+    addCardReactions(fenetre, numero, std::move(reactions));
 }
 
 } // namespace cards

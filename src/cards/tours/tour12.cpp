@@ -7,7 +7,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -77,7 +77,7 @@ void installerCartes12(Cartes& fenetre)
     reactions.leftDown = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 12, std::move(reactions));
+    addCardReactions(fenetre, 12, std::move(reactions));
 }
 
 } // namespace

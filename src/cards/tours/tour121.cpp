@@ -4,7 +4,7 @@
 // which slides the heart into the seven.
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -20,7 +20,7 @@ void installerCartes121(Cartes& fenetre)
         if (fenetre.onTrickScreen(121))
             fenetre.Timer1->setEnabled(true);
     };
-    ajouterReactionsCartes(fenetre, 121, std::move(reactions));
+    addCardReactions(fenetre, 121, std::move(reactions));
 }
 
 // The three sevens take the size of these pictures (the page reset leaves them unstretched).

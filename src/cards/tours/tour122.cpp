@@ -5,7 +5,7 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -92,13 +92,13 @@ void changerPartie(Cartes& fenetre, const QString& caption, const CardLayout& gr
 void installerCartes122(Cartes& fenetre)
 {
     CardReactions reactions;
-    reactions.carries = [](const QString& carte) { return placeDans(grid122(), carte) >= 0; };
+    reactions.carries = [](const QString& carte) { return placeIn(grid122(), carte) >= 0; };
     reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
         if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
             fenetre.carte(carte)->bringToFront();
     };
-    ajouterReactionsCartes(fenetre, 122, std::move(reactions));
+    addCardReactions(fenetre, 122, std::move(reactions));
 }
 
 } // namespace

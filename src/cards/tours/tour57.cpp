@@ -4,7 +4,7 @@
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include <algorithm>
 
 namespace cards {
@@ -24,7 +24,7 @@ void installerCartes57(Cartes& fenetre)
         if (fenetre.onTrickScreen(57))
             fenetre.Timer1->setEnabled(false);
     };
-    ajouterReactionsCartes(fenetre, 57, std::move(reactions));
+    addCardReactions(fenetre, 57, std::move(reactions));
 }
 
 // An ace in the crystal ball at every tick.

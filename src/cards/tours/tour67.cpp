@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include "platform/bitmaps.h"
 
 namespace cards {
@@ -87,7 +87,7 @@ void installerCartes67(Cartes& fenetre)
     };
     reactions.leftDown = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { decouvrir(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 67, std::move(reactions));
+    addCardReactions(fenetre, 67, std::move(reactions));
 }
 
 } // namespace

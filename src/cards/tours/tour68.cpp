@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include <array>
 
 namespace cards {
@@ -167,7 +167,7 @@ bool dansLaDonne(const Cartes& fenetre, const QString& carte)
         return false;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
-    return nombre && placeDans(pairs68(layout), carte) >= 0;
+    return nombre && placeIn(pairs68(layout), carte) >= 0;
 }
 
 void installerCartes68(Cartes& fenetre)
@@ -175,7 +175,7 @@ void installerCartes68(Cartes& fenetre)
     CardReactions reactions;
     reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount68; ++layout)
-            if (placeDans(pairs68(layout), carte) >= 0)
+            if (placeIn(pairs68(layout), carte) >= 0)
                 return true;
         return false;
     };
@@ -187,7 +187,7 @@ void installerCartes68(Cartes& fenetre)
         if (dansLaDonne(fenetre, carte))
             fenetre.carte(carte)->sendToBack();
     };
-    ajouterReactionsCartes(fenetre, 68, std::move(reactions));
+    addCardReactions(fenetre, 68, std::move(reactions));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
 
@@ -30,7 +30,7 @@ void retournerFaceVisible(Cartes& fenetre, const QString& carte)
     fenetre.carte(carte)->setBitmap(cardFace(carte));
     // The card, then the cards of its row to its left, nearest first.
     const CardLayout& rangees = faceDownRows70();
-    const int place = placeDans(rangees, carte);
+    const int place = placeIn(rangees, carte);
     for (int i = place; i >= 0 && rangees[i].top == rangees[place].top; --i)
         fenetre.carte(QString::fromLatin1(rangees[i].card))->sendToBack();
 }
@@ -38,17 +38,17 @@ void retournerFaceVisible(Cartes& fenetre, const QString& carte)
 void retournerFaceCachee(Cartes& fenetre, const QString& carte)
 {
     if (enPartie2(fenetre))
-        montrerDos(fenetre, *fenetre.carte(carte));
+        showBack(fenetre, *fenetre.carte(carte));
 }
 
 void installerCartes70(Cartes& fenetre)
 {
     CardReactions reactions;
-    reactions.carries = [](const QString& carte) { return placeDans(faceDownRows70(), carte) >= 0; };
+    reactions.carries = [](const QString& carte) { return placeIn(faceDownRows70(), carte) >= 0; };
     reactions.leftDown = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
     reactions.dblClick = reactions.rightDown;
-    ajouterReactionsCartes(fenetre, 70, std::move(reactions));
+    addCardReactions(fenetre, 70, std::move(reactions));
 }
 
 // The panel beside the cards: the value of each suit printed over the given bitmap.

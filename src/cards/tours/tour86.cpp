@@ -7,7 +7,7 @@
 #include "cards/cartes.h"
 #include "cards/cercles.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include "platform/surface.h"
 
 namespace cards {
@@ -101,7 +101,7 @@ int position(const Cartes& fenetre, const QString& carte)
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
     if (!nombre || layout < 1 || layout > layoutCount86)
         return 0;
-    return placeDans(clock86(layout), carte) + 1;
+    return placeIn(clock86(layout), carte) + 1;
 }
 
 bool enQueue(int position)
@@ -113,7 +113,7 @@ void encadrerhorloge(Cartes& fenetre, int k)
 {
     platform::Surface& page = *fenetre.page;
     for (int p = 1; p <= int(clockPositions86().size()); ++p)
-        tracerCadre(page, clockPositions86()[p - 1], p == k ? rouge : page.backColor());
+        drawCardFrame(page, clockPositions86()[p - 1], p == k ? rouge : page.backColor());
 }
 
 void encadrer(Cartes& fenetre, const QString& carte)
@@ -127,7 +127,7 @@ void retirerDeLaQueue(Cartes& fenetre, const QString& carte)
     const int k = position(fenetre, carte);
     if (!enQueue(k))
         return;
-    tracerCadre(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
+    drawCardFrame(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
     fenetre.carte(carte)->setVisible(false);
 }
 
@@ -136,13 +136,13 @@ void installerCartes86(Cartes& fenetre)
     CardReactions reactions;
     reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount86; ++layout)
-            if (placeDans(clock86(layout), carte) >= 0)
+            if (placeIn(clock86(layout), carte) >= 0)
                 return true;
         return false;
     };
     reactions.leftDown = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 86, std::move(reactions));
+    addCardReactions(fenetre, 86, std::move(reactions));
 }
 
 // The trick timer's flickering circles.
