@@ -1,7 +1,7 @@
 // N°116 "Réservation magique": an OUI-button script; the spectator picks a dream
 // destination from the table, spells it, and finds the card that stands for his hotel.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 
@@ -116,7 +116,7 @@ const Script script = {11, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{290, 107}}, {cercleAuHasard(10)}};
+const CircleAnimation circles = {{{290, 107}}, {randomCircle(10)}};
 
 } // namespace
 
@@ -145,7 +145,7 @@ void installerTour116(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerScriptOui(fenetre, 116, script);
-    ajouterCercles(fenetre, 116, cercles);
+    addCircles(fenetre, 116, circles);
 }
 
 } // namespace cards

@@ -1,7 +1,7 @@
 // N°117 "Tricherie": an OUI-button script; the spectator spells suit, colour and value of
 // his card, lying as he likes, and the word TRICHERIE brings it to the top all the same.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 
@@ -71,7 +71,7 @@ const Script script = {11, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{400, 60}}, {cercle(60), cercle(30)}};
+const CircleAnimation circles = {{{400, 60}}, {circle(60), circle(30)}};
 
 } // namespace
 
@@ -89,7 +89,7 @@ void installerTour117(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerScriptOui(fenetre, 117, script);
-    ajouterCercles(fenetre, 117, cercles);
+    addCircles(fenetre, 117, circles);
 }
 
 } // namespace cards

@@ -1,7 +1,7 @@
 // N°2 "Ordi-prédiction": the magic hat waits under its "?"; the trick timer makes it glow
 // and the magician's secret keys bring the predicted card out of it.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/figures.h"
 #include "cards/saisiecarte.h"
 #include "cards/scenes.h"
@@ -26,7 +26,7 @@ void touche(Cartes& fenetre, int code)
 
 // The first circle covers the whole page: its background changes colour every tick; the
 // hat is drawn again over the circles.
-const AnimationCercles cercles = {{{306, 210}}, {cercle(400), cercle(300), cercle(200), cercle(120)},
+const CircleAnimation circles = {{{306, 210}}, {circle(400), circle(300), circle(200), circle(120)},
                                   [](platform::Surface& page) { dessinerChapeauMagique(page, 305); }};
 
 } // namespace
@@ -43,7 +43,7 @@ void installerTour2(Cartes& fenetre)
         if (fenetre.onTrickScreen(2))
             touche(fenetre, code);
     });
-    ajouterCercles(fenetre, 2, cercles);
+    addCircles(fenetre, 2, circles);
 }
 
 } // namespace cards

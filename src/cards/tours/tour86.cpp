@@ -5,7 +5,7 @@
 // place in the layout the start drew.
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/figures.h"
 #include "cards/reactionhelpers.h"
 #include "platform/surface.h"
@@ -146,7 +146,7 @@ void installerCartes86(Cartes& fenetre)
 }
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{200, 220}}, {cercleAuHasard(70), ellipse(30), cercle(15)}};
+const CircleAnimation circles = {{{200, 220}}, {randomCircle(70), ellipse(30), circle(15)}};
 
 } // namespace
 
@@ -165,7 +165,7 @@ void installerTour86(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes86(fenetre);
-    ajouterCercles(fenetre, 86, cercles);
+    addCircles(fenetre, 86, circles);
     app::addTimerKeys(fenetre, 86);
 }
 

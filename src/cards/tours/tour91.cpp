@@ -1,7 +1,7 @@
 // N°91 "La carte du spectateur": an OUI-button script; the chosen card is found by dealing
 // as many cards as the value the spectator reads aloud.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/scenes.h"
 #include "cards/scriptsoui.h"
 
@@ -76,7 +76,7 @@ const Script script = {12, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{450, 350}}, {cercleAuHasard(50), ellipse(80), cercle(30)}};
+const CircleAnimation circles = {{{450, 350}}, {randomCircle(50), ellipse(80), circle(30)}};
 
 } // namespace
 
@@ -94,7 +94,7 @@ void installerTour91(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerScriptOui(fenetre, 91, script);
-    ajouterCercles(fenetre, 91, cercles);
+    addCircles(fenetre, 91, circles);
 }
 
 } // namespace cards
