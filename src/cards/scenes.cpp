@@ -6,7 +6,7 @@ namespace cards {
 
 void dessinerChapeauMagique(platform::Surface& page, int x)
 {
-    dessinerBouleDeCristal(page, x);
+    bouledecristal(page, x);
     page.setFontSize(80);
     page.setForeColor(QColor(255, 0, 0));
     page.printAt(x - 25, 117, QStringLiteral("?"));

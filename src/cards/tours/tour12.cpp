@@ -86,7 +86,7 @@ void installerTour12(Cartes& fenetre)
 {
     fenetre.setTrickStart(12, [&fenetre] {
         fenetre.commonStart(12);
-        poserCartes(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
         app::ouvrirMagneto(fenetre, sequence12);
     });

@@ -86,7 +86,7 @@ void changerPartie(Cartes& fenetre, const QString& caption, const CardLayout& gr
 {
     fenetre.setTitrefenetre(caption);
     fenetre.imagepage->hide();
-    poserCartes(fenetre, grille, Face::Up, Stacking::ToFront);
+    layCards(fenetre, grille, Face::Up, Stacking::ToFront);
 }
 
 void installerCartes122(Cartes& fenetre)
@@ -107,7 +107,7 @@ void installerTour122(Cartes& fenetre)
 {
     fenetre.setTrickStart(122, [&fenetre] {
         fenetre.commonStart(122);
-        poserCartes(fenetre, grid122(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, grid122(), Face::Up, Stacking::ToFront);
     });
     installerCartes122(fenetre);
     installerEcransParties(

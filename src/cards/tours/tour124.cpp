@@ -77,7 +77,7 @@ void installerTour124(Cartes& fenetre)
             platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
             carte->setStretch(true);
             carte->resize(71, 96);
-            poserCarte(fenetre, place, Face::Down, Stacking::ToFront);
+            layCard(fenetre, place, Face::Down, Stacking::ToFront);
         }
     });
     installerCartes124(fenetre);

@@ -65,7 +65,7 @@ void installerTour133(Cartes& fenetre)
     fenetre.setTrickStart(133, [&fenetre] {
         fenetre.commonStart(133);
         const CardLayout& places = dealPlaces133();
-        poserCartes(fenetre, places, Face::Up, Stacking::ToFront);
+        layCards(fenetre, places, Face::Up, Stacking::ToFront);
 
         // Suits first, then values: twelve draws after one reseed.
         platform::services().random->randomize();

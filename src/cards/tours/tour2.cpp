@@ -15,7 +15,7 @@ constexpr int gaucheDansLaBoule = 269;   // the one ball in the middle
 void touche(Cartes& fenetre, int code)
 {
     // The ball is drawn again at every key, over the "?" until the next tick.
-    dessinerBouleDeCristal(*fenetre.page, 305);
+    bouledecristal(*fenetre.page, 305);
     if (choisirCouleur(fenetre, code))
         return;
     const std::optional<QString> rang = rangDe(code);

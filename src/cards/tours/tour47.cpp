@@ -81,7 +81,7 @@ void changepartie1(Cartes& fenetre)
     fenetre.preparerpage();
     if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR47")))
         item->setChecked(true);
-    poserCartes(fenetre, paquets47(), Face::Up, Stacking::ToFront);
+    layCards(fenetre, paquets47(), Face::Up, Stacking::ToFront);
     montrerImageFans(fenetre);
 }
 
@@ -91,7 +91,7 @@ void installerTour47(Cartes& fenetre)
 {
     fenetre.setTrickStart(47, [&fenetre] {
         fenetre.commonStart(47);
-        poserCartes(fenetre, fans47(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, fans47(), Face::Up, Stacking::ToFront);
         montrerImageFans(fenetre);
     });
     installerEcransParties(fenetre, 47,

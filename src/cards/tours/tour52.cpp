@@ -179,7 +179,7 @@ void installerCartes52(Cartes& fenetre)
 
 void scene52(Cartes& fenetre)
 {
-    poserCartes(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
+    layCards(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
     montrerImagepage(fenetre, 351, 580, 1);
     platform::Dialogs& boites = *platform::services().dialogs;
     const QString titre = boitespectateur();

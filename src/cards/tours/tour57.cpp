@@ -46,7 +46,7 @@ constexpr int intervalleAvecSon = 3000;
 void montrerUnAs(Cartes& fenetre)
 {
     const int k = std::clamp(tirerAuHasard(4, 1), 1, 4);
-    dessinerBouleDeCristal(*fenetre.page, 305);
+    bouledecristal(*fenetre.page, 305);
     const As& as = lesAs[k - 1];
     if (fenetre.compteurson == QLatin1String("0")) {
         fenetre.Timer1->setInterval(intervalleAvecSon);

@@ -146,7 +146,7 @@ void changepartie2(Cartes& fenetre)
     fenetre.imagepage->hide();
     for (platform::ImageControl* carte : fenetre.cartes52())
         carte->hide();
-    poserCartes(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
+    layCards(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
     montrerImagepage(fenetre, 408, 590, 10);
 }
 
@@ -156,7 +156,7 @@ void changepartie3(Cartes& fenetre)
     fenetre.setTitrefenetre(partie1sur2);
     const int layout = numeroDisposition(fenetre.compteurdejeu);
     if (layout != 0)
-        poserCartes(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
+        layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
     montrerBandePartie1(fenetre);
 }
 
@@ -198,7 +198,7 @@ void installerTour68(Cartes& fenetre)
         fenetre.commonStart(68);
         const int layout = tirerAuHasard(layoutCount68, 1);
         fenetre.compteurdejeu = QString::number(layout);
-        poserCartes(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
+        layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
         montrerBandePartie1(fenetre);
     });
     installerCartes68(fenetre);

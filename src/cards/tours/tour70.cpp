@@ -79,7 +79,7 @@ void changepartie2(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(ecranPartie2);
     fenetre.compteurdejeu = QStringLiteral("1");
-    poserCartes(fenetre, faceDownRows70(), Face::Down, Stacking::ToFront);
+    layCards(fenetre, faceDownRows70(), Face::Down, Stacking::ToFront);
     montrerLegende70(fenetre, 413);
 }
 
@@ -93,7 +93,7 @@ void changepartie3(Cartes& fenetre)
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
             fenetre.carte(rank, suit)->setBitmap(platform::imagecarte(rank, suit));
-    poserCartes(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
+    layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
     montrerLegende70(fenetre, 412);
 }
 
@@ -163,7 +163,7 @@ void installerTour70(Cartes& fenetre)
 {
     fenetre.setTrickStart(70, [&fenetre] {
         fenetre.commonStart(70);
-        poserCartes(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
         montrerLegende70(fenetre, 412);
     });
     installerCartes70(fenetre);

@@ -344,7 +344,7 @@ void installerTour72(Cartes& fenetre)
         for (int x : {90, 190, 290})
             page.line(x, 2, x, 410, rouge);
 
-        poserCartes(fenetre, carre(), Face::Down, Stacking::AsLaid);
+        layCards(fenetre, carre(), Face::Down, Stacking::AsLaid);
 
         montrerImagepage(fenetre, plancheSansBandes, 390, 10);
         platform::Surface& planche = *fenetre.imagepage;

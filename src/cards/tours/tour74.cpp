@@ -110,7 +110,7 @@ void installerTour74(Cartes& fenetre)
     fenetre.setTrickStart(74, [&fenetre] {
         fenetre.commonStart(74);
         fenetre.etattour.clear();
-        poserCartes(fenetre, rows74(), Face::Down, Stacking::ToFront);
+        layCards(fenetre, rows74(), Face::Down, Stacking::ToFront);
 
         montrerImagepage(fenetre, 418, 100, 320);
         platform::Surface& bande = *fenetre.imagepage;

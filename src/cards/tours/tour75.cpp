@@ -34,7 +34,7 @@ void installerTour75(Cartes& fenetre)
         jouerInstructions({
             {" Invitez un spectateur à choisir une carte.", Destinataire::Magicien, {}},
             {"Comme je connais votre carte, elle va s'afficher à l'écran", Destinataire::Spectateur,
-             [&fenetre] { poserCartes(fenetre, deckRows75(), Face::Up, Stacking::ToFront); }},
+             [&fenetre] { layCards(fenetre, deckRows75(), Face::Up, Stacking::ToFront); }},
         });
     });
 }

@@ -29,7 +29,7 @@ const CardLayout jeuEtale84 = {
 
 void poserJeuEtale(Cartes& fenetre)
 {
-    poserCartes(fenetre, jeuEtale84, Face::Up, Stacking::ToFront);
+    layCards(fenetre, jeuEtale84, Face::Up, Stacking::ToFront);
 }
 
 // The OUI button's screens: step k is shown by a press at "instruction k".

@@ -157,7 +157,7 @@ void installerTour86(Cartes& fenetre)
         fenetre.page->setFocus();
         const int layout = tirerAuHasard(layoutCount86, 1);
         fenetre.compteurdejeu = QString::number(layout);
-        poserCartes(fenetre, clock86(layout), Face::Up, Stacking::AsLaid);
+        layCards(fenetre, clock86(layout), Face::Up, Stacking::AsLaid);
         const QColor gris(120, 120, 120);
         fenetre.page->setFillStyle(0);
         fenetre.page->setFillColor(gris);
