@@ -2,7 +2,7 @@
 // its number in red. The hidden strip over the restart button forces 4 o'clock.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/iconerefaire.h"
+#include "cards/restartpicture.h"
 
 namespace cards {
 
@@ -43,7 +43,7 @@ void installerTour43(Cartes& fenetre)
         fenetre.commonStart(43);
         dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
     });
-    installerIconeRefaire(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
+    addRestartPicture(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
     fenetre.trick(43).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };
 }
 
