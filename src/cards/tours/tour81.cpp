@@ -47,9 +47,9 @@ void installerTour81(Cartes& fenetre)
 {
     fenetre.setTrickStart(81, [&fenetre] {
         fenetre.commonStart(81);
-        const Destinataire magicien = Destinataire::Magicien;
-        const Destinataire spectateur = Destinataire::Spectateur;
-        jouerInstructions({
+        const Recipient magicien = Recipient::Magician;
+        const Recipient spectateur = Recipient::Spectator;
+        playInstructions({
             {" Monsieur le magicien sortez je vous prie la petite enveloppe que je vous ai demandé d'apporter et "
              "mettez-là bien en vue devant moi.",
              magicien, {}},
