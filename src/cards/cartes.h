@@ -38,8 +38,8 @@ public:
     QString& etattour;
 
     // The page buttons on the screens of the tricks played over several parts: each such
-    // trick's installer adds its screens (parties.h).
-    std::function<void(bool suivante)> boutonsParties;
+    // trick's installer adds its screens (partscreens.h).
+    std::function<void(bool next)> partButtons;
 
 protected:
     void preparerpageFenetre() override;

@@ -4,7 +4,7 @@
 #include "cards/cartes.h"
 #include "cards/impression.h"
 #include "cards/pagescartes.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <QDebug>
 
 namespace cards {
@@ -42,7 +42,7 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
     pages->installCommands();
 
     app::installTrickNavigation(fenetre);
-    installerParties(fenetre, *pages);
+    connectPartButtons(fenetre, *pages);
     installPrinting(fenetre);
     return *pages;
 }

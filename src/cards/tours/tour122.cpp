@@ -4,7 +4,7 @@
 // columns exchanged.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include "cards/reactionhelpers.h"
 
 namespace cards {
@@ -110,7 +110,7 @@ void installerTour122(Cartes& fenetre)
         layCards(fenetre, grid122(), Face::Up, Stacking::ToFront);
     });
     installerCartes122(fenetre);
-    installerEcransParties(
+    addPartScreens(
         fenetre, 122,
         {{partie1sur2, {}, [](Cartes& f) { changerPartie(f, partie2sur2, grid122Transposed()); }},
          {partie2sur2, [](Cartes& f) { changerPartie(f, partie1sur2, grid122()); }, {}}});

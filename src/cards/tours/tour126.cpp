@@ -3,7 +3,7 @@
 // and the band again; the set shown is kept in compteur1.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <array>
 #include <vector>
 
@@ -89,7 +89,7 @@ void installerTour126(Cartes& fenetre)
         layCards(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);
     });
-    installerBoutonsParties(fenetre, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
+    addPartButtons(fenetre, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
 }
 
 } // namespace cards

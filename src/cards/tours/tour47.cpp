@@ -3,7 +3,7 @@
 // starts the trick again.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <QAction>
 
 namespace cards {
@@ -94,7 +94,7 @@ void installerTour47(Cartes& fenetre)
         layCards(fenetre, fans47(), Face::Up, Stacking::ToFront);
         montrerImageFans(fenetre);
     });
-    installerEcransParties(fenetre, 47,
+    addPartScreens(fenetre, 47,
                            {{partie1sur2, {}, changepartie1},
                             {partie2sur2, [](Cartes& f) { f.startTrick(47); }, {}}});
 }

@@ -5,7 +5,7 @@
 // names give the pair.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include "cards/reactionhelpers.h"
 #include <array>
 
@@ -202,7 +202,7 @@ void installerTour68(Cartes& fenetre)
         montrerBandePartie1(fenetre);
     });
     installerCartes68(fenetre);
-    installerEcransParties(fenetre, 68, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
+    addPartScreens(fenetre, 68, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include "cards/reactionhelpers.h"
 #include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
@@ -167,7 +167,7 @@ void installerTour70(Cartes& fenetre)
         montrerLegende70(fenetre, 412);
     });
     installerCartes70(fenetre);
-    installerEcransParties(fenetre, 70, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
+    addPartScreens(fenetre, 70, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -10,7 +10,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include "art/bandsboard.h"
 #include "platform/events.h"
 #include <array>
@@ -365,7 +365,7 @@ void installerTour72(Cartes& fenetre)
             survoler(fenetre, event.x, event.y);
     });
 
-    installerEcransParties(fenetre, 72,
+    addPartScreens(fenetre, 72,
                            {{partie1, {}, versPartie2},
                             {partie2, [](Cartes& f) { f.startTrick(72); }, versPartie3},
                             {partie3, retourDePartie3, versPartie4},

@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <array>
 
 namespace cards {
@@ -70,9 +70,9 @@ void montrerEtape(Cartes& fenetre, int j)
     fenetre.setTitrefenetre(ecranEtape(j));
 }
 
-std::vector<EcranPartie> ecransEtapes()
+std::vector<PartScreen> ecransEtapes()
 {
-    std::vector<EcranPartie> ecrans;
+    std::vector<PartScreen> ecrans;
     for (int k = 1; k <= int(etapes.size()); ++k)
         ecrans.push_back({ecranEtape(k), {}, [k](Cartes& f) { montrerEtape(f, k + 1); }});
     return ecrans;
@@ -130,7 +130,7 @@ void installerTour74(Cartes& fenetre)
         bande.print(QStringLiteral("Passez à la page suivante 2/6"));
     });
     installerCartes74(fenetre);
-    installerEcransParties(fenetre, 74, ecransEtapes());
+    addPartScreens(fenetre, 74, ecransEtapes());
 }
 
 } // namespace cards
