@@ -19,7 +19,7 @@ constexpr int divisions[6][4] = {
 
 void layCard(Cartes& fenetre, const CardPlace& place, Face face, Stacking stacking)
 {
-    platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
+    platform::ImageControl* carte = fenetre.card(QString::fromLatin1(place.card));
     if (!carte)
         return;
     carte->move(place.left, place.top);

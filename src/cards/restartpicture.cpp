@@ -23,11 +23,11 @@ void addRestartPicture(Cartes& fenetre, int number, const QString& secretPage)
     reactions.carries = [](const QString& card) { return card == QLatin1String("card7s"); };
     reactions.leftDown = [&fenetre, onThePage](const QString& card) {
         if (onThePage())
-            fenetre.carte(card)->setBitmap(normalFace);
+            fenetre.card(card)->setBitmap(normalFace);
     };
     reactions.mouseUp = [&fenetre, onThePage](const QString& card, const app::MouseEvent& event) {
         if ((event.button & platform::LeftButton) && onThePage())
-            fenetre.carte(card)->setBitmap(litFace);
+            fenetre.card(card)->setBitmap(litFace);
     };
     addCardReactions(fenetre, number, std::move(reactions));
 }

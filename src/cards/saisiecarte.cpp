@@ -58,7 +58,7 @@ bool choisirCouleur(Cartes& fenetre, int code)
 
 void poserCarteTapee(Cartes& fenetre, const QString& rang, const QString& couleur, int gauche)
 {
-    platform::ImageControl* carte = fenetre.carte(QStringLiteral("card") + rang + couleur);
+    platform::ImageControl* carte = fenetre.card(QStringLiteral("card") + rang + couleur);
     if (!carte)
         return;
     carte->move(gauche, hautDesCartes);

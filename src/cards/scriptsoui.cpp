@@ -3,7 +3,7 @@
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pointeurcartes.h"
+#include "cards/cardpointer.h"
 #include "cards/scenes.h"
 #include "platform/services.h"
 #include "platform/programlocale.h"

@@ -528,7 +528,7 @@ TEST_F(BoxTricks, ImpossibleDiscoveryOfSeventyFiveEndsOnTheWholeDeck)
     EXPECT_EQ(appels[2].prompt, QStringLiteral("Comme je connais votre carte, elle va s'afficher à l'écran"));
     EXPECT_EQ(appels[2].title, pourLeSpectateur);
     EXPECT_EQ(cartesVisibles().size(), 52);
-    for (platform::ImageControl* image : fenetre->cartes52())
+    for (platform::ImageControl* image : fenetre->cards52())
         EXPECT_EQ(image->bitmapNumber(), cards::cardFace(image->objectName())) << "face up";
     // The last card of each row covers its neighbour and shows whole.
     EXPECT_EQ(carte(QStringLiteral("card7s"))->geometry(), QRect(459, 118, 71, 96));

@@ -58,7 +58,7 @@ void eliminer(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(12))
         return;
-    fenetre.carte(carte)->setBitmap(visageFlou12(carte));
+    fenetre.card(carte)->setBitmap(visageFlou12(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));
 }
 
@@ -66,7 +66,7 @@ void ramener(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(12))
         return;
-    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    fenetre.card(carte)->setBitmap(cardFace(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));
 }
 

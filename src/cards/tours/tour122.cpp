@@ -96,7 +96,7 @@ void installerCartes122(Cartes& fenetre)
     reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
         if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
-            fenetre.carte(carte)->bringToFront();
+            fenetre.card(carte)->bringToFront();
     };
     addCardReactions(fenetre, 122, std::move(reactions));
 }

@@ -32,7 +32,7 @@ void reveler(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(124))
         return;
-    platform::ImageControl* image = fenetre.carte(carte);
+    platform::ImageControl* image = fenetre.card(carte);
     bool nombre = false;
     const int etape = fenetre.compteurdejeu.toInt(&nombre);
     if (nombre && etape >= 0 && etape < int(ordreapparition().size())) {
@@ -74,7 +74,7 @@ void installerTour124(Cartes& fenetre)
     fenetre.setTrickStart(124, [&fenetre] {
         fenetre.commonStart(124);
         for (const CardPlace& place : deckRows124()) {
-            platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
+            platform::ImageControl* carte = fenetre.card(QString::fromLatin1(place.card));
             carte->setStretch(true);
             carte->resize(71, 96);
             layCard(fenetre, place, Face::Down, Stacking::ToFront);

@@ -7,7 +7,7 @@
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pointeurcartes.h"
+#include "cards/cardpointer.h"
 #include "cards/tours/tour132.h"
 #include "platform/bitmaps.h"
 #include "platform/events.h"

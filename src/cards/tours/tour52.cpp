@@ -192,7 +192,7 @@ void scene52(Cartes& fenetre)
     }
     // Without the magician away the trick cannot be played: no card may be clicked.
     for (const CardPlace& place : deckRows52())
-        fenetre.carte(QString::fromLatin1(place.card))->setVisible(false);
+        fenetre.card(QString::fromLatin1(place.card))->setVisible(false);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void montrerUnAs(Cartes& fenetre)
         fenetre.jouerSon(QString::fromLatin1(as.son));
     }
     // Earlier aces stay beneath it at the same place.
-    platform::ImageControl* image = fenetre.carte(QString::fromLatin1(as.image));
+    platform::ImageControl* image = fenetre.card(QString::fromLatin1(as.image));
     image->move(placeDeLAs);
     image->show();
     image->bringToFront();

@@ -55,7 +55,7 @@ const DigitPlace* placeChiffre(const QString& carte)
 void montrerLesQuatre(Cartes& fenetre)
 {
     for (const DigitPlace& place : digitPlaces67())
-        fenetre.carte(QString::fromLatin1(place.card))->setVisible(true);
+        fenetre.card(QString::fromLatin1(place.card))->setVisible(true);
 }
 
 void cacher(Cartes& fenetre, const QString& carte)
@@ -63,7 +63,7 @@ void cacher(Cartes& fenetre, const QString& carte)
     const DigitPlace* place = placeChiffre(carte);
     if (!place || !fenetre.onTrickScreen(67))
         return;
-    platform::ImageControl* image = fenetre.carte(carte);
+    platform::ImageControl* image = fenetre.card(carte);
     montrerLesQuatre(fenetre);
     image->setVisible(false);
     fenetre.cardback->setBitmap(dosDeCarte);
@@ -103,7 +103,7 @@ void installerTour67(Cartes& fenetre)
         const QString difference = QString::number(n - sommeChiffres);
         for (int i = 0; i < 4; ++i) {
             const DigitPlace& place = digitPlaces67()[i];
-            platform::ImageControl* roi = fenetre.carte(QString::fromLatin1(place.card));
+            platform::ImageControl* roi = fenetre.card(QString::fromLatin1(place.card));
             roi->setBitmap(digitFace67(difference.at(i).digitValue(), place.suitIndex));
             roi->move(place.left, place.top);
             roi->setVisible(true);

@@ -144,7 +144,7 @@ void changepartie2(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie2sur2);
     fenetre.imagepage->hide();
-    for (platform::ImageControl* carte : fenetre.cartes52())
+    for (platform::ImageControl* carte : fenetre.cards52())
         carte->hide();
     layCards(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
     montrerImagepage(fenetre, 408, 590, 10);
@@ -181,11 +181,11 @@ void installerCartes68(Cartes& fenetre)
     };
     reactions.leftDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
-            fenetre.carte(carte)->bringToFront();
+            fenetre.card(carte)->bringToFront();
     };
     reactions.rightDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
-            fenetre.carte(carte)->sendToBack();
+            fenetre.card(carte)->sendToBack();
     };
     addCardReactions(fenetre, 68, std::move(reactions));
 }

@@ -27,18 +27,18 @@ void retournerFaceVisible(Cartes& fenetre, const QString& carte)
 {
     if (!enPartie2(fenetre))
         return;
-    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    fenetre.card(carte)->setBitmap(cardFace(carte));
     // The card, then the cards of its row to its left, nearest first.
     const CardLayout& rangees = faceDownRows70();
     const int place = placeIn(rangees, carte);
     for (int i = place; i >= 0 && rangees[i].top == rangees[place].top; --i)
-        fenetre.carte(QString::fromLatin1(rangees[i].card))->sendToBack();
+        fenetre.card(QString::fromLatin1(rangees[i].card))->sendToBack();
 }
 
 void retournerFaceCachee(Cartes& fenetre, const QString& carte)
 {
     if (enPartie2(fenetre))
-        showBack(fenetre, *fenetre.carte(carte));
+        showBack(fenetre, *fenetre.card(carte));
 }
 
 void installerCartes70(Cartes& fenetre)
@@ -92,7 +92,7 @@ void changepartie3(Cartes& fenetre)
     fenetre.cardjok->setBitmap(269);
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
-            fenetre.carte(rank, suit)->setBitmap(platform::imagecarte(rank, suit));
+            fenetre.card(rank, suit)->setBitmap(platform::imagecarte(rank, suit));
     layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
     montrerLegende70(fenetre, 412);
 }

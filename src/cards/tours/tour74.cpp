@@ -92,7 +92,7 @@ void enlever(Cartes& fenetre, const QString& carte)
     // may keep a trick caption, is another matter.
     if (fenetre.codetour != QLatin1String("A74") || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
         return;
-    fenetre.carte(carte)->setVisible(false);
+    fenetre.card(carte)->setVisible(false);
 }
 
 void installerCartes74(Cartes& fenetre)

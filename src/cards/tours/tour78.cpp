@@ -4,7 +4,7 @@
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pointeurcartes.h"
+#include "cards/cardpointer.h"
 #include "platform/events.h"
 #include <QRect>
 #include <vector>

@@ -128,7 +128,7 @@ void retirerDeLaQueue(Cartes& fenetre, const QString& carte)
     if (!enQueue(k))
         return;
     drawCardFrame(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
-    fenetre.carte(carte)->setVisible(false);
+    fenetre.card(carte)->setVisible(false);
 }
 
 void installerCartes86(Cartes& fenetre)

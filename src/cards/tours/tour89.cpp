@@ -58,7 +58,7 @@ void installerTour89(Cartes& fenetre)
         platform::Dialogs& boites = *platform::services().dialogs;
         if (const Revelation* carte = questionner(boites)) {
             boites.msgBox(QString::fromUtf8(carte->phrase), 64, QStringLiteral("Révélation"));
-            platform::ImageControl* image = fenetre.carte(QString::fromLatin1(carte->image));
+            platform::ImageControl* image = fenetre.card(QString::fromLatin1(carte->image));
             image->move((fenetre.page->width() - image->width()) / 2,
                         (fenetre.page->height() - image->height()) / 2);
             image->show();

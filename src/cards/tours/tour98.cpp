@@ -4,7 +4,7 @@
 // from.
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
-#include "cards/pointeurcartes.h"
+#include "cards/cardpointer.h"
 #include "cards/tours/tour98.h"
 #include "platform/events.h"
 #include "platform/surface.h"

@@ -15,6 +15,6 @@ namespace cards {
 class Cartes;
 
 // The card window's own blocks of the page's pointer moves and presses.
-void installerPointeurCartes(Cartes& fenetre);
+void installCardPointer(Cartes& fenetre);
 
 } // namespace cards
