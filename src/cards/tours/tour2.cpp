@@ -3,7 +3,7 @@
 #include "cards/cartes.h"
 #include "cards/circles.h"
 #include "cards/figures.h"
-#include "cards/saisiecarte.h"
+#include "cards/cardentry.h"
 #include "cards/scenes.h"
 
 namespace cards {
@@ -16,12 +16,12 @@ void touche(Cartes& fenetre, int code)
 {
     // The ball is drawn again at every key, over the "?" until the next tick.
     bouledecristal(*fenetre.page, 305);
-    if (choisirCouleur(fenetre, code))
+    if (chooseSuit(fenetre, code))
         return;
-    const std::optional<QString> rang = rangDe(code);
-    const QString couleur = couleurChoisie(fenetre);
+    const std::optional<QString> rang = rankOfKey(code);
+    const QString couleur = chosenSuit(fenetre);
     if (rang && !couleur.isEmpty())
-        poserCarteTapee(fenetre, *rang, couleur, gaucheDansLaBoule);
+        showTypedCard(fenetre, *rang, couleur, gaucheDansLaBoule);
 }
 
 // The first circle covers the whole page: its background changes colour every tick; the
