@@ -42,7 +42,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
     fenetre->etattour = QStringLiteral("instruction 3");   // a script left in the middle
     demarrer(script.tour);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("instruction 1"));
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
     EXPECT_EQ(QRect(placeSurPage(*fenetre, fenetre->imagepage), fenetre->imagepage->size()), QRect(200, 380, 91, 21));
     EXPECT_EQ(fenetre->Timer1->isEnabled(), script.timer);
 
@@ -65,7 +65,7 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
 {
     demarrer(116);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("instruction 1"));
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
     EXPECT_TRUE(fenetre->Timer1->isEnabled());
 
     const Police texte{QStringLiteral("Courier New"), 11, texteScript};

@@ -3,7 +3,7 @@
 #include "cards/cartes.h"
 #include "cards/circles.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
+#include "cards/ouiscripts.h"
 
 namespace cards {
 
@@ -59,7 +59,7 @@ const Script script = {11, {
         {140, "Distribuez une par une les cartes en une pile tout en épelant    "},
         {160, "ouvertement le mot   "},
         {160, "                   TRICHERIE   ", qRgb(250, 0, 0)},
-        {160, "                             Une carte pour chaque lettre du mot.   ", texteScript},
+        {160, "                             Une carte pour chaque lettre du mot.   ", scriptTextColour},
     }},
     {{  // "instruction 6"
         {100, "INSTRUCTION POUR LA PERSONNE   "},
@@ -79,8 +79,8 @@ void installerTour117(Cartes& fenetre)
 {
     fenetre.setTrickStart(117, [&fenetre] {
         fenetre.commonStart(117);
-        commencerScriptOui(fenetre, 11);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 11);
+        printLines(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN ",
             "   ",
             "Veuillez prendre un jeu de cartes et le confier   ",
@@ -88,7 +88,7 @@ void installerTour117(Cartes& fenetre)
         });
         fenetre.Timer1->setEnabled(true);
     });
-    installerScriptOui(fenetre, 117, script);
+    addOuiScript(fenetre, 117, script);
     addCircles(fenetre, 117, circles);
 }
 

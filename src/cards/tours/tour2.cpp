@@ -27,7 +27,7 @@ void touche(Cartes& fenetre, int code)
 // The first circle covers the whole page: its background changes colour every tick; the
 // hat is drawn again over the circles.
 const CircleAnimation circles = {{{306, 210}}, {circle(400), circle(300), circle(200), circle(120)},
-                                  [](platform::Surface& page) { dessinerChapeauMagique(page, 305); }};
+                                  [](platform::Surface& page) { drawMagicHat(page, 305); }};
 
 } // namespace
 
@@ -36,7 +36,7 @@ void installerTour2(Cartes& fenetre)
     fenetre.setTrickStart(2, [&fenetre] {
         fenetre.commonStart(2);
         fenetre.page->setFocus();
-        dessinerChapeauMagique(*fenetre.page, 305);
+        drawMagicHat(*fenetre.page, 305);
         fenetre.Timer1->setEnabled(true);
     });
     platform::chainAfter(fenetre.trick(2).pageKeyDown, [&fenetre](int code, int) {

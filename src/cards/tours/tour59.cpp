@@ -43,7 +43,7 @@ void installerTour59(Cartes& fenetre)
         fenetre.commonStart(59);
         fenetre.page->setFocus();
         for (int x : {105, 305, 505})
-            dessinerChapeauMagique(*fenetre.page, x);
+            drawMagicHat(*fenetre.page, x);
     });
     platform::chainAfter(fenetre.trick(59).pageKeyDown, [&fenetre](int code, int) {
         if (fenetre.onTrickScreen(59))

@@ -3,7 +3,7 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
+#include "cards/ouiscripts.h"
 
 namespace cards {
 
@@ -72,8 +72,8 @@ void installerTour84(Cartes& fenetre)
 {
     fenetre.setTrickStart(84, [&fenetre] {
         fenetre.commonStart(84);
-        commencerScriptOui(fenetre, 10);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 10);
+        printLines(*fenetre.page, {
             "Monsieur le magicien, veuillez sortir de votre poche   ",
             "le jeu de cartes que je vous ai demandé d'apporter   ",
             "   ",
@@ -81,7 +81,7 @@ void installerTour84(Cartes& fenetre)
             "une personne à participer à une étrange expérience.   ",
         });
     });
-    installerScriptOui(fenetre, 84, script);
+    addOuiScript(fenetre, 84, script);
 }
 
 } // namespace cards
