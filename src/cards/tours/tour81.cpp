@@ -9,7 +9,7 @@ namespace cards {
 
 namespace {
 
-const std::vector<std::vector<Joueur81>> joueurs = {
+const std::vector<std::vector<Player81>> joueurs = {
     {{"ALAIN", 1}, {"BRUNO", 8}, {"DIDIER", 23}},
     {{"ERIC", 5}, {"FRANCK", 25}, {"MARION", 15}},
     {{"GILLES", 18}, {"HENRI", 4}, {"JULIEN", 20}},
@@ -29,8 +29,8 @@ void afficherJoueurs(platform::Surface& page)
     int y = 10;
     for (const auto& ligne : joueurs) {
         QStringList entrees;
-        for (const Joueur81& joueur : ligne)
-            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.prenom)).arg(joueur.nombre);
+        for (const Player81& joueur : ligne)
+            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.firstName)).arg(joueur.number);
         page.printAt(4, y, entrees.join(QStringLiteral("   ")));
         y += 50;
     }
@@ -38,7 +38,7 @@ void afficherJoueurs(platform::Surface& page)
 
 } // namespace
 
-const std::vector<std::vector<Joueur81>>& joueurs81()
+const std::vector<std::vector<Player81>>& players81()
 {
     return joueurs;
 }
