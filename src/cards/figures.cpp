@@ -1,6 +1,7 @@
 #include "cards/figures.h"
 
 #include "cards/cartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -19,20 +20,15 @@ constexpr int divisions[6][4] = {
 
 void layCard(Cartes& fenetre, const CardPlace& place, Face face, Stacking stacking)
 {
-    platform::ImageControl* carte = fenetre.card(QString::fromLatin1(place.card));
-    if (!carte)
+    platform::ImageControl* image = fenetre.card(QString::fromLatin1(place.card));
+    if (!image)
         return;
-    carte->move(place.left, place.top);
-    if (face == Face::Down) {
-        const int dos = fenetre.cardback->bitmapNumber();
-        if (dos != 0)
-            carte->setBitmap(dos);
-        else
-            carte->setPicture(fenetre.cardback->picture());
-    }
-    carte->setVisible(place.shown);
+    image->move(place.left, place.top);
+    if (face == Face::Down)
+        showBack(fenetre, *image);
+    image->setVisible(place.shown);
     if (stacking == Stacking::ToFront)
-        carte->bringToFront();
+        image->bringToFront();
 }
 
 void layCards(Cartes& fenetre, const CardLayout& layout, Face face, Stacking stacking)
