@@ -2,8 +2,8 @@
 // destination from the table, spells it, and finds the card that stands for his hotel.
 #include "cards/cartes.h"
 #include "cards/circles.h"
-#include "cards/scenes.h"
 #include "cards/ouiscripts.h"
+#include "cards/scenes.h"
 
 namespace cards {
 

@@ -2,8 +2,8 @@
 // his card, lying as he likes, and the word TRICHERIE brings it to the top all the same.
 #include "cards/cartes.h"
 #include "cards/circles.h"
-#include "cards/scenes.h"
 #include "cards/ouiscripts.h"
+#include "cards/scenes.h"
 
 namespace cards {
 

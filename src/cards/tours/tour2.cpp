@@ -1,9 +1,9 @@
 // N°2 "Ordi-prédiction": the magic hat waits under its "?"; the trick timer makes it glow
 // and the magician's secret keys bring the predicted card out of it.
+#include "cards/cardentry.h"
 #include "cards/cartes.h"
 #include "cards/circles.h"
 #include "cards/figures.h"
-#include "cards/cardentry.h"
 #include "cards/scenes.h"
 
 namespace cards {

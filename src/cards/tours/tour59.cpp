@@ -1,7 +1,7 @@
 // N°59 "Les prédictions": three magic hats side by side; the magician's keys later pick a
 // hat and make a card appear over it.
-#include "cards/cartes.h"
 #include "cards/cardentry.h"
+#include "cards/cartes.h"
 #include "cards/scenes.h"
 #include <array>
 

@@ -2,8 +2,8 @@
 // thinking of a card, finds it in a virtual deck, and the magician shows it reversed.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/scenes.h"
 #include "cards/ouiscripts.h"
+#include "cards/scenes.h"
 
 namespace cards {
 

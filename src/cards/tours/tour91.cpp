@@ -2,8 +2,8 @@
 // as many cards as the value the spectator reads aloud.
 #include "cards/cartes.h"
 #include "cards/circles.h"
-#include "cards/scenes.h"
 #include "cards/ouiscripts.h"
+#include "cards/scenes.h"
 
 namespace cards {
 

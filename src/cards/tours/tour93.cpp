@@ -1,8 +1,8 @@
 // N°93 "La carte épelée": an OUI-button script; the spectator spells the name of a card
 // thought of among six, dealing a card for each letter.
 #include "cards/cartes.h"
-#include "cards/scenes.h"
 #include "cards/ouiscripts.h"
+#include "cards/scenes.h"
 
 namespace cards {
 

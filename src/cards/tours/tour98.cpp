@@ -3,8 +3,8 @@
 // A press on a tab shows its list of cards, from the same table the start shows list A
 // from.
 #include "cards/cardevents.h"
-#include "cards/cartes.h"
 #include "cards/cardpointer.h"
+#include "cards/cartes.h"
 #include "cards/tours/tour98.h"
 #include "platform/events.h"
 #include "platform/surface.h"
