@@ -1,6 +1,6 @@
 #include "dice/deajouer.h"
 #include "dice/navigation.h"
-#include "dice/pagesdes.h"
+#include "dice/deajouerpages.h"
 #include "dice/tricktable.h"
 #include <QtMath>
 
@@ -12,7 +12,7 @@ DeajouerVariables& deajouerVariables()
     return variables;
 }
 
-const app::WindowProfile& profilDeajouer()
+const app::WindowProfile& deajouerProfile()
 {
     static const app::WindowProfile profile = [] {
         app::WindowProfile p;
@@ -50,7 +50,7 @@ const app::WindowProfile& profilDeajouer()
 }
 
 Deajouer::Deajouer(QWidget* parent)
-    : app::FenetreTour(profilDeajouer(), parent), points(deajouerVariables())
+    : app::FenetreTour(deajouerProfile(), parent), points(deajouerVariables())
 {
     auto makeDie = [this](const QString& name) {
         auto* die = new platform::Surface(page);
@@ -78,14 +78,14 @@ Deajouer::Deajouer(QWidget* parent)
     Image1 = makeLauncher(QStringLiteral("Image1"), QStringLiteral("Lancer dé "));
     Image2 = makeLauncher(QStringLiteral("Image2"), QStringLiteral("Lancer dé"));
     Image3 = makeLauncher(QStringLiteral("Image3"), QStringLiteral("Lancer dé"));
-    placerDes();
+    placeDice();
     installTricks();
-    installerNavigation(*this);
-    installerPagesDes(*this);
+    installNavigation(*this);
+    installDeajouerPages(*this);
     boutonson1->raise();
 }
 
-void Deajouer::placerDes()
+void Deajouer::placeDice()
 {
     const double w = page->width();
     const double h = page->height();
@@ -115,7 +115,7 @@ void Deajouer::preparerpageFenetre()
         die->resize(120, 120);
     }
     dice2->setPicture(QImage());
-    placerDes();
+    placeDice();
     // All four die variables start again from 0, the right die's included.
     points.pointsde1 = 0;
     points.pointsde2 = 0;

@@ -15,7 +15,7 @@ struct DeajouerVariables {
 };
 DeajouerVariables& deajouerVariables();
 
-const app::WindowProfile& profilDeajouer();
+const app::WindowProfile& deajouerProfile();
 
 class Deajouer : public app::FenetreTour {
     Q_OBJECT
@@ -31,12 +31,12 @@ public:
 
     DeajouerVariables& points;
 
-    // The last pointer position over the page or one of N°83's nets, in that control's
-    // pixels: a click on a net plays the face found there.
-    QPoint positionPointeur;
+    // The last pointer position over the page or over a picture a trick lays on it, in that
+    // control's pixels: a trick that plays what lies under a click reads it here.
+    QPoint pointerPosition;
 
     // Puts the dice and their launchers at their places on the page (load and reset).
-    void placerDes();
+    void placeDice();
 
 protected:
     void preparerpageFenetre() override;

@@ -4,13 +4,13 @@
 
 namespace dice {
 
-void installerNavigation(Deajouer& fenetre)
+void installNavigation(Deajouer& window)
 {
-    app::installTrickNavigation(fenetre);
+    app::installTrickNavigation(window);
 
-    // N°83's nets read the pointer where the page last saw it.
-    Deajouer* f = &fenetre;
-    platform::chainBefore(fenetre.page->mouse().mouseMove, [f](int, int, int x, int y) { f->positionPointeur = QPoint(x, y); });
+    // A trick that plays what lies under the pointer reads it where the page last saw it.
+    Deajouer* f = &window;
+    platform::chainBefore(window.page->mouse().mouseMove, [f](int, int, int x, int y) { f->pointerPosition = QPoint(x, y); });
 }
 
 } // namespace dice

@@ -1,40 +1,40 @@
 #include "misc/barreonglets.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 #include <QColor>
 
 namespace misc {
 
 namespace {
-const QColor kBleuOnglet(20, 20, 255);
-const QColor kMagentaClair(255, 0, 255);   // palette colour 13
-constexpr int kLigneInvisible = 5;
-constexpr int kLignePleine = 0;
+const QColor kTabBlue(20, 20, 255);
+const QColor kLightMagenta(255, 0, 255);   // palette colour 13
+constexpr int kInvisibleLine = 5;
+constexpr int kSolidLine = 0;
 } // namespace
 
-QRect onglet(int k)
+QRect tabBox(int k)
 {
     const int gauche = 29 + 80 * (k - 1);
     return QRect(QPoint(gauche, 380), QPoint(gauche + 80, 410));
 }
 
-int ongletSous(QPointF point)
+int tabUnder(QPointF point)
 {
-    for (int k = 1; k <= nombreOnglets; ++k)
-        if (dansZone(onglet(k), float(point.x()), float(point.y())))
+    for (int k = 1; k <= kTabCount; ++k)
+        if (strictlyInside(tabBox(k), float(point.x()), float(point.y())))
             return k;
     return 0;
 }
 
-void barreonglets(platform::Surface& page, int allume)
+void barreonglets(platform::Surface& page, int litTab)
 {
     page.setDrawWidth(1);
-    page.setDrawStyle(kLigneInvisible);
-    for (int k = 1; k <= nombreOnglets; ++k) {
-        const QRect r = onglet(k);
-        page.filledBox(r.left(), r.top(), r.right(), r.bottom(), k == allume ? kMagentaClair : kBleuOnglet);
+    page.setDrawStyle(kInvisibleLine);
+    for (int k = 1; k <= kTabCount; ++k) {
+        const QRect r = tabBox(k);
+        page.filledBox(r.left(), r.top(), r.right(), r.bottom(), k == litTab ? kLightMagenta : kTabBlue);
     }
-    page.setDrawStyle(kLignePleine);
+    page.setDrawStyle(kSolidLine);
 }
 
 } // namespace misc

@@ -11,16 +11,16 @@ class Surface;
 
 namespace misc {
 
-constexpr int nombreOnglets = 7;
+constexpr int kTabCount = 7;
 
 // Tab k (1 to 7), by its edges: x from 29 + 80 (k - 1) to 109 + 80 (k - 1), y from 380 to 410.
-QRect onglet(int k);
+QRect tabBox(int k);
 
 // The tab that holds the point strictly inside its box; 0 on an edge or outside the strip.
-int ongletSous(QPointF point);
+int tabUnder(QPointF point);
 
-// Draws the seven tabs as boxes filled without outline: tab 'allume' in light magenta, the
+// Draws the seven tabs as boxes filled without outline: tab litTab in light magenta, the
 // others in blue (0: none lit). Leaves the line width at 1 and the line style solid.
-void barreonglets(platform::Surface& page, int allume);
+void barreonglets(platform::Surface& page, int litTab);
 
 } // namespace misc

@@ -7,51 +7,51 @@ namespace misc {
 
 namespace {
 
-void entourer(platform::Surface& page, QPoint centre, int rayon, int largeur, const QColor& couleur)
+void drawRing(platform::Surface& page, QPoint centre, int radius, int width, const QColor& colour)
 {
     page.setFillStyle(1);
-    page.setDrawWidth(largeur);
-    page.circle(centre.x(), centre.y(), rayon, couleur);
+    page.setDrawWidth(width);
+    page.circle(centre.x(), centre.y(), radius, colour);
 }
 
 } // namespace
 
-QPoint centreCercle4x4(Case c)
+QPoint ringCentre4x4(Cell c)
 {
     static constexpr std::array<int, 4> x{118, 200, 280, 361};
     static constexpr std::array<int, 4> y{90, 170, 250, 330};
-    return {x[std::size_t(c.colonne - 1)], y[std::size_t(c.ligne - 1)]};
+    return {x[std::size_t(c.column - 1)], y[std::size_t(c.row - 1)]};
 }
 
-void entourerCase4x4(platform::Surface& page, Case c, const QColor& couleur)
+void ringCell4x4(platform::Surface& page, Cell c, const QColor& colour)
 {
-    entourer(page, centreCercle4x4(c), 34, 3, couleur);
+    drawRing(page, ringCentre4x4(c), 34, 3, colour);
 }
 
-void entourerCaseCliquee(Form2& fenetre)
+void ringClickedCell(Form2& window)
 {
-    if (!ecranDuTour(fenetre, fenetre.runningTrick()))
+    if (!onStartScreen(window, window.runningTrick()))
         return;
-    if (const auto c = grille4x4().caseEn(fenetre.CurrentX, fenetre.CurrentY))
-        entourerCase4x4(*fenetre.page, *c, fenetre.page->foreColor());
+    if (const auto c = grid4x4().cellAt(window.CurrentX, window.CurrentY))
+        ringCell4x4(*window.page, *c, window.page->foreColor());
 }
 
-const Quadrillage& grilleCalendrier()
+const CellGrid& calendarGrid()
 {
-    static const Quadrillage grille{{15, 68, 124, 180, 236, 292, 348, 400}, {135, 189, 243, 297, 351, 408}};
+    static const CellGrid grille{{15, 68, 124, 180, 236, 292, 348, 400}, {135, 189, 243, 297, 351, 408}};
     return grille;
 }
 
-QPoint centreCercleDate(Case c)
+QPoint dateRingCentre(Cell c)
 {
     static constexpr std::array<int, 7> x{40, 96, 152, 208, 264, 320, 376};
     static constexpr std::array<int, 5> y{162, 216, 270, 324, 378};
-    return {x[std::size_t(c.colonne - 1)], y[std::size_t(c.ligne - 1)]};
+    return {x[std::size_t(c.column - 1)], y[std::size_t(c.row - 1)]};
 }
 
-void entourerDate(platform::Surface& page, Case c, const QColor& couleur)
+void ringDate(platform::Surface& page, Cell c, const QColor& colour)
 {
-    entourer(page, centreCercleDate(c), 20, 2, couleur);
+    drawRing(page, dateRingCentre(c), 20, 2, colour);
 }
 
 } // namespace misc

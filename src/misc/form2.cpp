@@ -1,13 +1,13 @@
 #include "misc/form2.h"
-#include "misc/pagesform2.h"
-#include "misc/saisiepage.h"
+#include "misc/form2pages.h"
+#include "misc/pageinput.h"
 #include "misc/tricktable.h"
 #include <QAction>
 #include <QCursor>
 
 namespace misc {
 
-const app::WindowProfile& profilForm2()
+const app::WindowProfile& form2Profile()
 {
     static const app::WindowProfile profile = [] {
         app::WindowProfile p;
@@ -53,7 +53,7 @@ const app::WindowProfile& profilForm2()
     return profile;
 }
 
-const QStringList& Form2::nomsCartes()
+const QStringList& Form2::cardNames()
 {
     static const QStringList names = {
         QStringLiteral("cardjd"), QStringLiteral("cardjh"), QStringLiteral("cardjs"),
@@ -62,9 +62,9 @@ const QStringList& Form2::nomsCartes()
     return names;
 }
 
-Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
+Form2::Form2(QWidget* parent) : app::FenetreTour(form2Profile(), parent)
 {
-    for (const QString& name : nomsCartes()) {
+    for (const QString& name : cardNames()) {
         auto* image = new platform::ImageControl(page);
         image->setObjectName(name);
         image->resize(71, 96);
@@ -77,23 +77,23 @@ Form2::Form2(QWidget* parent) : app::FenetreTour(profilForm2(), parent)
         calendrier.setGeometry(20, 20, 351, 284);
     });
     boutonson1->raise();
-    installerSaisiePage(*this);
-    installerPagesForm2(*this);
+    installPageInput(*this);
+    installForm2Pages(*this);
     installTricks();
 }
 
-void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende, const QString& style)
+void showTrickScreen(Form2& window, int number, const QString& caption, const QString& style)
 {
-    fenetre.setTitrefenetre(legende);
-    fenetre.stylepage = style;
-    fenetre.titrepage.clear();
-    fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(numero)))
+    window.setTitrefenetre(caption);
+    window.stylepage = style;
+    window.titrepage.clear();
+    window.preparerpage();
+    if (QAction* item = window.item(QStringLiteral("TOURSTOUR%1").arg(number)))
         item->setChecked(true);
 }
 
 
-platform::ImageControl* Form2::carte(const QString& name) const
+platform::ImageControl* Form2::card(const QString& name) const
 {
     auto found = cards_.find(name);
     return found != cards_.end() ? found->second : nullptr;

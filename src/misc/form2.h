@@ -12,9 +12,9 @@
 //   caption, style, empty heading, page reset, page items, check mark, strip, click
 //   sound). A trick whose row names no installer starts on that alone, on an empty page.
 //   The previous/next commands, the restart button and the strip all run this start.
-// - Page clicks (saisiepage.h). Each click a trick plays on its page is registered from
+// - Page clicks (pageinput.h). Each click a trick plays on its page is registered from
 //   its installer, with its button, its screen and the drawing state it prepares:
-//       addPageClick(fenetre, N, {.bouton = 1, .etat = {.foreColor = rouge}}, [&fenetre] { ... });
+//       addPageClick(fenetre, N, {.button = 1, .state = {.foreColor = rouge}}, [&fenetre] { ... });
 //   The click point is in CurrentX/CurrentY before any trick hook runs; the reaction runs
 //   after the trick's own fenetre.trick(N).page.
 // - Keys (pagekeys.h). addPageKey(fenetre, N, reaction) gives the trick's page-key hook
@@ -31,7 +31,7 @@
 //   (a trick played over two screens switches them there).
 // - Everything else of a trick screen (page MouseUp, imagepage, the court-card images,
 //   boutonson1) goes through the frame's per-trick hooks, fenetre.trick(N).page/.imagepage/
-//   .image/.boutonson1, which run for the running trick only; guard them with ecranDuTour()
+//   .image/.boutonson1, which run for the running trick only; guard them with onStartScreen()
 //   where they belong to the trick screen.
 #include "app/fenetretour.h"
 
@@ -40,7 +40,7 @@
 
 namespace misc {
 
-const app::WindowProfile& profilForm2();
+const app::WindowProfile& form2Profile();
 
 class Form2 : public app::FenetreTour {
     Q_OBJECT
@@ -49,8 +49,8 @@ public:
 
     // "cardjd", "cardjh", "cardjs", "cardqd", "cardqh", "cardqs", "cardkc", "cardkh",
     // "cardks"; nullptr for any other name.
-    platform::ImageControl* carte(const QString& name) const;
-    static const QStringList& nomsCartes();
+    platform::ImageControl* card(const QString& name) const;
+    static const QStringList& cardNames();
 
     platform::LazyWidget<platform::MonthCalendar> calendrier1;
 
@@ -61,7 +61,7 @@ public:
     float CurrentY = 0;
     // The foreground colour of the hidden label compteurdejeu (a board trick keeps its
     // current colour there).
-    QColor couleurcompteurdejeu = Qt::black;
+    QColor compteurdejeuColour = Qt::black;
 
 protected:
     void preparerpageFenetre() override;
@@ -72,15 +72,15 @@ private:
 
 // Shows another screen of the running trick: its caption, the style, no heading, the page
 // reset and the trick's item checked again (parts, forced screens).
-void ecranDuTourSous(Form2& fenetre, int numero, const QString& legende,
+void showTrickScreen(Form2& window, int number, const QString& caption,
                      const QString& style = QStringLiteral("BC"));
 
 // The frame's guard under the names the miscellaneous tricks use: the trick's start
 // screen, or one of its screens by its caption (a part, a step).
-inline bool ecranDuTour(const Form2& fenetre, int numero) { return fenetre.onTrickScreen(numero); }
-inline bool surEcran(const Form2& fenetre, int numero, const QString& legende)
+inline bool onStartScreen(const Form2& window, int number) { return window.onTrickScreen(number); }
+inline bool onScreen(const Form2& window, int number, const QString& caption)
 {
-    return !legende.isEmpty() && fenetre.onTrickScreen(numero, legende);
+    return !caption.isEmpty() && window.onTrickScreen(number, caption);
 }
 
 } // namespace misc

@@ -4,11 +4,11 @@
 
 namespace misc {
 
-void addPageKey(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction)
+void addPageKey(Form2& window, int number, std::function<void(int keyCode)> reaction)
 {
-    platform::chainAfter(fenetre.trick(numero).pageKeyDown,
-                         [&fenetre, numero, reaction = std::move(reaction)](int code, int) {
-        if (ecranDuTour(fenetre, numero))
+    platform::chainAfter(window.trick(number).pageKeyDown,
+                         [&window, number, reaction = std::move(reaction)](int code, int) {
+        if (onStartScreen(window, number))
             reaction(code);
     });
 }

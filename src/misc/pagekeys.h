@@ -8,8 +8,8 @@ namespace misc {
 
 class Form2;
 
-// Trick N°numero is played with keys: each key pressed on its trick screen goes to
+// Trick N°number is played with keys: each key pressed on its trick screen goes to
 // reaction, with its key code.
-void addPageKey(Form2& fenetre, int numero, std::function<void(int codeTouche)> reaction);
+void addPageKey(Form2& window, int number, std::function<void(int keyCode)> reaction);
 
 } // namespace misc

@@ -22,7 +22,7 @@ const QSize kPageSize(463, 417);
 const QSize kClientSize(385, 390);
 
 // The logo shown above the notepad: the calculator's name on its keys' pale green.
-QImage logoCalculatrice()
+QImage calculatorLogo()
 {
     QImage logo(99, 66, QImage::Format_RGB32);
     logo.fill(QColor(192, 254, 203));
@@ -56,24 +56,24 @@ Calculet::Calculet(QWidget* parent)
     page->setBackColor(Qt::white);
     page->setForeColor(Qt::black);
 
-    StylePave style;
+    KeypadStyle style;
     style.keyHeight = 30;
     style.displayFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 24, true);
-    pave_ = std::make_unique<PaveCalcul>(placerPaveCalcul(page, style), calculetCalculator(),
-                                         Calculatrice::kDecimalesCalculet);
-    pave_->controles().Imaglogo->setPicture(logoCalculatrice());
-    pave_->controles().Imaglogo->mouse().click = [this] { proposerFermeture(); };
-    pave_->apresAnnuler = [this] { charger(); };
-    charger();
+    pave_ = std::make_unique<PaveCalcul>(layOutPaveCalcul(page, style), calculetCalculator(),
+                                         Calculator::kCalculetDecimals);
+    pave_->controls().Imaglogo->setPicture(calculatorLogo());
+    pave_->controls().Imaglogo->mouse().click = [this] { offerToClose(); };
+    pave_->afterClearAll = [this] { load(); };
+    load();
 }
 
 Calculet::~Calculet() = default;
 
-void Calculet::charger()
+void Calculet::load()
 {
     setWindowIcon(platform::icon(102));
-    calculetCalculator().reinitialiserSaisie();
-    const ControlesCalcul& c = pave_->controles();
+    calculetCalculator().resetEntry();
+    const PaveCalculControls& c = pave_->controls();
     c.Imaglogo->move(72, 4);
     c.Text1->setGeometry(70, 70, c.Text1->width(), 190);
     c.Lecture->move(175, 20);
@@ -81,13 +81,13 @@ void Calculet::charger()
     c.Labtour->setText(QStringLiteral("     ?    "));
     c.Labtour->adjustSize();
     c.Labcalculs->move(75, 270);
-    pave_->couleursChargement();
+    pave_->loadColours();
     platform::Label* lines[] = {c.LabnombreA, c.Labdivisible, c.LabnombreB, c.Labsoustraire, c.Labajoutchiffres};
     for (int i = 0; i < 5; ++i)
         lines[i]->move(75, 290 + 20 * i);
 }
 
-void Calculet::proposerFermeture()
+void Calculet::offerToClose()
 {
     platform::Dialogs* dialogs = platform::services().dialogs;
     if (dialogs && dialogs->msgBox(QStringLiteral(" Voulez-vous fermer la calculatrice ?"), 33,
@@ -97,7 +97,7 @@ void Calculet::proposerFermeture()
 
 void Calculet::mouseMoveEvent(QMouseEvent* event)
 {
-    pave_->captionsRougeSombre();
+    pave_->darkRedCaptions();
     QWidget::mouseMoveEvent(event);
 }
 

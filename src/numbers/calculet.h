@@ -15,7 +15,7 @@ public:
 
     platform::Surface* page = nullptr;
     PaveCalcul& pavecalcul() { return *pave_; }
-    const ControlesCalcul& controles() const { return pave_->controles(); }
+    const PaveCalculControls& controls() const { return pave_->controls(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,8 +25,8 @@ protected:
 private:
     // The window's load: the entry state, the controls' places and captions, the colours
     // of "calculs additifs" and the trick key. The key "A" runs it again.
-    void charger();
-    void proposerFermeture();
+    void load();
+    void offerToClose();
 
     std::unique_ptr<PaveCalcul> pave_;
 };

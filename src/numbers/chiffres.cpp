@@ -1,8 +1,8 @@
 #include "numbers/chiffres.h"
-#include "numbers/pageschiffres.h"
+#include "numbers/chiffrespages.h"
 #include "numbers/pavecalcul.h"
 #include "numbers/navigation.h"
-#include "numbers/tours.h"
+#include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
 #include <QGuiApplication>
 #include <QAction>
@@ -33,7 +33,7 @@ CalculatorState& chiffresCalculator()
     return state;
 }
 
-const app::WindowProfile& profilChiffres()
+const app::WindowProfile& chiffresProfile()
 {
     static const app::WindowProfile profile = [] {
         app::WindowProfile p;
@@ -75,18 +75,18 @@ const app::WindowProfile& profilChiffres()
 }
 
 Chiffres::Chiffres(QWidget* parent)
-    : app::FenetreTour(profilChiffres(), parent), calcul(chiffresCalculator())
+    : app::FenetreTour(chiffresProfile(), parent), calculatorState(chiffresCalculator())
 {
     placeCalculator();
-    pavecalcul = std::make_unique<PaveCalcul>(controlesCalcul(), calcul, Calculatrice::kDecimalesChiffres);
-    calcul.virgule = 0;
-    calcul.nbnombres = 0;
-    calcul.etatsaisie = QStringLiteral("AUCUNE");
-    calcul.operateur.clear();
+    pavecalcul = std::make_unique<PaveCalcul>(paveCalculControls(), calculatorState, Calculator::kChiffresDecimals);
+    calculatorState.virgule = 0;
+    calculatorState.nbnombres = 0;
+    calculatorState.etatsaisie = QStringLiteral("AUCUNE");
+    calculatorState.operateur.clear();
     boutonson1->raise();
     installTricks();
-    installerNavigation(*this);
-    installerPagesChiffres(*this);
+    installNavigation(*this);
+    installChiffresPages(*this);
 }
 
 void Chiffres::placeCalculator()
@@ -157,7 +157,7 @@ void Chiffres::placeCalculator()
     struct Line { platform::Label** label; const char* name; QString text; int y; };
     const Line lines[] = {
         {&LabnombreA, "LabnombreA", QStringLiteral("Votre nombre est :"), 290},
-        {&Labdivisible, "Labdivisible", enteteLigneResultat(1), 310},
+        {&Labdivisible, "Labdivisible", resultLineHeading(1), 310},
         {&LabnombreB, "LabnombreB", QStringLiteral("Votre nombre inversé :"), 330},
         {&Labsoustraire, "Labsoustraire", QStringLiteral("Soustraire le plus petit au plus grand :"), 350},
         {&Labajoutchiffres, "Labajoutchiffres", QStringLiteral("Addition des chiffres du nombre :"), 370}};
@@ -171,9 +171,9 @@ void Chiffres::placeCalculator()
         Labaffichercalculs[i] = label(QStringLiteral("Labaffichercalculs%1").arg(i), QStringLiteral("?"), 0, 0);
 }
 
-ControlesCalcul Chiffres::controlesCalcul() const
+PaveCalculControls Chiffres::paveCalculControls() const
 {
-    ControlesCalcul c;
+    PaveCalculControls c;
     c.page = page;
     c.Lecture = Lecture;
     c.Text1 = Text1;

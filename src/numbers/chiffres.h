@@ -3,7 +3,7 @@
 // (labels for the display, keys and result lines). The window places them and shows or
 // hides them; pavecalcul gives the keys their behaviour.
 #include "app/fenetretour.h"
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include "numbers/pavecalcul.h"
 #include <memory>
 
@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 namespace numbers {
 
-const app::WindowProfile& profilChiffres();
+const app::WindowProfile& chiffresProfile();
 
 class Chiffres : public app::FenetreTour {
     Q_OBJECT
@@ -36,10 +36,10 @@ public:
     platform::Label* Labajoutchiffres = nullptr;
     std::array<platform::Label*, 5> Labaffichercalculs{};
 
-    CalculatorState& calcul;
+    CalculatorState& calculatorState;
     // The keys' behaviour over the labels above; the number tricks press keys through it.
     std::unique_ptr<PaveCalcul> pavecalcul;
-    ControlesCalcul controlesCalcul() const;
+    PaveCalculControls paveCalculControls() const;
 
     // Every control of the in-page calculator that a trick screen shows.
     std::vector<QWidget*> calculatorControls() const;

@@ -4,9 +4,9 @@
 
 namespace numbers {
 
-void installerNavigation(Chiffres& fenetre)
+void installNavigation(Chiffres& window)
 {
-    app::installTrickNavigation(fenetre);
+    app::installTrickNavigation(window);
 }
 
 } // namespace numbers

@@ -5,6 +5,6 @@ namespace numbers {
 
 class Chiffres;
 
-void installerNavigation(Chiffres& fenetre);
+void installNavigation(Chiffres& window);
 
 } // namespace numbers

@@ -1,6 +1,6 @@
 #include "numbers/pavecalcul.h"
 #include "app/fenetretour.h"
-#include "numbers/analyse.h"
+#include "numbers/analysis.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/surface.h"
@@ -18,7 +18,7 @@ const QColor kHoverBackground(231, 232, 196);
 const QColor kClearHoverBackground(50, 200, 20);
 const QColor kAnalysisPressed(208, 208, 255);
 const QColor kResultText(78, 118, 112);
-const char* const kBackgroundProperty = "fondCalcul";
+const char* const kBackgroundProperty = "keyBackground";
 
 // Captions of Laboperateur 0 to 4.
 const char* const kOperatorCaptions[5] = {"/", "+", "X", "-", "="};
@@ -31,7 +31,7 @@ void showMessage(const CalculatorMessage& message)
 
 } // namespace
 
-QString enteteLigneResultat(int line)
+QString resultLineHeading(int line)
 {
     static const QString headings[5] = {
         QStringLiteral("Votre nombre est :"), QStringLiteral("Votre nombre est divisible ?"),
@@ -40,9 +40,9 @@ QString enteteLigneResultat(int line)
     return line >= 0 && line < 5 ? headings[line] : QString();
 }
 
-ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style)
+PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& style)
 {
-    ControlesCalcul c;
+    PaveCalculControls c;
     c.page = page;
     auto label = [page](const QString& name, const QString& text, int x, int y) {
         auto* l = new platform::Label(page);
@@ -107,7 +107,7 @@ ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style
                                  &c.Labajoutchiffres};
     const char* names[] = {"LabnombreA", "Labdivisible", "LabnombreB", "Labsoustraire", "Labajoutchiffres"};
     for (int i = 0; i < 5; ++i) {
-        *lines[i] = label(QString::fromLatin1(names[i]), enteteLigneResultat(i), 75, 290 + 20 * i);
+        *lines[i] = label(QString::fromLatin1(names[i]), resultLineHeading(i), 75, 290 + 20 * i);
         (*lines[i])->setFont(resultFont);
         (*lines[i])->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kResultText.name()));
         (*lines[i])->adjustSize();
@@ -119,48 +119,48 @@ ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style
     return c;
 }
 
-PaveCalcul::PaveCalcul(const ControlesCalcul& controles, CalculatorState& state, int resultDecimals)
-    : c_(controles), calculatrice_(state, resultDecimals)
+PaveCalcul::PaveCalcul(const PaveCalculControls& controls, CalculatorState& state, int resultDecimals)
+    : c_(controls), calculator_(state, resultDecimals)
 {
     for (int digit = 0; digit < 10; ++digit) {
-        colorer(c_.Labnombre[digit], Qt::black, kKeyGrey);
-        brancherTouche(c_.Labnombre[digit], QString::number(digit), QColor(255, 0, 0), kHoverBackground);
+        setColours(c_.Labnombre[digit], Qt::black, kKeyGrey);
+        wireKey(c_.Labnombre[digit], QString::number(digit), QColor(255, 0, 0), kHoverBackground);
     }
-    colorer(c_.LabDecimal, Qt::black, kKeyGrey);
-    brancherTouche(c_.LabDecimal, QStringLiteral(","), QColor(250, 0, 0), kHoverBackground);
+    setColours(c_.LabDecimal, Qt::black, kKeyGrey);
+    wireKey(c_.LabDecimal, QStringLiteral(","), QColor(250, 0, 0), kHoverBackground);
     for (platform::Label* key : {c_.Labannuler, c_.labannulerentree, c_.Labpourcentage})
-        colorer(key, Qt::black, kOperatorGrey);
-    brancherTouche(c_.Labannuler, QStringLiteral("A"), QColor(250, 0, 0), kClearHoverBackground);
-    brancherTouche(c_.labannulerentree, QStringLiteral("AE"), QColor(250, 0, 0), kClearHoverBackground);
-    brancherTouche(c_.Labpourcentage, QStringLiteral("%"), QColor(192, 0, 0), QColor());
+        setColours(key, Qt::black, kOperatorGrey);
+    wireKey(c_.Labannuler, QStringLiteral("A"), QColor(250, 0, 0), kClearHoverBackground);
+    wireKey(c_.labannulerentree, QStringLiteral("AE"), QColor(250, 0, 0), kClearHoverBackground);
+    wireKey(c_.Labpourcentage, QStringLiteral("%"), QColor(192, 0, 0), QColor());
     for (int i = 0; i < 5; ++i) {
-        colorer(c_.Laboperateur[i], Qt::black, kOperatorGrey);
-        brancherTouche(c_.Laboperateur[i], QString::fromLatin1(kOperatorCaptions[i]), QColor(255, 0, 0),
-                       kHoverBackground);
+        setColours(c_.Laboperateur[i], Qt::black, kOperatorGrey);
+        wireKey(c_.Laboperateur[i], QString::fromLatin1(kOperatorCaptions[i]), QColor(255, 0, 0),
+                kHoverBackground);
     }
-    couleursChargement();
+    loadColours();
 
     platform::MouseHandlers& analysis = c_.Labcalculs->mouse();
-    analysis.click = [this] { calculsAdditifs(); };
-    analysis.mouseMove = [this](int, int, int, int) { colorer(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
-    analysis.mouseDown = [this](int, int, int, int) { colorer(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
-    analysis.mouseUp = [this](int, int, int, int) { colorer(c_.Labcalculs, Qt::black, kPaleGreen); };
+    analysis.click = [this] { showAnalysis(); };
+    analysis.mouseMove = [this](int, int, int, int) { setColours(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
+    analysis.mouseDown = [this](int, int, int, int) { setColours(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
+    analysis.mouseUp = [this](int, int, int, int) { setColours(c_.Labcalculs, Qt::black, kPaleGreen); };
 
     if (c_.page) {
-        platform::chainBefore(c_.page->mouse().mouseMove, [this](int, int, int, int) { couleursRepos(); });
+        platform::chainBefore(c_.page->mouse().mouseMove, [this](int, int, int, int) { restColours(); });
     }
 }
 
-void PaveCalcul::brancherTouche(platform::Label* key, const QString& caption, const QColor& hoverText,
-                                const QColor& hoverBackground)
+void PaveCalcul::wireKey(platform::Label* key, const QString& caption, const QColor& hoverText,
+                         const QColor& hoverBackground)
 {
-    key->mouse().click = [this, caption] { touche(caption); };
+    key->mouse().click = [this, caption] { press(caption); };
     key->mouse().mouseMove = [this, key, hoverText, hoverBackground](int, int, int, int) {
-        colorer(key, hoverText, hoverBackground);
+        setColours(key, hoverText, hoverBackground);
     };
 }
 
-void PaveCalcul::colorer(platform::Label* label, const QColor& text, const QColor& background)
+void PaveCalcul::setColours(platform::Label* label, const QColor& text, const QColor& background)
 {
     // An invalid background keeps the one the label has.
     QColor fill = background.isValid() ? background : label->property(kBackgroundProperty).value<QColor>();
@@ -168,65 +168,65 @@ void PaveCalcul::colorer(platform::Label* label, const QColor& text, const QColo
     label->setStyleSheet(QStringLiteral("color: %1; background-color: %2;").arg(text.name(), fill.name()));
 }
 
-void PaveCalcul::touche(const QString& caption)
+void PaveCalcul::press(const QString& caption)
 {
-    calculatrice_.setAffichage(c_.Lecture->text());
-    const std::optional<CalculatorMessage> message = calculatrice_.touche(caption);
-    c_.Lecture->setText(calculatrice_.affichage());
+    calculator_.setDisplay(c_.Lecture->text());
+    const std::optional<CalculatorMessage> message = calculator_.press(caption);
+    c_.Lecture->setText(calculator_.display());
     if (message)
         showMessage(*message);
-    if (caption == QLatin1String("A") && apresAnnuler)
-        apresAnnuler();
+    if (caption == QLatin1String("A") && afterClearAll)
+        afterClearAll();
 }
 
-void PaveCalcul::calculsAdditifs()
+void PaveCalcul::showAnalysis()
 {
-    const auto outcome = analyserAffichage(c_.Lecture->text());
+    const auto outcome = analyseDisplay(c_.Lecture->text());
     if (const auto* message = std::get_if<CalculatorMessage>(&outcome)) {
         showMessage(*message);
         return;
     }
-    const auto* analyse = std::get_if<AnalyseAdditive>(&outcome);
-    if (!analyse)
+    const auto* analysis = std::get_if<AdditiveAnalysis>(&outcome);
+    if (!analysis)
         return;
     for (int i = 0; i < 5; ++i)
-        c_.Labaffichercalculs[i]->setText(analyse->valeurs[i]);
+        c_.Labaffichercalculs[i]->setText(analysis->values[i]);
     const std::pair<platform::Label*, const QString*> lines[] = {
-        {c_.LabnombreA, &analyse->nombre}, {c_.LabnombreB, &analyse->inverse},
-        {c_.Labajoutchiffres, &analyse->chiffres}, {c_.Labsoustraire, &analyse->soustraire},
-        {c_.Labdivisible, &analyse->divisible}};
+        {c_.LabnombreA, &analysis->number}, {c_.LabnombreB, &analysis->reversed},
+        {c_.Labajoutchiffres, &analysis->digitSum}, {c_.Labsoustraire, &analysis->difference},
+        {c_.Labdivisible, &analysis->divisibility}};
     for (const auto& [label, text] : lines) {
         label->setText(*text);
         label->adjustSize();
     }
 }
 
-void PaveCalcul::couleursRepos()
+void PaveCalcul::restColours()
 {
     for (platform::Label* key : c_.Labnombre)
-        colorer(key, kDarkRed, kKeyGrey);
-    colorer(c_.LabDecimal, kDarkRed, kKeyGrey);
+        setColours(key, kDarkRed, kKeyGrey);
+    setColours(c_.LabDecimal, kDarkRed, kKeyGrey);
     for (platform::Label* key : c_.Laboperateur)
-        colorer(key, kDarkRed, kOperatorGrey);
-    colorer(c_.Labannuler, kDarkRed, kOperatorGrey);
-    colorer(c_.labannulerentree, kDarkRed, kOperatorGrey);
-    colorer(c_.Labpourcentage, kDarkRed, QColor());
-    couleursChargement();
+        setColours(key, kDarkRed, kOperatorGrey);
+    setColours(c_.Labannuler, kDarkRed, kOperatorGrey);
+    setColours(c_.labannulerentree, kDarkRed, kOperatorGrey);
+    setColours(c_.Labpourcentage, kDarkRed, QColor());
+    loadColours();
 }
 
-void PaveCalcul::captionsRougeSombre()
+void PaveCalcul::darkRedCaptions()
 {
     std::vector<platform::Label*> keys(c_.Labnombre.begin(), c_.Labnombre.end());
     keys.insert(keys.end(), c_.Laboperateur.begin(), c_.Laboperateur.end());
     keys.insert(keys.end(), {c_.Labannuler, c_.labannulerentree, c_.LabDecimal, c_.Labpourcentage, c_.Labcalculs});
     for (platform::Label* key : keys)
-        colorer(key, kDarkRed, QColor());
+        setColours(key, kDarkRed, QColor());
 }
 
-void PaveCalcul::couleursChargement()
+void PaveCalcul::loadColours()
 {
-    colorer(c_.Labcalculs, Qt::black, kPaleGreen);
-    colorer(c_.Labtour, Qt::black, kPaleGreen);
+    setColours(c_.Labcalculs, Qt::black, kPaleGreen);
+    setColours(c_.Labtour, Qt::black, kPaleGreen);
 }
 
 } // namespace numbers

@@ -1,8 +1,8 @@
 #pragma once
-// pavecalcul: binds one copy of the trick calculator's labels to a Calculatrice. The
+// pavecalcul: binds one copy of the trick calculator's labels to a Calculator. The
 // number window binds the labels it lays on its page; the calculator window lays its own
-// with placerPaveCalcul. Each copy keeps its own state.
-#include "numbers/calculatrice.h"
+// with layOutPaveCalcul. Each copy keeps its own state.
+#include "numbers/calculator.h"
 #include <QColor>
 #include <QFont>
 #include <array>
@@ -20,7 +20,7 @@ class Surface;
 namespace numbers {
 
 // The controls of one copy, all on its page.
-struct ControlesCalcul {
+struct PaveCalculControls {
     platform::Surface* page = nullptr;
     platform::Label* Lecture = nullptr;
     QPlainTextEdit* Text1 = nullptr;
@@ -42,48 +42,48 @@ struct ControlesCalcul {
 };
 
 // Lays a calculator's controls on a page at their places, captions at load, shown.
-struct StylePave {
+struct KeypadStyle {
     int keyHeight = 30;
     QFont displayFont;
 };
-ControlesCalcul placerPaveCalcul(platform::Surface* page, const StylePave& style);
+PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& style);
 
 // The headings the result lines show at rest.
-QString enteteLigneResultat(int line);   // 0 LabnombreA .. 4 Labajoutchiffres, page order
+QString resultLineHeading(int line);   // 0 LabnombreA .. 4 Labajoutchiffres, page order
 
 class PaveCalcul {
 public:
     // Wires the keys' clicks and hover colours and the page's pointer move (in front of
     // whatever the page's move did already).
-    PaveCalcul(const ControlesCalcul& controles, CalculatorState& state, int resultDecimals);
+    PaveCalcul(const PaveCalculControls& controls, CalculatorState& state, int resultDecimals);
 
     // A key as its click does, by caption ("7", ",", "AE", "A", "+", "%"...): the display
     // label is read, the key runs, the label shows the new display and a message box
     // (division by zero, number too large) is shown through the dialog service.
-    void touche(const QString& caption);
+    void press(const QString& caption);
     // The "calculs additifs" key: analyses the display into the result lines.
-    void calculsAdditifs();
+    void showAnalysis();
 
     // Every key back to its rest colours (the pointer over the page under the keys).
-    void couleursRepos();
+    void restColours();
     // The captions of the keys in dark red (the calculator window's pointer over itself).
-    void captionsRougeSombre();
+    void darkRedCaptions();
     // "calculs additifs" and the trick key in black on pale green, as the load sets them.
-    void couleursChargement();
+    void loadColours();
 
     // Run after "A" has done its work: the calculator window repeats its load there.
-    std::function<void()> apresAnnuler;
+    std::function<void()> afterClearAll;
 
-    Calculatrice& calculatrice() { return calculatrice_; }
-    const ControlesCalcul& controles() const { return c_; }
+    Calculator& calculator() { return calculator_; }
+    const PaveCalculControls& controls() const { return c_; }
 
 private:
-    void brancherTouche(platform::Label* key, const QString& caption, const QColor& hoverText,
-                        const QColor& hoverBackground);
-    void colorer(platform::Label* label, const QColor& text, const QColor& background);
+    void wireKey(platform::Label* key, const QString& caption, const QColor& hoverText,
+                 const QColor& hoverBackground);
+    void setColours(platform::Label* label, const QColor& text, const QColor& background);
 
-    ControlesCalcul c_;
-    Calculatrice calculatrice_;
+    PaveCalculControls c_;
+    Calculator calculator_;
 };
 
 } // namespace numbers

@@ -218,10 +218,10 @@ TEST(PageReset, MiscWindowEmptiesTheCourtCards)
     testsupport::WindowHarness harness;
     auto* w = harness.open<misc::Form2>(WindowId::Form2);
     ASSERT_NE(w, nullptr);
-    for (const QString& name : misc::Form2::nomsCartes()) {
-        w->carte(name)->setStretch(true);
-        w->carte(name)->setBitmap(354);
-        w->carte(name)->show();
+    for (const QString& name : misc::Form2::cardNames()) {
+        w->card(name)->setStretch(true);
+        w->card(name)->setBitmap(354);
+        w->card(name)->show();
     }
     w->calendrier1->show();
     w->item("OPTIONSPRINTBIBLIO")->setVisible(true);
@@ -229,10 +229,10 @@ TEST(PageReset, MiscWindowEmptiesTheCourtCards)
     w->stylepage = QStringLiteral("BC");
     w->titrepage = QString();
     w->preparerpage();
-    for (const QString& name : misc::Form2::nomsCartes()) {
-        EXPECT_TRUE(w->carte(name)->picture().isNull()) << name.toStdString();
-        EXPECT_FALSE(w->carte(name)->isVisible());
-        EXPECT_FALSE(w->carte(name)->stretch());
+    for (const QString& name : misc::Form2::cardNames()) {
+        EXPECT_TRUE(w->card(name)->picture().isNull()) << name.toStdString();
+        EXPECT_FALSE(w->card(name)->isVisible());
+        EXPECT_FALSE(w->card(name)->stretch());
     }
     EXPECT_FALSE(w->calendrier1->isVisible());
     EXPECT_FALSE(w->item("OPTIONSPRINTBIBLIO")->isVisible());

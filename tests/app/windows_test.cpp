@@ -445,8 +445,8 @@ TEST(Tricks, EventsReachOnlyTheRunningTrick)
     w->Timer1->fire();
     auto* form2 = dynamic_cast<misc::Form2*>(w);
     ASSERT_NE(form2, nullptr);
-    form2->carte("cardjd")->show();
-    QTest::mouseClick(form2->carte("cardjd"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    form2->card("cardjd")->show();
+    QTest::mouseClick(form2->card("cardjd"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::keyClick(w->page, Qt::Key_Return);
     EXPECT_EQ(seen, QStringList({"4 page 40,50", "4 tick", "4 cardjd", "4 key 13"}));
 }

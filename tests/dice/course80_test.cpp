@@ -68,8 +68,8 @@ TEST_F(RaceTest, BoardShowsTwoNetsAndTheCounterWithGreenToPlay)
     for (platform::Surface* box : {vert(), compteur(), bleu()})
         EXPECT_TRUE(box->isVisible() && box->isEnabled());
     for (int numero = 1; numero <= 3; ++numero) {
-        EXPECT_FALSE(lanceur(numero)->isVisible());
-        EXPECT_TRUE(lanceur(numero)->isEnabled());
+        EXPECT_FALSE(launcher(numero)->isVisible());
+        EXPECT_TRUE(launcher(numero)->isEnabled());
     }
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
     EXPECT_TRUE(compteurVide());

@@ -3,7 +3,7 @@
 // service doubles; tricks are started by their Tours menu items and the dice are clicked
 // through the window, as a person clicks them.
 #include "dice/deajouer.h"
-#include "dice/des.h"
+#include "dice/dice.h"
 #include "support/mouse.h"
 #include "support/pixels.h"
 #include "support/windowharness.h"
@@ -16,9 +16,9 @@ namespace dicetests {
 
 class DiceWindowTest : public testsupport::WindowTest<dice::Deajouer, app::WindowId::Deajouer> {
 protected:
-    platform::Surface* de(int numero) { return dice::de(*fenetre, numero); }
-    platform::ImageControl* lanceur(int numero) { return dice::lanceur(*fenetre, numero); }
-    float points(int numero) { return dice::pointsDe(*fenetre, numero); }
+    platform::Surface* die(int numero) { return dice::die(*fenetre, numero); }
+    platform::ImageControl* launcher(int numero) { return dice::launcher(*fenetre, numero); }
+    float points(int numero) { return dice::diePoints(*fenetre, numero); }
     QString titre() const { return fenetre->titrefenetre(); }
 
     // Pointer gestures at a point of a control, sent to the window so that Qt finds what
@@ -46,15 +46,15 @@ protected:
     void lancer(int numero, int valeur)
     {
         services.random.push({testsupport::rndFor(valeur, 6)});
-        cliquer(de(numero), de(numero)->rect().center());
+        cliquer(die(numero), die(numero)->rect().center());
     }
 
     // The face a die shows, read from its pixels: the value whose pips (and only those)
     // are drawn in the die's colour; 0 for a black die, -1 for anything else.
     int faceVue(int numero)
     {
-        const QImage vue = de(numero)->snapshot();
-        const QColor pip = dice::couleurPoints(numero);
+        const QImage vue = die(numero)->snapshot();
+        const QColor pip = dice::pipColour(numero);
         const int w = vue.width();
         const int h = vue.height();
         const QPoint places[] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, h / 2}, {w / 2, h / 2},

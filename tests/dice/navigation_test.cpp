@@ -103,14 +103,14 @@ TEST_F(DiceWindowTest, RestartStartsTheRunningTrickAgainFromAnyScreen)
     EXPECT_EQ(titre(), QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
     EXPECT_EQ(facesVues(), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(points(1), 0);
-    EXPECT_TRUE(de(2)->isVisible());
+    EXPECT_TRUE(die(2)->isVisible());
 
     // From a text page: the page reset has hidden the dice; the restart shows them again.
     ouvrirPageTexte(QStringLiteral("EF"), QStringLiteral("EFFET :"));
-    ASSERT_FALSE(de(1)->isVisible());
+    ASSERT_FALSE(die(1)->isVisible());
     testsupport::clickCentre(fenetre->AFFICHERTOUR);
     EXPECT_TRUE(fenetre->titrepage.isEmpty());
-    EXPECT_TRUE(de(1)->isVisible());
+    EXPECT_TRUE(die(1)->isVisible());
     lancer(1, 6);
     EXPECT_EQ(faceVue(1), 6);
 }

@@ -81,19 +81,19 @@ TEST_F(DiceWindowTest, OnPartTwoTheDiceAndLaunchersRollNothingAndTheirColoursSta
     ASSERT_EQ(titre(), kPartie2);
     ASSERT_EQ(facesVues(), (Faces{3, 6, 2}));
     // faceVue reads each die in its own place's colour: blue, yellow, green.
-    const QImage milieu = de(2)->snapshot();
+    const QImage milieu = die(2)->snapshot();
     EXPECT_EQ(milieu.pixelColor(30, 30), QColor(255, 255, 0));
 
     services.random.setFallback(testsupport::rndFor(1, 6));
-    cliquer(de(1), {60, 60});
-    cliquer(lanceur(3), {20, 20});
-    EXPECT_EQ(lanceur(3)->bitmapNumber(), 212);
+    cliquer(die(1), {60, 60});
+    cliquer(launcher(3), {20, 20});
+    EXPECT_EQ(launcher(3)->bitmapNumber(), 212);
     EXPECT_EQ(facesVues(), (Faces{3, 6, 2}));
     EXPECT_EQ(points(1), 2);
 
     // Back on part 1 the dice roll again.
     testsupport::clickCentre(fenetre->Command3DLEFT[5]);
-    cliquer(de(1), {60, 60});
+    cliquer(die(1), {60, 60});
     EXPECT_EQ(faceVue(1), 1);
 }
 
@@ -107,7 +107,7 @@ TEST_F(DiceWindowTest, OnTheBibliographyOpenedFromPartOneThePageButtonsChangeNoP
     testsupport::clickCentre(fenetre->Command3DLEFT[6]);
     EXPECT_EQ(titre(), kPartie1);
     EXPECT_EQ(fenetre->page->snapshot(), page);
-    EXPECT_FALSE(de(1)->isVisible());
+    EXPECT_FALSE(die(1)->isVisible());
 }
 
 TEST_F(DiceWindowTest, PageButtonsLeaveTheOtherDiceTricksAlone)

@@ -36,7 +36,7 @@ TEST_F(DiceWindowTest, AFaceDrawnOverAnotherLeavesNoPipOfTheFirst)
         EXPECT_EQ(faceVue(2), apres) << avant << " then " << apres;
     }
     // The pips are rings of red around the die's own colour, on black.
-    const QImage vue = de(2)->snapshot();
+    const QImage vue = die(2)->snapshot();
     EXPECT_TRUE(testsupport::hasColour(vue, QRect(15, 15, 31, 31), QColor(255, 0, 0)));
     EXPECT_EQ(vue.pixelColor(5, 5), QColor(Qt::black));
 }
@@ -54,11 +54,11 @@ TEST_F(DiceWindowTest, WithSoundOffARollIsSilent)
 TEST_F(DiceWindowTest, LauncherPressShowsThePressedDieAndItsReleaseRollsItsOwnDie)
 {
     demarrer(111);
-    QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(lanceur(3), {20, 20}));
-    EXPECT_EQ(lanceur(3)->bitmapNumber(), 213);
+    QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(launcher(3), {20, 20}));
+    EXPECT_EQ(launcher(3)->bitmapNumber(), 213);
     services.random.push({testsupport::rndFor(5, 6)});
-    QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(lanceur(3), {20, 20}));
-    EXPECT_EQ(lanceur(3)->bitmapNumber(), 212);
+    QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, auFenetre(launcher(3), {20, 20}));
+    EXPECT_EQ(launcher(3)->bitmapNumber(), 212);
     EXPECT_EQ(facesVues(), (std::array<int, 3>{0, 0, 5}));
     EXPECT_EQ(points(3), 5);
 }
@@ -66,32 +66,32 @@ TEST_F(DiceWindowTest, LauncherPressShowsThePressedDieAndItsReleaseRollsItsOwnDi
 TEST_F(DiceWindowTest, RightReleaseRemovesTheDieAndStopsEveryLauncherUntilTheNextScreen)
 {
     demarrer(79);
-    cliquer(lanceur(2), {20, 20}, Qt::RightButton);
-    EXPECT_FALSE(de(2)->isVisible());
-    EXPECT_FALSE(de(2)->isEnabled());
-    EXPECT_TRUE(lanceur(2)->isVisible());
-    EXPECT_FALSE(lanceur(2)->isEnabled());
-    EXPECT_EQ(lanceur(2)->bitmapNumber(), 213);
+    cliquer(launcher(2), {20, 20}, Qt::RightButton);
+    EXPECT_FALSE(die(2)->isVisible());
+    EXPECT_FALSE(die(2)->isEnabled());
+    EXPECT_TRUE(launcher(2)->isVisible());
+    EXPECT_FALSE(launcher(2)->isEnabled());
+    EXPECT_EQ(launcher(2)->bitmapNumber(), 213);
     EXPECT_EQ(fenetre->compteur3, QStringLiteral("1"));
 
     // The other launchers press but launch nothing...
     services.random.push({testsupport::rndFor(6, 6)});
-    cliquer(lanceur(1), {20, 20});
-    EXPECT_EQ(lanceur(1)->bitmapNumber(), 213);
+    cliquer(launcher(1), {20, 20});
+    EXPECT_EQ(launcher(1)->bitmapNumber(), 213);
     EXPECT_EQ(faceVue(1), 0);
     // ...the middle button neither...
-    cliquer(lanceur(3), {20, 20}, Qt::MiddleButton);
+    cliquer(launcher(3), {20, 20}, Qt::MiddleButton);
     EXPECT_EQ(faceVue(3), 0);
     // ...while the dice still shown roll when clicked.
-    cliquer(de(1), {60, 60});
+    cliquer(die(1), {60, 60});
     EXPECT_EQ(faceVue(1), 6);
 
     // A new screen puts the removed die and the launchers back.
     demarrer(79);
-    EXPECT_TRUE(de(2)->isVisible());
-    EXPECT_TRUE(lanceur(2)->isEnabled());
+    EXPECT_TRUE(die(2)->isVisible());
+    EXPECT_TRUE(launcher(2)->isEnabled());
     services.random.push({testsupport::rndFor(2, 6)});
-    cliquer(lanceur(2), {20, 20});
+    cliquer(launcher(2), {20, 20});
     EXPECT_EQ(faceVue(2), 2);
 }
 
@@ -114,7 +114,7 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     demarrer(79);
     lancer(1, 3);
     lancer(3, 6);
-    cliquer(lanceur(2), {20, 20}, Qt::RightButton);
+    cliquer(launcher(2), {20, 20}, Qt::RightButton);
     harness.takeSounds({});
 
     demarrer(c.number);
@@ -122,17 +122,17 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(c.number));
     for (int numero = 1; numero <= 3; ++numero) {
         const bool montre = numero != 2 || !c.leftAndRightOnly;
-        EXPECT_EQ(de(numero)->isVisible(), montre) << "die " << numero;
-        EXPECT_EQ(de(numero)->isEnabled(), montre);
-        EXPECT_EQ(lanceur(numero)->isVisible(), montre) << "launcher " << numero;
-        EXPECT_EQ(lanceur(numero)->isEnabled(), montre);
+        EXPECT_EQ(die(numero)->isVisible(), montre) << "die " << numero;
+        EXPECT_EQ(die(numero)->isEnabled(), montre);
+        EXPECT_EQ(launcher(numero)->isVisible(), montre) << "launcher " << numero;
+        EXPECT_EQ(launcher(numero)->isEnabled(), montre);
         EXPECT_EQ(faceVue(numero), 0);
         EXPECT_EQ(points(numero), 0);
-        EXPECT_EQ(de(numero)->size(), QSize(120, 120));
+        EXPECT_EQ(die(numero)->size(), QSize(120, 120));
     }
-    EXPECT_EQ(de(1)->pos(), QPoint(97, 155));
-    EXPECT_EQ(de(2)->pos(), QPoint(253, 155));
-    EXPECT_EQ(de(3)->pos(), QPoint(410, 155));
+    EXPECT_EQ(die(1)->pos(), QPoint(97, 155));
+    EXPECT_EQ(die(2)->pos(), QPoint(253, 155));
+    EXPECT_EQ(die(3)->pos(), QPoint(410, 155));
     EXPECT_EQ(fenetre->compteur3, QStringLiteral("0"));
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(countColour(page, page.rect(), Qt::white), page.width() * page.height());
@@ -147,7 +147,7 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     // A hidden die takes no click.
     if (c.leftAndRightOnly) {
         services.random.push({testsupport::rndFor(4, 6)});
-        cliquer(fenetre->page, de(2)->geometry().center());
+        cliquer(fenetre->page, die(2)->geometry().center());
         EXPECT_EQ(points(2), 0);
     }
 }

@@ -78,7 +78,7 @@ const std::vector<ExpectedBibliography>& expectedBibliographies()
 
 QString trickScreenCaption(int trick)
 {
-    for (const app::TrickInfo& row : *dice::profilDeajouer().tricks)
+    for (const app::TrickInfo& row : *dice::deajouerProfile().tricks)
         if (row.number == trick)
             return row.startCaption;
     return {};

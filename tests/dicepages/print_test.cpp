@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         DiceWindowTest::SetUp();
-        for (const app::TrickInfo& row : *dice::profilDeajouer().tricks)
+        for (const app::TrickInfo& row : *dice::deajouerProfile().tricks)
             harness.services.writeProgramFile(QStringLiteral("doc/toura%1.rtf").arg(row.number),
                                               documentOf(row.number).toUtf8());
         harness.services.writeProgramFile(QStringLiteral("doc/biblio04.rtf"),
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DicePrintTest, EachTrickPrintsItsOwnDocumentFromItsEffectAndSecretPages)
 {
-    for (const app::TrickInfo& row : *dice::profilDeajouer().tricks) {
+    for (const app::TrickInfo& row : *dice::deajouerProfile().tricks) {
         SCOPED_TRACE(row.number);
         ouvrirTour(row.number);
         imprimerLeTour();   // trick screen: nothing

@@ -32,7 +32,7 @@ TEST_F(EffectPagesMisc, TheSymbolsPageShowsItsStripAndItsColourSquaresWithItsTex
     ASSERT_TRUE(fenetre->imagepage->isVisible());
     EXPECT_EQ(imagepageOffset(), QPoint(80, 92));
     EXPECT_EQ(fenetre->imagepage->size(), platform::bitmapSize(473));
-    platform::ImageControl* squares = fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl* squares = fenetre->card(QStringLiteral("cardjs"));
     ASSERT_TRUE(squares->isVisible());
     EXPECT_EQ(squares->pos(), QPoint(385, 215));
     EXPECT_EQ(squares->picture(), platform::bitmap(474));

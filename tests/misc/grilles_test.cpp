@@ -3,7 +3,7 @@
 #include "misc/tours/tour69.h"
 #include "misc/tours/tour63.h"
 #include "misc/tours/tour50.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 
 #include <QDate>
 #include <algorithm>
@@ -36,7 +36,7 @@ std::set<int> totaux(std::span<const int> lignes, std::span<const int> colonnes)
     for (const auto& choix : choixUnParLigneEtColonne<N>()) {
         int somme = 0;
         for (std::size_t r = 0; r < N; ++r)
-            somme += sommeCase(lignes, colonnes, {int(r) + 1, choix[r]});
+            somme += additionCell(lignes, colonnes, {int(r) + 1, choix[r]});
         sommes.insert(somme);
     }
     return sommes;
@@ -46,20 +46,20 @@ std::set<int> totaux(std::span<const int> lignes, std::span<const int> colonnes)
 
 TEST(NumberPrint, BlankForTheSignAndATrailingBlank)
 {
-    EXPECT_EQ(texteNombre(5), QStringLiteral(" 5 "));
-    EXPECT_EQ(texteNombre(0), QStringLiteral(" 0 "));
-    EXPECT_EQ(texteNombre(1998), QStringLiteral(" 1998 "));
-    EXPECT_EQ(texteNombre(-7), QStringLiteral("-7 "));
+    EXPECT_EQ(numberText(5), QStringLiteral(" 5 "));
+    EXPECT_EQ(numberText(0), QStringLiteral(" 0 "));
+    EXPECT_EQ(numberText(1998), QStringLiteral(" 1998 "));
+    EXPECT_EQ(numberText(-7), QStringLiteral("-7 "));
 }
 
 TEST(Grid4x4, ACellHoldsOnlyThePointsStrictlyInsideIt)
 {
-    const Quadrillage& g = grille4x4();
-    EXPECT_EQ(g.caseEn(161, 51), (Case{1, 2}));
-    EXPECT_EQ(g.caseEn(399, 369), (Case{4, 4}));
+    const CellGrid& g = grid4x4();
+    EXPECT_EQ(g.cellAt(161, 51), (Cell{1, 2}));
+    EXPECT_EQ(g.cellAt(399, 369), (Cell{4, 4}));
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{
              {160, 100}, {80, 100}, {400, 100}, {120, 50}, {120, 370}, {120, 130}, {79, 100}, {120, 371}})
-        EXPECT_FALSE(g.caseEn(x, y)) << x << ", " << y;
+        EXPECT_FALSE(g.cellAt(x, y)) << x << ", " << y;
 }
 
 // Any addends at all: the total of one cell per row and column is the sum of the addends.
@@ -74,8 +74,8 @@ TEST(AdditionTables, EveryChoiceOfOnePerRowAndColumnGivesTheSumOfTheAddends)
         {{8, 2, 0, 8}, {0, 6, 8, 1}},
     }};
     for (const auto& [lignes, colonnes] : tables)
-        EXPECT_EQ(totaux<4>(lignes, colonnes), (std::set<int>{totalForce(lignes, colonnes)}));
-    EXPECT_EQ(totalForce(tables[0].first, tables[0].second), 34);
+        EXPECT_EQ(totaux<4>(lignes, colonnes), (std::set<int>{forcedTotal(lignes, colonnes)}));
+    EXPECT_EQ(forcedTotal(tables[0].first, tables[0].second), 34);
 }
 
 TEST(Trick69, AllFiftyOneTablesForceNinetyFive)
@@ -88,8 +88,8 @@ TEST(Trick69, AllFiftyOneTablesForceNinetyFive)
             EXPECT_EQ(totaux<5>(t.lignes, t.colonnes), (std::set<int>{95})) << "set " << s << ", arrangement " << a;
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 5; ++c) {
-                    plusPetit = std::min(plusPetit, sommeCase(t.lignes, t.colonnes, {r, c}));
-                    plusGrand = std::max(plusGrand, sommeCase(t.lignes, t.colonnes, {r, c}));
+                    plusPetit = std::min(plusPetit, additionCell(t.lignes, t.colonnes, {r, c}));
+                    plusGrand = std::max(plusGrand, additionCell(t.lignes, t.colonnes, {r, c}));
                 }
         }
     EXPECT_EQ(plusPetit, 3);
@@ -97,7 +97,7 @@ TEST(Trick69, AllFiftyOneTablesForceNinetyFive)
     const Addendes69 premier = disposition69(1, 1);
     std::array<int, 5> ligne1{};
     for (int c = 1; c <= 5; ++c)
-        ligne1[std::size_t(c - 1)] = sommeCase(premier.lignes, premier.colonnes, {1, c});
+        ligne1[std::size_t(c - 1)] = additionCell(premier.lignes, premier.colonnes, {1, c});
     EXPECT_EQ(ligne1, (std::array<int, 5>{25, 23, 28, 21, 26}));
 }
 

@@ -2,7 +2,7 @@
 // what the clicks leave on the page.
 #include "anneau.h"
 #include "miscwindow.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 #include "support/pixels.h"
 #include "support/printlog.h"
 
@@ -94,7 +94,7 @@ TEST_F(Grilles, Trick5ShowsItsDrawnAdditionTable)
     demarrer(5);
     const std::array<int, 4> colonnes{3, 0, 10, 7};
     const std::array<int, 4> lignes{1, 9, 2, 4};
-    const auto g = lireGrille4(88, kTexte, 0, 20, misc::texteNombre);
+    const auto g = lireGrille4(88, kTexte, 0, 20, misc::numberText);
     for (std::size_t r = 0; r < 4; ++r)
         for (std::size_t c = 0; c < 4; ++c)
             EXPECT_EQ(g[r][c], lignes[r] + colonnes[c]) << r << ", " << c;
@@ -164,7 +164,7 @@ TEST_F(Grilles, Trick90ShowsItsTableAndEachClickLeavesOneNumberPerRowAndColumn)
     demarrer(90);
     const std::array<int, 4> colonnes{2, 8, 0, 5};
     const std::array<int, 4> lignes{7, 1, 4, 3};
-    const auto g = lireGrille4(82, kTexte, 0, 16, misc::texteNombre);
+    const auto g = lireGrille4(82, kTexte, 0, 16, misc::numberText);
     for (std::size_t r = 0; r < 4; ++r)
         for (std::size_t c = 0; c < 4; ++c)
             EXPECT_EQ(g[r][c], lignes[r] + colonnes[c]);
@@ -172,25 +172,25 @@ TEST_F(Grilles, Trick90ShowsItsTableAndEachClickLeavesOneNumberPerRowAndColumn)
     EXPECT_EQ(fenetre->imagepage->pos() - fenetre->page->pos(), QPoint(410, 49));
 
     // The spectator's four choices; the last is taken although already struck.
-    const std::array<misc::Case, 4> choix{{{1, 2}, {3, 4}, {2, 1}, {4, 3}}};
-    for (const misc::Case& c : choix) {
-        const QPoint centre = misc::grille4x4().cellule(c).center();
+    const std::array<misc::Cell, 4> choix{{{1, 2}, {3, 4}, {2, 1}, {4, 3}}};
+    for (const misc::Cell& c : choix) {
+        const QPoint centre = misc::grid4x4().cellRect(c).center();
         cliquerPage(centre.x(), centre.y());
     }
     const QColor pale(240, 240, 240);
     int total = 0;
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) {
-            const bool choisie = std::find(choix.begin(), choix.end(), misc::Case{r, c}) != choix.end();
+            const bool choisie = std::find(choix.begin(), choix.end(), misc::Cell{r, c}) != choix.end();
             const QPoint origine(82 + 80 * (c - 1), 60 + 80 * (r - 1));
             // The chosen numbers are printed again in red over the pale ones.
             const int attendu = lignes[std::size_t(r - 1)] + colonnes[std::size_t(c - 1)];
             if (choisie) {
-                const int rouge = lire(origine, kRouge, 0, 16, misc::texteNombre);
+                const int rouge = lire(origine, kRouge, 0, 16, misc::numberText);
                 EXPECT_EQ(rouge, attendu) << r << ", " << c;
                 total += rouge;
             } else {
-                EXPECT_EQ(lire(origine, pale, 0, 16, misc::texteNombre), attendu) << r << ", " << c;
+                EXPECT_EQ(lire(origine, pale, 0, 16, misc::numberText), attendu) << r << ", " << c;
             }
         }
     EXPECT_EQ(total, std::accumulate(colonnes.begin(), colonnes.end(), 0) + std::accumulate(lignes.begin(), lignes.end(), 0));

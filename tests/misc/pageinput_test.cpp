@@ -2,7 +2,7 @@
 // button, on its screen only, with the click point handed over in the window's current
 // position and the page's drawing state prepared for the button.
 #include "miscwindow.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/bitmaps.h"
 
 namespace misctests {
@@ -160,7 +160,7 @@ TEST_F(SaisiePage, FurtherConditionsOfTheHatsAndTheInnkeepersPlate)
 
     // N°39, right button: the plate colour, or black inside the innkeeper's plate.
     demarrer(39);
-    fenetre->couleurcompteurdejeu = QColor(12, 34, 56);
+    fenetre->compteurdejeuColour = QColor(12, 34, 56);
     cliquerPage(200, 200, Qt::RightButton);
     EXPECT_EQ(fenetre->page->fillColor(), QColor(12, 34, 56));
     EXPECT_EQ(fenetre->page->foreColor(), QColor(12, 34, 56));

@@ -77,7 +77,7 @@ TEST_F(PagesMisc, ASecretItemEmptiesTheCourtCardEvenWhereTheTrickHasNoSuchPage)
 {
     // N°131 has one effect page and one secret page: items 2 draw no page.
     demarrer(131);
-    platform::ImageControl* carte = fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl* carte = fenetre->card(QStringLiteral("cardjs"));
     carte->setBitmap(112);
     carte->show();
     menu(QStringLiteral("EFFETPAGE2"));

@@ -16,7 +16,7 @@ const QString sonRingin = QStringLiteral("sound\\ringin.wav");
 
 class Images : public MiscWindowTest {
 protected:
-    platform::ImageControl* image(const char* nom) const { return fenetre->carte(QString::fromLatin1(nom)); }
+    platform::ImageControl* image(const char* nom) const { return fenetre->card(QString::fromLatin1(nom)); }
     void cliquer(const char* nom, Qt::MouseButton bouton = Qt::LeftButton)
     {
         testsupport::clickOver(fenetre, image(nom), bouton);

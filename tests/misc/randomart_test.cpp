@@ -1,6 +1,6 @@
 // The random art that the miscellaneous timer paints in the middle of several scenes: a
 // circle of random radius, a flat ellipse and a small circle, each in two random colours.
-#include "misc/artaleatoire.h"
+#include "misc/randomart.h"
 #include "platform/surface.h"
 #include "support/doubles.h"
 #include "support/pixels.h"
@@ -29,7 +29,7 @@ TEST_F(RandomArt, ThreeNestedShapesEachTakeAFillThenAnOutlineColour)
     // Radius int(0.5 x 90) + 1 = 46; circle red outlined green, ellipse blue outlined
     // yellow, small circle black outlined cyan.
     services.random.push({0.5, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1});
-    misc::dessinerArtAleatoire(page, centre, 30);
+    misc::drawRandomArt(page, centre, 30);
 
     EXPECT_EQ(services.random.draws(), 19);
     EXPECT_EQ(services.random.pending(), 0);
@@ -48,11 +48,11 @@ TEST_F(RandomArt, ThreeNestedShapesEachTakeAFillThenAnOutlineColour)
 TEST_F(RandomArt, TheRadiusRunsFromOneToNinety)
 {
     services.random.setFallback(0.0);   // radius 1, every colour black
-    misc::dessinerArtAleatoire(page, centre, 20);
+    misc::drawRandomArt(page, centre, 20);
     EXPECT_EQ(at(0, 17), QColor(Qt::white)) << "nothing beyond the small circle upright";
 
     services.random.push({0.9999});   // radius 90, then black again
-    misc::dessinerArtAleatoire(page, centre, 20);
+    misc::drawRandomArt(page, centre, 20);
     EXPECT_EQ(at(88, 0), QColor(Qt::black));
     EXPECT_EQ(at(0, -88), QColor(Qt::black));
     EXPECT_EQ(at(92, 0), QColor(Qt::white));
@@ -62,9 +62,9 @@ TEST_F(RandomArt, ASmallerFrameLeavesTheRingOfTheLargerOneBeforeIt)
 {
     services.random.push({0.9999, 1, 1, 0, 1, 1, 0});   // radius 90, yellow
     services.random.setFallback(0.0);
-    misc::dessinerArtAleatoire(page, centre, 20);
+    misc::drawRandomArt(page, centre, 20);
     services.random.push({0.5});   // radius 46, all black
-    misc::dessinerArtAleatoire(page, centre, 20);
+    misc::drawRandomArt(page, centre, 20);
     EXPECT_EQ(at(40, 0), QColor(Qt::black));
     EXPECT_EQ(at(70, 0), QColor(255, 255, 0));
 }
@@ -74,7 +74,7 @@ TEST_F(RandomArt, OnATransparentFillOnlyTheOutlinesAreDrawn)
     page.setFillStyle(1);
     services.random.push({0.5});
     services.random.setFallback(0.0);
-    misc::dessinerArtAleatoire(page, centre, 30);
+    misc::drawRandomArt(page, centre, 30);
     EXPECT_EQ(at(0, 0), QColor(Qt::white));
     EXPECT_EQ(at(40, 0), QColor(Qt::white));
 }

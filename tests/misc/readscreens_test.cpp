@@ -246,7 +246,7 @@ TEST_P(Astro62, TheWheelOfTheSignOrTheRefusalAndAlwaysTheLegend)
     EXPECT_EQ(appels[0].title, QStringLiteral("Question"));
     EXPECT_EQ(appels[0].defaultText, QString());
 
-    platform::ImageControl& roue = *fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl& roue = *fenetre->card(QStringLiteral("cardjs"));
     if (r.roue) {
         ASSERT_EQ(appels.size(), 1u);
         EXPECT_TRUE(montre(roue, r.roue));

@@ -2,7 +2,7 @@
 // window: frames drawn and wiped by the clicks, hats recoloured in turn.
 #include "miscwindow.h"
 #include "support/printlog.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 #include "support/pixels.h"
 
 #include <vector>
@@ -115,7 +115,7 @@ TEST_F(Tableaux, Trick69ReadsItsDrawnSetAndOffersTheStrip)
     const std::array<int, 5> valeurs{25, 23, 28, 21, 26};
     std::vector<testsupport::Printed> attendus;
     for (std::size_t c = 0; c < 5; ++c)
-        attendus.push_back({x[c], 99, misc::texteNombre(valeurs[c]), page.fontName(), page.fontSize(), QColor(255, 0, 0)});
+        attendus.push_back({x[c], 99, misc::numberText(valeurs[c]), page.fontName(), page.fontSize(), QColor(255, 0, 0)});
     std::vector<testsupport::Printed> rouges;   // the red texts of the row, as printed
     for (const testsupport::Printed& p : testsupport::printedIn(page, 82, 135))
         if (p.colour == QColor(255, 0, 0))

@@ -185,7 +185,7 @@ TEST_F(Assiettes39, TheComponentsNeverExceed250)
     services.random.push({0.9999999, 0.9999999, 0.9999999});
     demarrer(39);
     EXPECT_EQ(pixel({130, 100}), QColor(250, 250, 250));
-    EXPECT_EQ(fenetre->couleurcompteurdejeu, QColor(250, 250, 250));
+    EXPECT_EQ(fenetre->compteurdejeuColour, QColor(250, 250, 250));
 }
 
 } // namespace

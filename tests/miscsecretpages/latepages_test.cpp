@@ -461,7 +461,7 @@ TEST(MiscLateSecretPages, Trick110ChartsMatchTheTricksCardAndTabs)
             continue;
         ++letters;
         const int tab = text.text[0].unicode() - 'A' + 2;
-        EXPECT_EQ(misc::ongletSous(QPointF(text.box.center().x(), 395)), tab) << text.text.toStdString();
+        EXPECT_EQ(misc::tabUnder(QPointF(text.box.center().x(), 395)), tab) << text.text.toStdString();
     }
     EXPECT_EQ(letters, 6);
 }

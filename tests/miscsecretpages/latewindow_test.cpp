@@ -87,7 +87,7 @@ TEST_F(LateSecretPagesWindowTest, Trick105LastPagesByTheButtonsAlone)
 TEST_F(LateSecretPagesWindowTest, Trick108ShowsTwoDistributionsSideBySide)
 {
     menu(QStringLiteral("TOURSTOUR108"));
-    platform::ImageControl* droite = fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl* droite = fenetre->card(QStringLiteral("cardjs"));
     ASSERT_NE(droite, nullptr);
     for (const auto& [page, gauche, second] : {std::tuple{5, 467, 468}, std::tuple{6, 469, 470}}) {
         menu(QStringLiteral("SECRETPAGE%1").arg(page));

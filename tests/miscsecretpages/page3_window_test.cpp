@@ -142,7 +142,7 @@ TEST_F(SecretPage3WindowTest, Trick134ShowsTheNineCueIcons)
     const QStringList images = {"cardjd", "cardkc", "cardqd", "cardjh", "cardkh", "cardqh", "cardjs", "cardks", "cardqs"};
     for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE(k);
-        platform::ImageControl* image = fenetre->carte(images[k - 1]);
+        platform::ImageControl* image = fenetre->card(images[k - 1]);
         ASSERT_NE(image, nullptr);
         EXPECT_TRUE(image->isVisible());
         const int r = (k - 1) / 3, c = (k - 1) % 3;
@@ -152,13 +152,13 @@ TEST_F(SecretPage3WindowTest, Trick134ShowsTheNineCueIcons)
                   platform::bitmap(499 + k).convertToFormat(QImage::Format_ARGB32));
     }
     const QImage avant = fenetre->page->snapshot();
-    testsupport::clickOver(fenetre, fenetre->carte(QStringLiteral("cardkh")));
+    testsupport::clickOver(fenetre, fenetre->card(QStringLiteral("cardkh")));
     EXPECT_EQ(legende(), legendeDe(134, 3));
     EXPECT_EQ(fenetre->page->snapshot(), avant);
-    EXPECT_TRUE(fenetre->carte(QStringLiteral("cardkh"))->isVisible());
+    EXPECT_TRUE(fenetre->card(QStringLiteral("cardkh"))->isVisible());
     // Any other page takes them away.
     menu(QStringLiteral("SECRETPAGE2"));
-    EXPECT_FALSE(fenetre->carte(QStringLiteral("cardkh"))->isVisible());
+    EXPECT_FALSE(fenetre->card(QStringLiteral("cardkh"))->isVisible());
 }
 
 // N°112: the case of envelopes whole, at its own size, above the labels.

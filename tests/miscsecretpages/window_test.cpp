@@ -18,7 +18,7 @@ TEST_F(SecretPagesWindowTest, Trick108ShowsTheTokensBeforeAndAfterSideBySide)
 {
     ouvrirSecret(108, 2);
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 2/6)"));
-    platform::ImageControl* apres = fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl* apres = fenetre->card(QStringLiteral("cardjs"));
     ASSERT_NE(apres, nullptr);
     EXPECT_TRUE(apres->isVisible());
     EXPECT_EQ(apres->pos(), QPoint(350, 100));
@@ -34,7 +34,7 @@ TEST_F(SecretPagesWindowTest, Trick108ShowsTheTokensBeforeAndAfterSideBySide)
 TEST_F(SecretPagesWindowTest, Trick114ShowsTheTokenBesideThePageAndTheWordOnIt)
 {
     ouvrirSecret(114, 1);
-    platform::ImageControl* mot = fenetre->carte(QStringLiteral("cardjs"));
+    platform::ImageControl* mot = fenetre->card(QStringLiteral("cardjs"));
     ASSERT_NE(mot, nullptr);
     EXPECT_TRUE(mot->isVisible());
     EXPECT_EQ(mot->geometry(), QRect(QPoint(498, 230), platform::bitmapSize(480)));

@@ -64,7 +64,7 @@ TEST(BarreOnglets, StrictBoxesAlongTheBottom)
         {{150, 380}, 0}, {{150, 410}, 0}, {{150, 300}, 0}, {{600, 395}, 0},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(misc::ongletSous(c.point), c.onglet) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(misc::tabUnder(c.point), c.onglet) << c.point.x() << "," << c.point.y();
 }
 
 class AgeCardsTest : public BoardTest {
@@ -80,8 +80,8 @@ protected:
     {
         const QImage vue = pageVue();
         int allume = 0;
-        for (int k = 1; k <= misc::nombreOnglets; ++k) {
-            const QColor c = vue.pixelColor(misc::onglet(k).center());
+        for (int k = 1; k <= misc::kTabCount; ++k) {
+            const QColor c = vue.pixelColor(misc::tabBox(k).center());
             if (c == kMagenta && allume == 0)
                 allume = k;
             else if (c != kBleu)
@@ -103,7 +103,7 @@ TEST_F(AgeCardsTest, EachTabShowsItsOwnCardAndLightsItsTab)
     const QImage depart = pageVue();
     std::vector<QImage> vues;
     for (int k = 2; k <= 7; ++k) {
-        clic(misc::onglet(k).center());
+        clic(misc::tabBox(k).center());
         EXPECT_EQ(ongletAllume(), k);
         EXPECT_EQ(legende(), QStringLiteral("Tour N° 22 : Quel est votre âge ?"));
         EXPECT_EQ(sons(QStringLiteral("sound\\click.wav")), 0) << "tab " << k;
@@ -113,7 +113,7 @@ TEST_F(AgeCardsTest, EachTabShowsItsOwnCardAndLightsItsTab)
         vues.push_back(pageVue());
     }
     // The same tab again draws the same card.
-    clic(misc::onglet(7).center());
+    clic(misc::tabBox(7).center());
     EXPECT_EQ(pageVue(), vues.back());
     clic({150, 395});
     EXPECT_EQ(pageVue(), vues.front());

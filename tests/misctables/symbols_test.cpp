@@ -11,7 +11,7 @@ using boardtests::BoardTest;
 using misc::CouleurSymbole;
 using misc::Symbole;
 
-const QColor kBleuOnglet(20, 20, 255);
+const QColor kTabBlue(20, 20, 255);
 const QColor kMagenta(255, 0, 255);
 
 constexpr Symbole kSymboles[] = {Symbole::cercle, Symbole::croix, Symbole::sablier, Symbole::triangle,
@@ -82,13 +82,13 @@ protected:
     std::vector<QColor> couleursOnglets() const
     {
         std::vector<QColor> couleurs;
-        for (int k = 1; k <= misc::nombreOnglets; ++k)
-            couleurs.push_back(pixel(misc::onglet(k).center()));
+        for (int k = 1; k <= misc::kTabCount; ++k)
+            couleurs.push_back(pixel(misc::tabBox(k).center()));
         return couleurs;
     }
     std::vector<QColor> ongletsAvec(int allume) const
     {
-        std::vector<QColor> couleurs(misc::nombreOnglets, kBleuOnglet);
+        std::vector<QColor> couleurs(misc::kTabCount, kTabBlue);
         if (allume > 0)
             couleurs[std::size_t(allume - 1)] = kMagenta;
         return couleurs;
@@ -114,7 +114,7 @@ TEST_F(SymbolsTest, TheStartDrawsTheFirstCardInBlackBesideTheColourKey)
 TEST_F(SymbolsTest, EachTabDrawsItsListInItsColoursWithItsTabLit)
 {
     for (int tab = 2; tab <= 7; ++tab) {
-        clic(misc::onglet(tab).center());
+        clic(misc::tabBox(tab).center());
         EXPECT_EQ(couleursOnglets(), ongletsAvec(tab));
         const QImage vue = pageVue();
         for (const misc::CelluleSymbole& cellule : misc::listesSymboles()[std::size_t(tab - 1)])
@@ -128,25 +128,25 @@ TEST_F(SymbolsTest, TabOneAfterAListGivesBackTheOpeningScene)
 {
     const QImage depart = pageVue();
     const QRect cle = fenetre->imagepage->geometry();
-    clic(misc::onglet(5).center());
+    clic(misc::tabBox(5).center());
     EXPECT_NE(pageVue(), depart);
-    clic(misc::onglet(1).center());
+    clic(misc::tabBox(1).center());
     EXPECT_EQ(pageVue(), depart);
     EXPECT_EQ(fenetre->imagepage->geometry(), cle);
 }
 
 TEST_F(SymbolsTest, AClickOutsideEveryTabUnmarksTheBarAndKeepsTheList)
 {
-    clic(misc::onglet(3).center());
+    clic(misc::tabBox(3).center());
     const QImage listeB = pageVue();
     for (QPoint p : {QPoint(109, 395), QPoint(150, 380), QPoint(150, 410), QPoint(300, 200)}) {
-        clic(misc::onglet(3).center());
+        clic(misc::tabBox(3).center());
         clic(p);
         EXPECT_EQ(couleursOnglets(), ongletsAvec(0)) << p.x() << "," << p.y();
         EXPECT_EQ(pageVue().copy(0, 0, 591, 341), listeB.copy(0, 0, 591, 341));
     }
-    clic(misc::onglet(3).center());
-    droit(misc::onglet(6).center());
+    clic(misc::tabBox(3).center());
+    droit(misc::tabBox(6).center());
     EXPECT_EQ(pageVue(), listeB);
 }
 

@@ -1,7 +1,7 @@
 // The number tricks' secret pages teach methods that must work every time: each test
 // works a method through over every case and holds the page to the result.
 #include "app/pages/pagelibrary.h"
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include "support/pageshape.h"
 #include "support/racegame.h"
 #include <QRegularExpression>
@@ -144,14 +144,14 @@ TEST(NumberMethods, Trick92FindsEveryStruckDigitButZero)
 TEST(NumberMethods, Trick101DisplayIsTheOneThePageQuotes)
 {
     numbers::CalculatorState state;
-    numbers::Calculatrice calculatrice(state, numbers::Calculatrice::kDecimalesChiffres);
+    numbers::Calculator calculator(state, numbers::Calculator::kChiffresDecimals);
     for (const QChar key : QStringLiteral("111111111X1,11111111="))
-        calculatrice.touche(QString(key));
+        calculator.press(QString(key));
     const QStringList page = pageLines(101, PageKind::Secret, 1);
     EXPECT_TRUE(std::any_of(page.begin(), page.end(),
-                            [&](const QString& l) { return l.contains(calculatrice.affichage() + QLatin1Char(',')); }))
-        << calculatrice.affichage().toStdString();
-    EXPECT_TRUE(calculatrice.affichage().startsWith(QStringLiteral("123456789,")));
+                            [&](const QString& l) { return l.contains(calculator.display() + QLatin1Char(',')); }))
+        << calculator.display().toStdString();
+    EXPECT_TRUE(calculator.display().startsWith(QStringLiteral("123456789,")));
 }
 
 TEST(NumberMethods, Trick115ReadsEveryYearFromItsLastTwoDigits)
@@ -184,10 +184,10 @@ namespace {
 double shownAfter(const QString& keys)
 {
     numbers::CalculatorState state;
-    numbers::Calculatrice calculatrice(state, numbers::Calculatrice::kDecimalesChiffres);
+    numbers::Calculator calculator(state, numbers::Calculator::kChiffresDecimals);
     for (const QChar key : keys)
-        EXPECT_FALSE(calculatrice.touche(QString(key)).has_value()) << keys.toStdString();
-    return numbers::Calculatrice::valeurlecture(calculatrice.affichage()).value_or(-1e300);
+        EXPECT_FALSE(calculator.press(QString(key)).has_value()) << keys.toStdString();
+    return numbers::Calculator::valeurlecture(calculator.display()).value_or(-1e300);
 }
 
 QString secretText(int trick)

@@ -20,7 +20,7 @@ class CalculatorCopyTest : public ::testing::TestWithParam<WindowId> {
 protected:
     testsupport::WindowHarness harness;
     QWidget* window = nullptr;
-    numbers::ControlesCalcul keys;
+    numbers::PaveCalculControls keys;
 
     void SetUp() override
     {
@@ -34,13 +34,13 @@ protected:
             chiffres->titrepage = QStringLiteral("CALCULER :");
             chiffres->preparerpage();
             window = chiffres;
-            keys = chiffres->controlesCalcul();
+            keys = chiffres->paveCalculControls();
         } else {
             harness.open(WindowId::Calculet);
             auto* calculet = dynamic_cast<numbers::Calculet*>(app::WindowStack::instance().window(WindowId::Calculet));
             ASSERT_NE(calculet, nullptr);
             window = calculet;
-            keys = calculet->controles();
+            keys = calculet->controls();
         }
         harness.settle();
     }

@@ -30,7 +30,7 @@ protected:
         calculet = dynamic_cast<numbers::Calculet*>(app::WindowStack::instance().window(WindowId::Calculet));
         ASSERT_NE(calculet, nullptr);
     }
-    const numbers::ControlesCalcul& c() const { return calculet->controles(); }
+    const numbers::PaveCalculControls& c() const { return calculet->controls(); }
     void click(QWidget* control) { testsupport::clickOver(calculet, control); }
     static QColor fond(QWidget* key) { return key->grab().toImage().pixelColor(key->width() - 4, 3); }
 };

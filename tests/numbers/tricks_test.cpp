@@ -125,13 +125,13 @@ TEST_F(Starts, TheDivisibilityLineReadsItsHeadingUntilANumberIsAnalysed)
 TEST_F(Starts, ACalculationBegunOnOneTrickCarriesOverToTheNext)
 {
     demarrer(10);
-    fenetre->calcul.resultat = 12;
-    fenetre->calcul.operateur = QStringLiteral("+");
-    fenetre->calcul.nbnombres = 1;
+    fenetre->calculatorState.resultat = 12;
+    fenetre->calculatorState.operateur = QStringLiteral("+");
+    fenetre->calculatorState.nbnombres = 1;
     demarrer(23);
-    EXPECT_EQ(fenetre->calcul.resultat, 12);
-    EXPECT_EQ(fenetre->calcul.operateur, QLatin1String("+"));
-    EXPECT_EQ(fenetre->calcul.nbnombres, 1);
+    EXPECT_EQ(fenetre->calculatorState.resultat, 12);
+    EXPECT_EQ(fenetre->calculatorState.operateur, QLatin1String("+"));
+    EXPECT_EQ(fenetre->calculatorState.nbnombres, 1);
 }
 
 TEST_F(Starts, TheMiddleButtonPrintsOnThePageWhereTheTextStandsAndTheOthersLeaveItAlone)
@@ -377,12 +377,12 @@ TEST_P(AsDeLAddition, TheColumnBesideThePageAddsUpToWhatTheKeyShows)
 
     survoler(fenetre->Labtour);
     EXPECT_EQ(fondDe(fenetre->Labtour), QColor(208, 208, 255));
-    const auto etat = fenetre->calcul;
+    const auto etat = fenetre->calculatorState;
     testsupport::clickOver(fenetre, fenetre->Labtour);
     EXPECT_EQ(fenetre->Lecture->text(), QString::number(p.total));
-    EXPECT_EQ(fenetre->calcul.etatsaisie, etat.etatsaisie);
-    EXPECT_EQ(fenetre->calcul.nbnombres, etat.nbnombres);
-    EXPECT_EQ(fenetre->calcul.resultat, etat.resultat);
+    EXPECT_EQ(fenetre->calculatorState.etatsaisie, etat.etatsaisie);
+    EXPECT_EQ(fenetre->calculatorState.nbnombres, etat.nbnombres);
+    EXPECT_EQ(fenetre->calculatorState.resultat, etat.resultat);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paires, AsDeLAddition,

@@ -1,11 +1,11 @@
 // N°111 "Les points révélés": played on the three dice, rolled by their launchers.
-#include "dice/des.h"
+#include "dice/dice.h"
 
 namespace dice {
 
 void installerTour111(Deajouer& fenetre)
 {
-    installerDesQuiRoulent(fenetre, 111, {1, 2, 3});
+    addRollingDice(fenetre, 111, {1, 2, 3});
 }
 
 } // namespace dice

@@ -1,11 +1,11 @@
 // N°26 "Les dés sont jetés": played on the left and right dice, rolled by their launchers.
-#include "dice/des.h"
+#include "dice/dice.h"
 
 namespace dice {
 
 void installerTour26(Deajouer& fenetre)
 {
-    installerDesQuiRoulent(fenetre, 26, {1, 3});
+    addRollingDice(fenetre, 26, {1, 3});
 }
 
 } // namespace dice

@@ -2,7 +2,7 @@
 // button shows them rearranged (2/2), lowest on the right and highest in the middle, on
 // which the spectator does the sum that gives the magician the three values.
 #include "dice/deajouer.h"
-#include "dice/des.h"
+#include "dice/dice.h"
 #include <algorithm>
 #include <array>
 
@@ -47,7 +47,7 @@ void replacerdes(Deajouer& fenetre)
 void installerTour28(Deajouer& fenetre)
 {
     // The dice roll on the first part only; the second shows them arranged.
-    installerDesQuiRoulent(fenetre, 28, {1, 2, 3}, QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
+    addRollingDice(fenetre, 28, {1, 2, 3}, QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
     // The previous-page and next-page buttons change the part; on its secret pages they turn
     // the pages, under other captions, so one press moves one screen either way.
     Deajouer* f = &fenetre;

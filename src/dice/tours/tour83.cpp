@@ -125,7 +125,7 @@ void jouerFace(Deajouer& fenetre, int joueur)
     compteur.setFontSize(20);
     if (fenetre.compteur1.toInt() != joueur)
         return;
-    const FaceDuPatron* face = faceSous(fenetre.positionPointeur);
+    const FaceDuPatron* face = faceSous(fenetre.pointerPosition);
     if (!face)
         return;
     (joueur == 1 ? fenetre.points.pointsde1 : fenetre.points.pointsde3) = static_cast<float>(face->points);
@@ -146,13 +146,13 @@ void reactionPlateau(Deajouer& fenetre, const QString& control, const app::Mouse
     platform::Surface& net = joueur == 1 ? *fenetre.dice1 : *fenetre.dice3;
     switch (event.kind) {
     case app::MouseEvent::Move:
-        fenetre.positionPointeur = QPoint(event.x, event.y);
-        survolerPatron(fenetre, net, joueur, fenetre.positionPointeur);
+        fenetre.pointerPosition = QPoint(event.x, event.y);
+        survolerPatron(fenetre, net, joueur, fenetre.pointerPosition);
         break;
     case app::MouseEvent::Down:
     case app::MouseEvent::Up:
         // The face played is the one under the press, even when no move came before it.
-        fenetre.positionPointeur = QPoint(event.x, event.y);
+        fenetre.pointerPosition = QPoint(event.x, event.y);
         break;
     case app::MouseEvent::Click:
         jouerFace(fenetre, joueur);

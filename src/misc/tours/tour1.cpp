@@ -14,7 +14,7 @@ const char* const pageSecrete1 = "Tour N° 1 : Prédiction (secret, page 1/1)";
 
 void cliquerPanneau(Form2& fenetre)
 {
-    if (ecranDuTour(fenetre, 1)) {
+    if (onStartScreen(fenetre, 1)) {
         // Read at every click: the magician may change it between performances. Missing or
         // unreadable, it is named in an information box and the panel stays.
         app::afficherDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));

@@ -646,16 +646,16 @@ void pageDeLaLettre(platform::Surface& page, int k)
 // boxes only the bare strip remains.
 void afficherannuaire(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 105))
+    if (!onStartScreen(fenetre, 105))
         return;
-    const QPointF clic = pointClique(fenetre);
-    if (!dansZone(clic, 0, 0, 624, 24))
+    const QPointF clic = clickPoint(fenetre);
+    if (!strictlyInside(clic, 0, 0, 624, 24))
         return;
     platform::Surface& page = *fenetre.page;
     page.cls();
     indexannuaire(page);
     for (int k = 0; k < 26; ++k)
-        if (dansZone(clic, 24 * k, 0, 24 * k + 24, 24))
+        if (strictlyInside(clic, 24 * k, 0, 24 * k + 24, 24))
             pageDeLaLettre(page, k);
 }
 
@@ -669,7 +669,7 @@ void installerTour105(Form2& fenetre)
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);
     });
-    addPageClick(fenetre, 105, {.bouton = 1}, [&fenetre] { afficherannuaire(fenetre); });
+    addPageClick(fenetre, 105, {.button = 1}, [&fenetre] { afficherannuaire(fenetre); });
 }
 
 } // namespace misc

@@ -9,7 +9,7 @@
 #include "misc/tours/tour108.h"
 #include "app/randomdraw.h"
 #include "misc/form2.h"
-#include "misc/imagessecretes.h"
+#include "misc/secretpictures.h"
 #include "misc/zones.h"
 #include "platform/services.h"
 #include <array>
@@ -40,7 +40,7 @@ bool dansLeJeton(QPointF clic, int jeton)
 {
     const QPoint c = centre(jeton);
     const double bas = jeton / 4 == 1 ? c.y() + 40 : c.y() + 35;
-    return dansZone(clic, c.x() - 35, c.y() - 35, c.x() + 35, bas);
+    return strictlyInside(clic, c.x() - 35, c.y() - 35, c.x() + 35, bas);
 }
 
 const QColor bleu(20, 20, 255);
@@ -78,9 +78,9 @@ void start(Form2& fenetre)
 // The token clicked turns yellow and shows its hidden number of the layout on the screen.
 void clicjeu3(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 108))
+    if (!onStartScreen(fenetre, 108))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setFillStyle(0);
     page.setFillColor(QColor(255, 255, 0));
@@ -107,9 +107,9 @@ const std::array<Disposition108, 5>& dispositionsTour108() { return dispositions
 void installerTour108(Form2& fenetre)
 {
     fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
-    addPageClick(fenetre, 108, {.bouton = 1}, [&fenetre] { clicjeu3(fenetre); });
+    addPageClick(fenetre, 108, {.button = 1}, [&fenetre] { clicjeu3(fenetre); });
     fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
-    installerRideauSecret(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
+    addSecretCurtain(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
 }
 
 } // namespace misc

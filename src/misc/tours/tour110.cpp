@@ -4,7 +4,7 @@
 #include "misc/tours/tour110.h"
 #include "app/imagepage.h"
 #include "misc/barreonglets.h"
-#include "misc/pagesform2.h"
+#include "misc/form2pages.h"
 #include "misc/zones.h"
 #include "platform/surface.h"
 #include <QPolygonF>
@@ -210,11 +210,11 @@ void dessinerListe(platform::Surface& page, int tab)
 // with its tab lit, a click anywhere else leaves the list shown before.
 void dessinsymboles(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 110))
+    if (!onStartScreen(fenetre, 110))
         return;
     platform::Surface& page = *fenetre.page;
     barreonglets(page, 0);
-    const int tab = ongletSous(pointClique(fenetre));
+    const int tab = tabUnder(clickPoint(fenetre));
     if (tab == 0)
         return;
     page.setDrawWidth(3);
@@ -233,9 +233,9 @@ void installerTour110(Form2& fenetre)
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);
     });
-    addPageClick(fenetre, 110, {.bouton = 1}, [&fenetre] { dessinsymboles(fenetre); });
+    addPageClick(fenetre, 110, {.button = 1}, [&fenetre] { dessinsymboles(fenetre); });
     // The chart of the codes on the last secret page is the first card, drawn by the trick.
-    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
+    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
                                                         [&fenetre] { dessinerListe(*fenetre.page, 1); });
 }
 

@@ -1,6 +1,6 @@
 // N°120 "Disparition": seven seconds after the start the pointer vanishes from the page,
 // and seven seconds later it is back (at once if the mouse moves over the page).
-#include "misc/devoilement.h"
+#include "misc/timedreveal.h"
 #include "misc/form2.h"
 #include "app/tricktimer.h"
 #include "platform/bitmaps.h"
@@ -18,10 +18,10 @@ void installerTour120(Form2& fenetre)
 {
     fenetre.setTrickStart(numero, [&fenetre] {
         fenetre.commonStart(numero);
-        attendreLeDevoilement(fenetre);
+        startTimedReveal(fenetre);
     });
     app::addTimerStep(fenetre, numero, [&fenetre] {
-        avancerLeDevoilement(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
+        advanceTimedReveal(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
     });
     // On its secret page, a click on the pointer picture draws the border of the zone where
     // the trick works; the next page reset takes it away.

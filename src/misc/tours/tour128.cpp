@@ -1,9 +1,9 @@
 // N°128 "Le fin gastronome": four wine regions by four courses, a vintage in each cell.
 // The vintage of row i and column j is the row's year plus the course's step (0, 9, 14,
 // 18), so four vintages outlined one per row and column always add up to 7954.
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
-#include "misc/grillesnombres.h"
+#include "misc/numbergrids.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -21,9 +21,9 @@ struct Region {
 constexpr std::array<Region, 4> kRegions{{{"Beaujolais", 1980}, {"Loire", 1982}, {"Bourgogne", 1979}, {"Bordeaux", 1972}}};
 constexpr std::array<int, 4> kPas{0, 9, 14, 18};
 
-const Quadrillage& table128()
+const CellGrid& table128()
 {
-    static const Quadrillage table{{120, 240, 360, 480, 600}, {140, 200, 260, 320, 380}};
+    static const CellGrid table{{120, 240, 360, 480, 600}, {140, 200, 260, 320, 380}};
     return table;
 }
 
@@ -31,7 +31,7 @@ void demarrer(Form2& fenetre)
 {
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
-    tracerTableNommee(page, table128(), 5, 80, Qt::black);
+    drawNamedTable(page, table128(), 5, 80, Qt::black);
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(14);
     for (int i = 0; i < 4; ++i) {
@@ -40,7 +40,7 @@ void demarrer(Form2& fenetre)
         page.printAt(10, 160 + 60 * i, QString::fromLatin1(region.nom));
         page.setForeColor(Qt::black);
         for (int j = 0; j < 4; ++j)
-            page.printAt(140 + 120 * j, 165 + 60 * i, texteNombre(region.annee + kPas[std::size_t(j)]));
+            page.printAt(140 + 120 * j, 165 + 60 * i, numberText(region.annee + kPas[std::size_t(j)]));
     }
     page.setForeColor(QColor(255, 0, 0));
     page.printAt(135, 100, QStringLiteral("Entrée"));
@@ -54,7 +54,7 @@ void demarrer(Form2& fenetre)
 void installerTour128(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    installerEncadrement(fenetre, kTour, table128(), QColor(255, 50, 50));
+    addCellFraming(fenetre, kTour, table128(), QColor(255, 50, 50));
 }
 
 } // namespace misc

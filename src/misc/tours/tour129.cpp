@@ -2,7 +2,7 @@
 // rabbit sits in it.
 #include "app/pages/pageengine.h"
 #include "app/tricktimer.h"
-#include "misc/devoilement.h"
+#include "misc/timedreveal.h"
 #include "misc/form2.h"
 
 namespace misc {
@@ -22,10 +22,10 @@ void installerTour129(Form2& fenetre)
     fenetre.setTrickStart(kTour, [&fenetre] {
         fenetre.commonStart(kTour);
         app::pages::placePicture(*fenetre.imagepage, *fenetre.page, {chapeauVide, 250, 100, std::nullopt});
-        attendreLeDevoilement(fenetre);
+        startTimedReveal(fenetre);
     });
     app::addTimerStep(fenetre, kTour, [&fenetre] {
-        avancerLeDevoilement(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
+        advanceTimedReveal(fenetre, [&fenetre] { fenetre.imagepage->setBitmap(chapeauAuLapin); });
     });
 }
 

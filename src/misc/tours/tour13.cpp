@@ -3,7 +3,7 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -44,8 +44,8 @@ void demarrer(Form2& fenetre)
 void installerTour13(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { ringClickedCell(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { ringClickedCell(fenetre); });
 }
 
 } // namespace misc

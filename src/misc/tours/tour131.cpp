@@ -23,15 +23,15 @@ bool estChapeau(const QString& image)
 
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
-    if (!estChapeau(image) || !ecranDuTour(fenetre, 131))
+    if (!estChapeau(image) || !onStartScreen(fenetre, 131))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         // The other hats lose any dot an earlier release gave them.
         for (const char* chapeau : chapeaux131)
-            fenetre.carte(QLatin1String(chapeau))->setBitmap(image == QLatin1String(chapeau) ? lapin : chapeauVide);
+            fenetre.card(QLatin1String(chapeau))->setBitmap(image == QLatin1String(chapeau) ? lapin : chapeauVide);
         fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
     } else if (evenement.kind == app::MouseEvent::Up) {
-        fenetre.carte(image)->setBitmap(chapeauMarque);
+        fenetre.card(image)->setBitmap(chapeauMarque);
     }
 }
 
@@ -43,7 +43,7 @@ void installerTour131(Form2& fenetre)
         fenetre.commonStart(131);
         const int gauches[] = {50, 250, 450};
         for (std::size_t k = 0; k < chapeaux131.size(); ++k) {
-            platform::ImageControl& chapeau = *fenetre.carte(QLatin1String(chapeaux131[k]));
+            platform::ImageControl& chapeau = *fenetre.card(QLatin1String(chapeaux131[k]));
             chapeau.setBitmap(chapeauVide);
             chapeau.setStretch(false);
             chapeau.move(gauches[k], 100);

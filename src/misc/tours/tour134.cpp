@@ -28,13 +28,13 @@ int repere(int k) { return 499 + k; }
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
     const int k = piece(image);
-    if (k == 0 || !ecranDuTour(fenetre, 134))
+    if (k == 0 || !onStartScreen(fenetre, 134))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
-        fenetre.carte(image)->setBitmap(negatif(k));
+        fenetre.card(image)->setBitmap(negatif(k));
         fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
     } else if (evenement.kind == app::MouseEvent::Up) {
-        fenetre.carte(image)->setBitmap(photo(k));
+        fenetre.card(image)->setBitmap(photo(k));
         fenetre.Imagebottom[9]->setBitmap(repere(k));
     }
 }
@@ -46,7 +46,7 @@ void installerTour134(Form2& fenetre)
     fenetre.setTrickStart(134, [&fenetre] {
         fenetre.commonStart(134);
         for (int k = 1; k <= 9; ++k) {
-            platform::ImageControl& morceau = *fenetre.carte(QLatin1String(pieces134[std::size_t(k - 1)]));
+            platform::ImageControl& morceau = *fenetre.card(QLatin1String(pieces134[std::size_t(k - 1)]));
             morceau.setBitmap(photo(k));
             morceau.setStretch(false);
             morceau.move(80 + 136 * ((k - 1) % 3), 100 + 91 * ((k - 1) / 3));

@@ -1,6 +1,6 @@
 // N°15 "La pendule du sorcier": a dial of twelve letters; the timer paints random art in
 // its grey middle while the spectator spells a word around it.
-#include "misc/cadranlettres.h"
+#include "misc/letterdial.h"
 
 namespace misc {
 
@@ -8,7 +8,7 @@ namespace {
 
 const QColor gris(128, 128, 128);   // palette colour 8
 
-const CadranLettres cadran = {
+const LetterDial cadran = {
     {"Z", "O", "U", "A", "S", "Y", "E", "M", "I", "G", "Q", "T"},
     Qt::black,
     {{QLine(300, 60, 300, 380), QLine(140, 220, 460, 220), QLine(224, 360, 377, 79),
@@ -20,6 +20,6 @@ const CadranLettres cadran = {
 
 } // namespace
 
-void installerTour15(Form2& fenetre) { installerCadranLettres(fenetre, 15, cadran); }
+void installerTour15(Form2& fenetre) { installLetterDialTrick(fenetre, 15, cadran); }
 
 } // namespace misc

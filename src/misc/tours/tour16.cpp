@@ -1,6 +1,6 @@
 // N°16 "Le cadran magique": a red dial of twelve letters around a yellow disc, in which
 // the timer paints random art.
-#include "misc/cadranlettres.h"
+#include "misc/letterdial.h"
 
 namespace misc {
 
@@ -8,7 +8,7 @@ namespace {
 
 const QColor rouge(255, 0, 0);
 
-const CadranLettres cadran = {
+const LetterDial cadran = {
     {"M", "E", "U", "H", "S", "P", "I", "A", "C", "R", "O", "G"},
     rouge,
     {{QLine(300, 60, 300, 380), QLine(140, 220, 460, 220), QLine(378, 82, 218, 359),
@@ -20,6 +20,6 @@ const CadranLettres cadran = {
 
 } // namespace
 
-void installerTour16(Form2& fenetre) { installerCadranLettres(fenetre, 16, cadran); }
+void installerTour16(Form2& fenetre) { installLetterDialTrick(fenetre, 16, cadran); }
 
 } // namespace misc

@@ -2,7 +2,7 @@
 // counting rules of the trick's pages; a click on a disc's hub gives it back its blue.
 // The middle of the ring belongs to the trick timer's random art.
 #include "app/tricktimer.h"
-#include "misc/artaleatoire.h"
+#include "misc/randomart.h"
 #include "misc/zones.h"
 #include <array>
 
@@ -74,17 +74,17 @@ void scene(Form2& fenetre)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 17))
+    if (!onStartScreen(fenetre, 17))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     // A hub lies inside its disc: a click on it marks the disc, then draws it back as it was.
     for (const Disque& disque : disques)
-        if (presDe(clic, disque.centre, 30))
+        if (closeTo(clic, disque.centre, 30))
             dessinerDisque(page, disque, vert, marine);
     for (const Disque& disque : disques)
-        if (presDe(clic, disque.centre, 8))
+        if (closeTo(clic, disque.centre, 8))
             dessinerDisque(page, disque, bleuClair, jaune);
 }
 
@@ -97,9 +97,9 @@ void installerTour17(Form2& fenetre)
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
-    app::addTimerStep(fenetre, 17, [&fenetre] { dessinerArtAleatoire(*fenetre.page, QPoint(313, 215), 20); });
+    app::addTimerStep(fenetre, 17, [&fenetre] { drawRandomArt(*fenetre.page, QPoint(313, 215), 20); });
     app::addTimerKeys(fenetre, 17);
-    addPageClick(fenetre, 17, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 17, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

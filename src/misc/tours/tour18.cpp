@@ -3,7 +3,7 @@
 // hand there.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -152,7 +152,7 @@ void choisirheure(Form2& fenetre)
     const float x = fenetre.CurrentX;
     const float y = fenetre.CurrentY;
     for (int h = 1; h <= 12; ++h) {
-        if (!dansZone(bouton(h), x, y))
+        if (!strictlyInside(bouton(h), x, y))
             continue;
         platform::Surface& page = *fenetre.page;
         dessinerFace(page);
@@ -180,7 +180,7 @@ void installerTour18(Form2& fenetre)
         fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
-    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] { choisirheure(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { choisirheure(fenetre); });
     app::addTimerStep(fenetre, kTour, [&fenetre] { avancer(fenetre); });
     app::addTimerKeys(fenetre, kTour);
 }

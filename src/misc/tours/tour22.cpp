@@ -73,9 +73,9 @@ void dessinerCarte(platform::Surface& page, int k)
 
 void cliquerOnglet(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 22))
+    if (!onStartScreen(fenetre, 22))
         return;
-    const int k = ongletSous(pointClique(fenetre));
+    const int k = tabUnder(clickPoint(fenetre));
     if (k == 1) {
         fenetre.startTrick(22);
     } else if (k > 1) {
@@ -92,7 +92,7 @@ void installerTour22(Form2& fenetre)
         fenetre.commonStart(22);
         dessinerCarte(*fenetre.page, 1);
     });
-    addPageClick(fenetre, 22, {.bouton = 1}, [&fenetre] { cliquerOnglet(fenetre); });
+    addPageClick(fenetre, 22, {.button = 1}, [&fenetre] { cliquerOnglet(fenetre); });
 }
 
 } // namespace misc

@@ -4,7 +4,7 @@
 #include "app/tricktimer.h"
 #include "misc/form2.h"
 #include "misc/pagekeys.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include <QColor>
 #include <QRect>
 #include <array>
@@ -96,7 +96,7 @@ void dessinerScene(Form2& fenetre)
 void cliquer(Form2& fenetre)
 {
     for (int j = 1; j <= 5; ++j) {
-        if (dansZone(boite(j), fenetre.CurrentX, fenetre.CurrentY)) {
+        if (strictlyInside(boite(j), fenetre.CurrentX, fenetre.CurrentY)) {
             fenetre.page->cls();
             fenetre.Timer1->setInterval(1000);
             choisirBoite(fenetre, j);
@@ -150,7 +150,7 @@ void installerTour3(Form2& fenetre)
         fenetre.commonStart(numero);
         dessinerScene(fenetre);
     });
-    addPageClick(fenetre, numero, {.bouton = 1}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, numero, {.button = 1}, [&fenetre] { cliquer(fenetre); });
     addPageKey(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
     app::addTimerStep(fenetre, numero, [&fenetre] { eclairer(fenetre); });
 }

@@ -36,14 +36,14 @@ void scene(Form2& fenetre)
 // a faint rim; put back (right button), as the start drew it.
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 32))
+    if (!onStartScreen(fenetre, 32))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     for (const Rangee& rangee : rangees)
         for (int k = 0; k < rangee.jetons; ++k) {
             const int x = premierX + pas * k;
-            if (dansZone(clic, x - 35, rangee.haut, x + 35, rangee.bas))
+            if (strictlyInside(clic, x - 35, rangee.haut, x + 35, rangee.bas))
                 page.circle(x, rangee.y, 40);
         }
 }
@@ -57,13 +57,13 @@ void installerTour32(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 32,
-                    {.bouton = 1,
-                     .etat = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
+                    {.button = 1,
+                     .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                               .foreColor = QColor(240, 240, 240), .drawWidth = 5}},
                     [&fenetre] { clicjeu1(fenetre); });
     addPageClick(fenetre, 32,
-                    {.bouton = 2,
-                     .etat = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
+                    {.button = 2,
+                     .state = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
                               .foreColor = QColor(0, 0, 0), .drawWidth = 5}},
                     [&fenetre] { clicjeu1(fenetre); });
 }

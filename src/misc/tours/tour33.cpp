@@ -29,13 +29,13 @@ void scene(Form2& fenetre)
 // pen.
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 33))
+    if (!onStartScreen(fenetre, 33))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     // The cross stays inside the marble, so a black cross wipes a red one.
     platform::Surface& page = *fenetre.page;
     for (QPoint b : billes)
-        if (presDe(clic, b, 20)) {
+        if (closeTo(clic, b, 20)) {
             page.line(b.x() - 25, b.y(), b.x() + 25, b.y());
             page.line(b.x(), b.y() - 25, b.x(), b.y() + 25);
         }
@@ -49,8 +49,8 @@ void installerTour33(Form2& fenetre)
         fenetre.commonStart(33);
         scene(fenetre);
     });
-    addPageClick(fenetre, 33, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
-    addPageClick(fenetre, 33, {.bouton = 2, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 33, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 33, {.button = 2, .state = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

@@ -2,7 +2,7 @@
 // the magician take hats in turns by clicking them, and each hat taken gets a blue star.
 #include "misc/tours/tour34.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -83,7 +83,7 @@ void demarrer(Form2& fenetre)
 // star at the click point afterwards.
 void dessinchapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     if (fenetre.compteurdejeu == QLatin1String("0"))
@@ -96,7 +96,7 @@ void dessinchapeau(Form2& fenetre)
 // stars it, centred on the click. The click sounds as the sound setting allows.
 void prendreChapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
     fenetre.compteurdejeu = QStringLiteral("1");
@@ -115,7 +115,7 @@ void installerTour34(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
     // Once the start has drawn its hats.
-    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] {
         if (fenetre.compteurdejeu == QLatin1String("1"))
             prendreChapeau(fenetre);
     });

@@ -21,7 +21,7 @@ QPoint centreDeLaBalle(int k) { return {gaucheDuVerre(k) + 30, 245}; }
 bool dansLeVerre(QPointF clic, int k, double haut, double bas)
 {
     const int l = gaucheDuVerre(k);
-    return dansZone(clic, l - 2, haut, l + 60, bas);
+    return strictlyInside(clic, l - 2, haut, l + 60, bas);
 }
 bool surLeNumero(QPointF clic, int k) { return dansLeVerre(clic, k, 330, 350); }
 bool surLeSocle(QPointF clic, int k) { return dansLeVerre(clic, k, 280, 300); }
@@ -123,9 +123,9 @@ void deplacerLaBalle(Form2& fenetre, QPointF clic)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 37))
+    if (!onStartScreen(fenetre, 37))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setFillStyle(0);
     page.setFillColor(rouge);
@@ -144,7 +144,7 @@ void installerTour37(Form2& fenetre)
         fenetre.commonStart(37);
         scene(fenetre);
     });
-    addPageClick(fenetre, 37, {.bouton = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, 37, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

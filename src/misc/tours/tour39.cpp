@@ -64,7 +64,7 @@ void scene(Form2& fenetre)
     couleurs(page, assiettes);
     for (int k = 0; k < 17; ++k)
         page.circle(pieces[k].centre.x(), pieces[k].centre.y(), 20);
-    fenetre.couleurcompteurdejeu = assiettes;
+    fenetre.compteurdejeuColour = assiettes;
     couleurs(page, noir);
     page.circle(aubergiste.x(), aubergiste.y(), 30);
 }
@@ -73,12 +73,12 @@ void scene(Form2& fenetre)
 // colour or, on the innkeeper, black (right button).
 void clicjeu1(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 39))
+    if (!onStartScreen(fenetre, 39))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     for (const Piece& piece : pieces)
-        if (presDe(clic, piece.centre, piece.rayon))
+        if (closeTo(clic, piece.centre, piece.rayon))
             page.circle(piece.centre.x(), piece.centre.y(), piece.rayon);
 }
 
@@ -91,17 +91,17 @@ void installerTour39(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 39,
-                    {.bouton = 1,
-                     .etat = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
+                    {.button = 1,
+                     .state = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
                               .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
                     [&fenetre] { clicjeu1(fenetre); });
     // The right button paints in the plate colour kept in compteurdejeu's colour; inside
     // the innkeeper's plate it paints that plate black first.
-    addPageClick(fenetre, 39, {.bouton = 2, .etat = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
+    addPageClick(fenetre, 39, {.button = 2, .state = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
         platform::Surface& page = *fenetre.page;
-        page.setFillColor(fenetre.couleurcompteurdejeu);
-        page.setForeColor(fenetre.couleurcompteurdejeu);
-        if (dansZone(kAssietteCentrale, fenetre.CurrentX, fenetre.CurrentY)) {
+        page.setFillColor(fenetre.compteurdejeuColour);
+        page.setForeColor(fenetre.compteurdejeuColour);
+        if (strictlyInside(kAssietteCentrale, fenetre.CurrentX, fenetre.CurrentY)) {
             page.setFillColor(Qt::black);
             page.setForeColor(Qt::black);
             page.circle(500, 210, 30);

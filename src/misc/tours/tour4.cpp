@@ -4,8 +4,8 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/pageinput.h"
+#include "misc/numbergrids.h"
 #include "platform/surface.h"
 
 namespace misc {
@@ -26,7 +26,7 @@ void demarrer(Form2& fenetre)
             const int n = 4 * r + c + 1;
             page.printAt(90 + 80 * c, 60 + 80 * r, (n < 10 ? QStringLiteral(" ") : QString()) + QString::number(n));
         }
-    tracerLignesInterieures4x4(page, Qt::black);
+    drawInnerLines4x4(page, Qt::black);
 }
 
 } // namespace
@@ -34,8 +34,8 @@ void demarrer(Form2& fenetre)
 void installerTour4(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { ringClickedCell(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { ringClickedCell(fenetre); });
 }
 
 } // namespace misc

@@ -6,9 +6,9 @@
 #include "misc/tours/tour40.h"
 #include "app/tricktimer.h"
 #include "app/randomdraw.h"
-#include "misc/artaleatoire.h"
+#include "misc/randomart.h"
 #include "misc/form2.h"
-#include "misc/pagesform2.h"
+#include "misc/form2pages.h"
 #include "platform/services.h"
 #include <QColor>
 
@@ -171,9 +171,9 @@ void installerTour40(Form2& fenetre)
         dessinerScene(fenetre);
     });
     // The second secret page's medallion, which page files cannot draw.
-    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
+    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
-    app::addTimerStep(fenetre, kTour, [&fenetre] { dessinerArtAleatoire(*fenetre.page, centreDeLaPage, rayonEllipse); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { drawRandomArt(*fenetre.page, centreDeLaPage, rayonEllipse); });
     app::addTimerKeys(fenetre, kTour);
     // Its second secret page names a city at every tick.
     platform::chainAfter(fenetre.trick(kTour).timer1, [&fenetre] {

@@ -65,12 +65,12 @@ void scene(Form2& fenetre)
 
 void dessinerSurLaPlace(Form2& fenetre, const QColor& couleur)
 {
-    if (!ecranDuTour(fenetre, 42))
+    if (!onStartScreen(fenetre, 42))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     for (QPoint place : places)
-        if (presDe(clic, place, 15)) {
+        if (closeTo(clic, place, 15)) {
             page.setFillStyle(0);
             page.setFillColor(couleur);
             page.circle(place.x(), place.y(), 15, couleur);
@@ -86,8 +86,8 @@ void installerTour42(Form2& fenetre)
         scene(fenetre);
     });
     // A left click puts a bottle in a free place, a right click takes one away.
-    addPageClick(fenetre, 42, {.bouton = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
-    addPageClick(fenetre, 42, {.bouton = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
+    addPageClick(fenetre, 42, {.button = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
+    addPageClick(fenetre, 42, {.button = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
 }
 
 } // namespace misc

@@ -7,7 +7,7 @@
 #include "misc/tours/tour49.h"
 #include "app/imagepage.h"
 #include "misc/form2.h"
-#include "misc/imagessecretes.h"
+#include "misc/secretpictures.h"
 #include "platform/services.h"
 
 namespace misc {
@@ -78,7 +78,7 @@ void installerTour49(Form2& fenetre)
         ecran(fenetre, ensembles49()[std::size_t(app::tirerAuHasard(83) - 1)]);
     });
     fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
-    installerRideauSecret(fenetre, 49, QStringLiteral("Tour N° 49 : Le savant calculateur (secret, page 3/4)"));
+    addSecretCurtain(fenetre, 49, QStringLiteral("Tour N° 49 : Le savant calculateur (secret, page 3/4)"));
 }
 
 } // namespace misc

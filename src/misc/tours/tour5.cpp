@@ -3,8 +3,8 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/pageinput.h"
+#include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -32,8 +32,8 @@ void demarrer(Form2& fenetre)
     page.setFontSize(38);
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 4; ++i)
-            page.printAt(88 + 80 * (j - 1), 60 + 80 * (i - 1), texteNombre(sommeCase(lignes, colonnes, {i, j})));
-    tracerLignesInterieures4x4(page, QColor(128, 128, 128));
+            page.printAt(88 + 80 * (j - 1), 60 + 80 * (i - 1), numberText(additionCell(lignes, colonnes, {i, j})));
+    drawInnerLines4x4(page, QColor(128, 128, 128));
 }
 
 } // namespace
@@ -41,8 +41,8 @@ void demarrer(Form2& fenetre)
 void installerTour5(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerCaseCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { ringClickedCell(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { ringClickedCell(fenetre); });
 }
 
 } // namespace misc

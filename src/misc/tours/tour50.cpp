@@ -2,9 +2,9 @@
 // numbers framed one per row and column always add up to 65 (rows give 0 + 5 + 10 + 15 +
 // 20, columns 1 + 2 + 3 + 4 + 5); the hats change colour when clicked.
 #include "misc/tours/tour50.h"
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -110,7 +110,7 @@ void demarrer(Form2& fenetre)
 // afterwards the header hat named by compteurdejeu takes the next colour of the cycle.
 void dessinchapeau(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     if (fenetre.compteurdejeu == QLatin1String("0"))
@@ -136,7 +136,7 @@ bool dans(const Bande& b, float v) { return b.de < v && v < b.a; }
 // it recoloured.
 void cliquer(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(2);
@@ -150,7 +150,7 @@ void cliquer(Form2& fenetre)
             if (r == 0 && c == 0)
                 rangee.a = 184;
             if (dans(kColonnes[c], x) && dans(rangee, y))
-                encadrer(page,
+                frameRect(page,
                          QRect(QPoint(kColonnes[c].cadreDe, kRangees[r].cadreDe),
                                QPoint(kColonnes[c].cadreA, kRangees[r].cadreA)),
                          2, page.foreColor());
@@ -167,8 +167,8 @@ void cliquer(Form2& fenetre)
 void installerTour50(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { cliquer(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { cliquer(fenetre); });
 }
 
 } // namespace misc

@@ -28,12 +28,12 @@ void scene(Form2& fenetre)
 // In the colour the page's MouseDown prepared: white (left button) or black (right).
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 54))
+    if (!onStartScreen(fenetre, 54))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     for (int rangee = 1; rangee <= rangees; ++rangee)
         for (int i = 1; i <= rangee; ++i)
-            if (presDe(clic, centre(rangee, i), rayon))
+            if (closeTo(clic, centre(rangee, i), rayon))
                 fenetre.page->circle(centre(rangee, i).x(), centre(rangee, i).y(), rayon);
 }
 
@@ -46,13 +46,13 @@ void installerTour54(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 54,
-                    {.bouton = 1,
-                     .etat = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
+                    {.button = 1,
+                     .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                               .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
                     [&fenetre] { clicjeu2(fenetre); });
     addPageClick(fenetre, 54,
-                    {.bouton = 2,
-                     .etat = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
+                    {.button = 2,
+                     .state = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
                               .foreColor = QColor(0, 0, 0), .drawWidth = 1}},
                     [&fenetre] { clicjeu2(fenetre); });
 }

@@ -4,7 +4,7 @@
 // right one eliminates a tile (blurred), a double click brings it back.
 #include "app/magneto.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/services.h"
 #include <QCursor>
 
@@ -28,15 +28,15 @@ int tuileFloue(int k) { return 355 + 2 * k; }
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
     const int k = app::placeMagneto(image);
-    if (k < 0 || !ecranDuTour(fenetre, 56))
+    if (k < 0 || !onStartScreen(fenetre, 56))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         app::placerSpectateur(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::RightButton) {
-        fenetre.carte(image)->setBitmap(tuileFloue(k));
+        fenetre.card(image)->setBitmap(tuileFloue(k));
         app::quitterPlace(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::DblClick) {
-        fenetre.carte(image)->setBitmap(tuileNette(k));
+        fenetre.card(image)->setBitmap(tuileNette(k));
         app::quitterPlace(fenetre, k);
     }
 }
@@ -49,7 +49,7 @@ void installerTour56(Form2& fenetre)
         fenetre.commonStart(56);
         for (std::size_t k = 0; k < app::grilleMagneto().size(); ++k) {
             const app::PlaceMagneto& place = app::grilleMagneto()[k];
-            platform::ImageControl& tuile = *fenetre.carte(QLatin1String(place.image));
+            platform::ImageControl& tuile = *fenetre.card(QLatin1String(place.image));
             tuile.setBitmap(tuileNette(int(k)));
             tuile.move(place.coin);
             tuile.show();
@@ -62,12 +62,12 @@ void installerTour56(Form2& fenetre)
     };
     fenetre.trick(56).page = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
-            && fenetre.titrepage.isEmpty() && dansZone(kTuiles, float(evenement.x), float(evenement.y)))
+            && fenetre.titrepage.isEmpty() && strictlyInside(kTuiles, float(evenement.x), float(evenement.y)))
             platform::services().dialogs->beep();
     };
     // After the window's own move, which puts the arrow back.
     platform::chainAfter(fenetre.page->mouse().mouseMove, [&fenetre](int, int, int x, int y) {
-        if (fenetre.runningTrick() == 56 && dansZone(kTuiles, float(x), float(y)))
+        if (fenetre.runningTrick() == 56 && strictlyInside(kTuiles, float(x), float(y)))
             fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
     });
     fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {

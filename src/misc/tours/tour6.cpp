@@ -73,7 +73,7 @@ void carte(platform::Surface& page, const Symbole& symbole)
 
 void touche(Form2& fenetre, int code)
 {
-    if (!ecranDuTour(fenetre, 6))
+    if (!onStartScreen(fenetre, 6))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(1);

@@ -49,7 +49,7 @@ void installerTour62(Form2& fenetre)
 {
     fenetre.setTrickStart(62, [&fenetre] {
         fenetre.commonStart(62);
-        platform::ImageControl& roue = *fenetre.carte(QStringLiteral("cardjs"));
+        platform::ImageControl& roue = *fenetre.card(QStringLiteral("cardjs"));
         roue.setStretch(false);
         roue.move(100, 70);
 

@@ -6,7 +6,7 @@
 #include "app/randomdraw.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
+#include "misc/pageinput.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -105,8 +105,8 @@ void entourerDateCliquee(Form2& fenetre)
 {
     if (fenetre.codetour != QLatin1String("A63"))
         return;
-    if (const auto c = grilleCalendrier().caseEn(fenetre.CurrentX, fenetre.CurrentY))
-        entourerDate(*fenetre.page, *c, fenetre.page->foreColor());
+    if (const auto c = calendarGrid().cellAt(fenetre.CurrentX, fenetre.CurrentY))
+        ringDate(*fenetre.page, *c, fenetre.page->foreColor());
 }
 
 } // namespace
@@ -114,8 +114,8 @@ void entourerDateCliquee(Form2& fenetre)
 void installerTour63(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerDateCliquee(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerDateCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { entourerDateCliquee(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(255, 255, 255)}}, [&fenetre] { entourerDateCliquee(fenetre); });
 }
 
 } // namespace misc

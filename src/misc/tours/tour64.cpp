@@ -63,16 +63,16 @@ void start(Form2& fenetre)
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 64))
+    if (!onStartScreen(fenetre, 64))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(1);
     page.setFillStyle(0);
     // The grey bands of the shadow stay: a hidden square leaves an L on the page.
     for (int y : lignes)
         for (int x : colonnes)
-            if (dansZone(clic, x, y, x + 80, y + 80))
+            if (strictlyInside(clic, x, y, x + 80, y + 80))
                 page.filledBox(x, y, x + 80, y + 80, QColor(250, 250, 250));
 }
 
@@ -84,7 +84,7 @@ const std::array<Placement64, 4>& placementsForceesTour64() { return placementsF
 void installerTour64(Form2& fenetre)
 {
     fenetre.setTrickStart(64, [&fenetre] { start(fenetre); });
-    addPageClick(fenetre, 64, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
+    addPageClick(fenetre, 64, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
     app::ForcedScreen& force = fenetre.trick(64).forcedScreen;

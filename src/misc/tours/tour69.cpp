@@ -3,10 +3,10 @@
 // add up to 95, every set's total.
 #include "misc/tours/tour69.h"
 #include "app/randomdraw.h"
-#include "misc/encadrement.h"
+#include "misc/framing.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/pageinput.h"
+#include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -55,9 +55,9 @@ namespace {
 constexpr int kTour = 69;
 
 // The last row is a pixel higher than the others.
-const Quadrillage& table69()
+const CellGrid& table69()
 {
-    static const Quadrillage table{{118, 174, 230, 286, 342, 398}, {81, 135, 189, 243, 297, 352}};
+    static const CellGrid table{{118, 174, 230, 286, 342, 398}, {81, 135, 189, 243, 297, 352}};
     return table;
 }
 
@@ -68,7 +68,7 @@ void demarrer(Form2& fenetre)
     const int ensemble = app::tirerAuHasard(17);
     page.setDrawWidth(1);
     page.setDrawStyle(0);
-    const Quadrillage& table = table69();
+    const CellGrid& table = table69();
     for (int y : table.y)
         page.line(118, y, 398, y, Qt::black);
     for (int x : table.x)
@@ -80,16 +80,16 @@ void demarrer(Form2& fenetre)
         for (int r = 1; r <= 5; ++r) {
             const int x = int(std::lround(table.x[std::size_t(c - 1)] + 56 / 3.0));
             const int y = table.y[std::size_t(r - 1)] + 18;
-            page.printAt(x, y, texteNombre(sommeCase(addendes.lignes, addendes.colonnes, {r, c})));
+            page.printAt(x, y, numberText(additionCell(addendes.lignes, addendes.colonnes, {r, c})));
         }
 }
 
 // The outline of a cell: 2 pixels in from its top-left corner, 52 by 50.
 void encadrerCase(platform::Surface& page, const QColor& couleur, float x, float y)
 {
-    if (const auto c = table69().caseEn(x, y)) {
-        const QRect cellule = table69().cellule(*c);
-        encadrer(page, QRect(cellule.topLeft() + QPoint(2, 2), cellule.topLeft() + QPoint(54, 52)), 2, couleur);
+    if (const auto c = table69().cellAt(x, y)) {
+        const QRect cellule = table69().cellRect(*c);
+        frameRect(page, QRect(cellule.topLeft() + QPoint(2, 2), cellule.topLeft() + QPoint(54, 52)), 2, couleur);
     }
 }
 
@@ -98,10 +98,10 @@ void encadrerCase(platform::Surface& page, const QColor& couleur, float x, float
 void installerTour69(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] {
         encadrerCase(*fenetre.page, QColor(120, 120, 120), fenetre.CurrentX, fenetre.CurrentY);
     });
-    addPageClick(fenetre, kTour, {.bouton = 2, .etat = {.fillStyle = 1, .drawWidth = 2}}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.fillStyle = 1, .drawWidth = 2}}, [&fenetre] {
         encadrerCase(*fenetre.page, Qt::white, fenetre.CurrentX, fenetre.CurrentY);
     });
 }

@@ -59,7 +59,7 @@ void installerTour7(Form2& fenetre)
     // buttons act there as on that part.
     fenetre.trick(7).partButtons = [&fenetre](bool suivante) {
         if (suivante && fenetre.titrefenetre() == kPartie1) {
-            ecranDuTourSous(fenetre, 7, kPartie2);
+            showTrickScreen(fenetre, 7, kPartie2);
             imprimerPartie(*fenetre.page, 46);
         } else if (!suivante && fenetre.titrefenetre() == kPartie2) {
             fenetre.startTrick(7);

@@ -4,7 +4,7 @@
 #include "app/imagepage.h"
 #include "app/randomdraw.h"
 #include "misc/form2.h"
-#include "misc/imagessecretes.h"
+#include "misc/secretpictures.h"
 #include "platform/services.h"
 
 namespace misc {
@@ -41,7 +41,7 @@ void installerTour8(Form2& fenetre)
 {
     fenetre.setTrickStart(8, [&fenetre] { start(fenetre); });
     fenetre.trick(8).forcedScreen.draw = [&fenetre] { ecranForce(fenetre); };
-    installerRideauSecret(fenetre, 8, QStringLiteral("Tour N° 8 : De 1 à 12 (secret, page 1/4)"));
+    addSecretCurtain(fenetre, 8, QStringLiteral("Tour N° 8 : De 1 à 12 (secret, page 1/4)"));
 }
 
 } // namespace misc

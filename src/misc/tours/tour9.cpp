@@ -34,13 +34,13 @@ void scene(Form2& fenetre)
 // the cell showed.
 void signe(Form2& fenetre, int bouton)
 {
-    const QPointF p = pointClique(fenetre);
+    const QPointF p = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const int l = gauche + cote * c;
             const int t = haut + cote * r;
-            if (!dansZone(p, l, t, l + cote, t + cote))
+            if (!strictlyInside(p, l, t, l + cote, t + cote))
                 continue;
             page.filledBox(l + 3, t + 3, l + 97, t + 97, blanc);
             if (bouton == 1) {
@@ -63,7 +63,7 @@ void installerTour9(Form2& fenetre)
         scene(fenetre);
     });
     for (int bouton : {1, 2})
-        addPageClick(fenetre, 9, {.bouton = bouton, .etat = {.fillStyle = 1, .drawWidth = 3}},
+        addPageClick(fenetre, 9, {.button = bouton, .state = {.fillStyle = 1, .drawWidth = 3}},
                         [&fenetre, bouton] { signe(fenetre, bouton); });
 }
 

@@ -4,8 +4,8 @@
 #include "app/imagepage.h"
 #include "misc/entourercase.h"
 #include "misc/form2.h"
-#include "misc/saisiepage.h"
-#include "misc/grillesnombres.h"
+#include "misc/pageinput.h"
+#include "misc/numbergrids.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 
@@ -31,12 +31,12 @@ Addendes90& addendes()
     return valeurs;
 }
 
-QPoint origineNombre(Case c) { return {82 + 80 * (c.colonne - 1), 60 + 80 * (c.ligne - 1)}; }
+QPoint origineNombre(Cell c) { return {82 + 80 * (c.column - 1), 60 + 80 * (c.row - 1)}; }
 
-void imprimerCase(platform::Surface& page, Case c)
+void imprimerCase(platform::Surface& page, Cell c)
 {
     const QPoint origine = origineNombre(c);
-    page.printAt(origine.x(), origine.y(), texteNombre(sommeCase(addendes().ligne, addendes().colonne, c)));
+    page.printAt(origine.x(), origine.y(), numberText(additionCell(addendes().ligne, addendes().colonne, c)));
 }
 
 void demarrer(Form2& fenetre)
@@ -70,36 +70,36 @@ void demarrer(Form2& fenetre)
 // and column reprinted pale and struck out. A cell already struck is taken all the same.
 void decouvrir(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, kTour))
+    if (!onStartScreen(fenetre, kTour))
         return;
-    const auto choisie = grille4x4().caseEn(fenetre.CurrentX, fenetre.CurrentY);
+    const auto choisie = grid4x4().cellAt(fenetre.CurrentX, fenetre.CurrentY);
     if (!choisie)
         return;
-    const Case c = *choisie;
+    const Cell c = *choisie;
     platform::Surface& page = *fenetre.page;
-    entourerCase4x4(page, c, kRouge);
+    ringCell4x4(page, c, kRouge);
     page.setForeColor(kRouge);
     imprimerCase(page, c);
     page.setForeColor(kPale);
     for (int k = 1; k <= 4; ++k) {
-        if (k != c.colonne)
-            imprimerCase(page, {c.ligne, k});
-        if (k != c.ligne)
-            imprimerCase(page, {k, c.colonne});
+        if (k != c.column)
+            imprimerCase(page, {c.row, k});
+        if (k != c.row)
+            imprimerCase(page, {k, c.column});
     }
     static constexpr std::array<int, 4> traitLigne{90, 170, 250, 330};
     static constexpr std::array<int, 4> traitColonne{120, 200, 280, 360};
-    const QRect cellule = grille4x4().cellule(c);
-    const int y = traitLigne[std::size_t(c.ligne - 1)];
-    const int x = traitColonne[std::size_t(c.colonne - 1)];
+    const QRect cellule = grid4x4().cellRect(c);
+    const int y = traitLigne[std::size_t(c.row - 1)];
+    const int x = traitColonne[std::size_t(c.column - 1)];
     page.setDrawWidth(3);
-    if (c.colonne > 1)
+    if (c.column > 1)
         page.line(80, y, cellule.left(), y, kRouge);
-    if (c.colonne < 4)
+    if (c.column < 4)
         page.line(cellule.right(), y, 400, y, kRouge);
-    if (c.ligne > 1)
+    if (c.row > 1)
         page.line(x, 50, x, cellule.top(), kRouge);
-    if (c.ligne < 4)
+    if (c.row < 4)
         page.line(x, cellule.bottom(), x, 370, kRouge);
 }
 
@@ -108,7 +108,7 @@ void decouvrir(Form2& fenetre)
 void installerTour90(Form2& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { demarrer(fenetre); });
-    addPageClick(fenetre, kTour, {.bouton = 1, .etat = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = kRouge}}, [&fenetre] { decouvrir(fenetre); });
 }
 
 } // namespace misc

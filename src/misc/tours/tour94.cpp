@@ -81,7 +81,7 @@ void partie1(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie2)
         return;
-    ecranDuTourSous(fenetre, 94, kPartie1, QStringLiteral("NO"));
+    showTrickScreen(fenetre, 94, kPartie1, QStringLiteral("NO"));
     fenetre.imagepage->hide();
     fenetre.page->setFocus();
     suspects(fenetre);
@@ -119,7 +119,7 @@ void partie2(Form2& fenetre)
 {
     if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie1)
         return;
-    ecranDuTourSous(fenetre, 94, kPartie2, QStringLiteral("NO"));
+    showTrickScreen(fenetre, 94, kPartie2, QStringLiteral("NO"));
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(12);
@@ -140,11 +140,11 @@ void partie2(Form2& fenetre)
 // A left press on a heading gives it a pressed look.
 void enfoncerTitre(Form2& fenetre)
 {
-    if (!surEcran(fenetre, 94, kPartie2))
+    if (!onScreen(fenetre, 94, kPartie2))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     for (const QuartierCrime& quartier : quartiersCrime())
-        if (dansZone(quartier.boiteTitre, float(clic.x()), float(clic.y()))) {
+        if (strictlyInside(quartier.boiteTitre, float(clic.x()), float(clic.y()))) {
             filledBox(*fenetre.page, quartier.boiteTitre, QColor(200, 200, 200));
             titre(*fenetre.page, quartier);
         }
@@ -153,11 +153,11 @@ void enfoncerTitre(Form2& fenetre)
 // Releasing any button over a heading covers its list with the quarter's question.
 void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
 {
-    if (evenement.kind != app::MouseEvent::Up || !surEcran(fenetre, 94, kPartie2))
+    if (evenement.kind != app::MouseEvent::Up || !onScreen(fenetre, 94, kPartie2))
         return;
     platform::Surface& page = *fenetre.page;
     for (const QuartierCrime& quartier : quartiersCrime())
-        if (dansZone(quartier.zoneRelache, float(evenement.x), float(evenement.y))) {
+        if (strictlyInside(quartier.zoneRelache, float(evenement.x), float(evenement.y))) {
             filledBox(page, quartier.panneau, QColor(250, 250, 250));
             filledBox(page, quartier.boiteTitre, QColor(250, 250, 250));
             titre(page, quartier);
@@ -184,7 +184,7 @@ void installerTour94(Form2& fenetre)
             partie1(fenetre);
     };
     fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
-    addPageClick(fenetre, 94, {.bouton = 1, .legende = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
+    addPageClick(fenetre, 94, {.button = 1, .caption = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
     app::addTimerKeys(fenetre, 94);
 }
 

@@ -2,7 +2,7 @@
 // each, corners counting for two sides. A click on a match's red head takes it away; a
 // click on the body part of an empty slot lays a match there. The right button does nothing.
 #include "misc/form2.h"
-#include "misc/pagesform2.h"
+#include "misc/form2pages.h"
 #include "misc/zones.h"
 #include <QAction>
 #include <array>
@@ -47,20 +47,20 @@ void scene(Form2& fenetre)
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!ecranDuTour(fenetre, 95))
+    if (!onStartScreen(fenetre, 95))
         return;
-    const QPointF clic = pointClique(fenetre);
+    const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(1);
     page.setDrawStyle(0);
     page.setFillStyle(0);
     for (const Rangee& rangee : rangees)
         for (int k = 0; k < 30; ++k)
-            if (fente(rangee, k) && dansZone(clic, 10 + 20 * k, rangee.haut + 15, 30 + 20 * k, rangee.haut + 75))
+            if (fente(rangee, k) && strictlyInside(clic, 10 + 20 * k, rangee.haut + 15, 30 + 20 * k, rangee.haut + 75))
                 allumette(page, k, rangee.haut);
     for (const Rangee& rangee : rangees)
         for (int k = 0; k < 30; ++k)
-            if (fente(rangee, k) && dansZone(clic, 10 + 20 * k, rangee.haut - 5, 30 + 20 * k, rangee.haut + 15))
+            if (fente(rangee, k) && strictlyInside(clic, 10 + 20 * k, rangee.haut - 5, 30 + 20 * k, rangee.haut + 15))
                 page.filledBox(gaucheAllumette(k), rangee.haut, gaucheAllumette(k) + 10, rangee.haut + 70,
                                QColor(255, 255, 255));
 }
@@ -73,10 +73,10 @@ void installerTour95(Form2& fenetre)
         fenetre.commonStart(95);
         scene(fenetre);
     });
-    addPageClick(fenetre, 95, {.bouton = 1}, [&fenetre] { clicjeu2(fenetre); });
+    addPageClick(fenetre, 95, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
-    installerPagesForm2(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
+    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
         if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
             item->setChecked(true);
     });

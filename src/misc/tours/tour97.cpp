@@ -33,7 +33,7 @@ void installerTour97(Form2& fenetre)
         page.setDrawWidth(3);
         page.line(313, 42, 313, 360, QColor(120, 120, 155));
         for (const Billet97& billet : billets97) {
-            platform::ImageControl& image = *fenetre.carte(QLatin1String(billet.image));
+            platform::ImageControl& image = *fenetre.card(QLatin1String(billet.image));
             image.setBitmap(billet.bitmap);
             image.move(billet.gauche, billet.haut);
             image.show();
@@ -41,11 +41,11 @@ void installerTour97(Form2& fenetre)
     });
     fenetre.trick(97).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         if (evenement.kind != app::MouseEvent::Down || evenement.button != platform::LeftButton
-            || !ecranDuTour(fenetre, 97))
+            || !onStartScreen(fenetre, 97))
             return;
         for (const Billet97& billet : billets97)
             if (image == QLatin1String(billet.image))
-                fenetre.carte(image)->hide();
+                fenetre.card(image)->hide();
     };
 }
 

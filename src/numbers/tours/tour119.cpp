@@ -1,7 +1,7 @@
 // N°119 "L'as de l'addition": ten numbers beside the page, each from the third on the sum
 // of the two before; the trick key "RESULTAT" shows their total, 55a + 88b.
 #include "numbers/chiffres.h"
-#include "numbers/tours.h"
+#include "numbers/trickscreen.h"
 #include "platform/services.h"
 
 namespace numbers {
@@ -70,7 +70,7 @@ void montrerTotal(Chiffres& fenetre)
 void installerTour119(Chiffres& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
-    ajouterToucheDuTour(fenetre, kTour, [&fenetre] { montrerTotal(fenetre); });
+    addTrickKeyAction(fenetre, kTour, [&fenetre] { montrerTotal(fenetre); });
 }
 
 } // namespace numbers

@@ -1,7 +1,7 @@
 // N°24 "Les anniversaires de mariage": the trick screen is the table of wedding
 // anniversaries; the calculator comes back with Options > "Afficher la calculatrice".
 #include "numbers/chiffres.h"
-#include "numbers/tours.h"
+#include "numbers/trickscreen.h"
 #include <QAction>
 
 namespace numbers {
@@ -34,7 +34,7 @@ void start(Chiffres& fenetre)
     fenetre.commonStart(kTour);
     // The one number trick that offers the calculator command: its screen starts on the table.
     fenetre.item(QStringLiteral("OPTIONSCALCULATRICE"))->setVisible(true);
-    masquerCalculatrice(fenetre);
+    hideCalculator(fenetre);
     fenetre.boutonson1->hide();
 
     platform::Surface& page = *fenetre.page;

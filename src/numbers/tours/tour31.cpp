@@ -1,7 +1,7 @@
 // N°31 "Les 9 animaux": the trick key reads "Suite" and turns the calculator screen into
 // the nine numbered animals.
 #include "numbers/chiffres.h"
-#include "numbers/tours.h"
+#include "numbers/trickscreen.h"
 
 namespace numbers {
 
@@ -31,7 +31,7 @@ void montrerAnimaux(Chiffres& fenetre)
 {
     platform::Surface& page = *fenetre.page;
     page.cls();
-    masquerCalculatrice(fenetre);
+    hideCalculator(fenetre);
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);
     page.setForeColor(QColor(150, 25, 20));
@@ -44,7 +44,7 @@ void montrerAnimaux(Chiffres& fenetre)
 void installerTour31(Chiffres& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
-    ajouterToucheDuTour(fenetre, kTour, [&fenetre] { montrerAnimaux(fenetre); });
+    addTrickKeyAction(fenetre, kTour, [&fenetre] { montrerAnimaux(fenetre); });
 }
 
 } // namespace numbers

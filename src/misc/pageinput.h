@@ -16,7 +16,7 @@ namespace misc {
 class Form2;
 
 // The drawing state a click gives the page before its reaction; what is unset stays.
-struct EtatDessin {
+struct DrawingState {
     std::optional<int> fillStyle;          // 0 solid, 1 transparent
     std::optional<QColor> fillColor;
     std::optional<QColor> foreColor;
@@ -24,21 +24,21 @@ struct EtatDessin {
 };
 
 // A page click a trick plays.
-struct ClicPage {
-    int bouton = 1;                        // 1 left, 2 right
-    QString legende;                       // the screen's caption; empty: the trick's start screen
-    EtatDessin etat;
+struct PageClick {
+    int button = 1;                        // 1 left, 2 right
+    QString caption;                       // the screen's caption; empty: the trick's start screen
+    DrawingState state;
 };
 
-// Trick N°numero reacts to a press of clic.bouton on the page of that screen, never on one
-// of its text pages: the page's drawing state is set to clic.etat, then reaction runs, with
+// Trick N°number reacts to a press of click.button on the page of that screen, never on one
+// of its text pages: the page's drawing state is set to click.state, then reaction runs, with
 // the click point in CurrentX/CurrentY. It runs after the trick's own page hook.
-void addPageClick(Form2& fenetre, int numero, ClicPage clic, std::function<void()> reaction);
+void addPageClick(Form2& window, int number, PageClick click, std::function<void()> reaction);
 
 // The page's MouseDown and MouseMove, around what the frame already does with them.
-void installerSaisiePage(Form2& fenetre);
+void installPageInput(Form2& window);
 
 // Whether the rectangle strictly contains the point (a border belongs to no region).
-bool dansZone(const QRect& zone, float x, float y);
+bool strictlyInside(const QRect& zone, float x, float y);
 
 } // namespace misc

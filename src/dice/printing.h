@@ -5,6 +5,6 @@ namespace dice {
 
 class Deajouer;
 
-void installPrinting(Deajouer& fenetre);
+void installPrinting(Deajouer& window);
 
 } // namespace dice

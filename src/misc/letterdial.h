@@ -12,24 +12,24 @@ namespace misc {
 
 class Form2;
 
-struct CadranLettres {
-    std::array<const char*, 12> lettres;   // clockwise from the top left of the twelve
-    QColor trait;                          // the circle and its six lines
-    std::array<QLine, 6> diametres;
-    QColor disque;                         // the disc in the middle
-    QColor contourDisque;
-    int rayonEllipse;                      // of the random art's flat ellipse
+struct LetterDial {
+    std::array<const char*, 12> letters;   // clockwise from the top left of the twelve
+    QColor lineColour;                     // the circle and its six lines
+    std::array<QLine, 6> diameters;
+    QColor discColour;                     // the disc in the middle
+    QColor discOutline;
+    int ellipseRadius;                     // of the random art's flat ellipse
 };
 
 // The centre of the dial, where the random art is painted.
-inline constexpr QPoint centreDuCadran{300, 220};
+inline constexpr QPoint kDialCentre{300, 220};
 
 // The letters in the page's font and colour, the circle and its diameters, then the
 // middle disc; it leaves the fill style solid.
-void dessinerCadranLettres(platform::Surface& page, const CadranLettres& cadran);
+void drawLetterDial(platform::Surface& page, const LetterDial& dial);
 
 // The trick of this dial: its start (the page's focus for Pause and Enter, the dial, the
 // timer on at the interval in force) and its tick, random art in the middle.
-void installerCadranLettres(Form2& fenetre, int numero, const CadranLettres& cadran);
+void installLetterDialTrick(Form2& window, int number, const LetterDial& dial);
 
 } // namespace misc

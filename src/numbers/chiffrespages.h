@@ -11,9 +11,6 @@ class Chiffres;
 // Gives the number window its page commands: the Effet, Secret and bibliography items, the
 // left panel's page buttons (Command3DLEFT 5 and 6) and the hidden print commands.
 // Once per window; returns the commands, which live as long as the window.
-app::pages::PagesFenetre& installerPagesChiffres(Chiffres& fenetre);
-
-// "Imprimer le tour" and "Imprimer toute la bibliographie": present, never offered.
-void installerImpressionChiffres(Chiffres& fenetre);
+app::pages::PagesFenetre& installChiffresPages(Chiffres& window);
 
 } // namespace numbers

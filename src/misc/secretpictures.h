@@ -10,6 +10,6 @@ class Form2;
 // click zones (the caption of that page): the curtain beside it, held down, opens with the
 // magician on stage and, released, closes again. It answers on that page alone, although
 // a text page is shown.
-void installerRideauSecret(Form2& fenetre, int numero, const QString& legende);
+void addSecretCurtain(Form2& window, int number, const QString& caption);
 
 } // namespace misc

@@ -12,9 +12,9 @@ namespace misc {
 
 class Form2;
 
-class PagesForm2 : public app::pages::PagesFenetre {
+class Form2Pages : public app::pages::PagesFenetre {
 public:
-    PagesForm2(Form2& fenetre, app::pages::ReglagesPages reglages);
+    Form2Pages(Form2& window, app::pages::ReglagesPages settings);
     void clearBeforePage(app::pages::PageKind kind, int k) override;
 
 private:
@@ -22,6 +22,6 @@ private:
 };
 
 // Once per window: a second call returns the commands already installed.
-PagesForm2& installerPagesForm2(Form2& fenetre);
+Form2Pages& installForm2Pages(Form2& window);
 
 } // namespace misc

@@ -9,9 +9,9 @@ namespace misc {
 class Form2;
 
 // The start's part: step "1", seven seconds to wait, the timer on.
-void attendreLeDevoilement(Form2& fenetre);
+void startTimedReveal(Form2& window);
 
 // One tick: steps "1" (waiting), "2" (revealed), "3" (over).
-void avancerLeDevoilement(Form2& fenetre, const std::function<void()>& devoiler);
+void advanceTimedReveal(Form2& window, const std::function<void()>& reveal);
 
 } // namespace misc

@@ -21,7 +21,7 @@ struct CalculatorState {
     QString operateur;     // "" or the last operator key: "/", "X", "-", "+", "="
 
     // What the window's load (and "A") sets: the entry variables, not the operands.
-    void reinitialiserSaisie();
+    void resetEntry();
 };
 
 // The number window's copy and the calculator window's copy, each for the whole run.
@@ -35,35 +35,35 @@ struct CalculatorMessage {
     QString title;
 };
 
-class Calculatrice {
+class Calculator {
 public:
     // Operator results keep up to 6 decimals on the number window, 4 in the calculator
     // window; "%" keeps 4 in both.
-    static constexpr int kDecimalesChiffres = 6;
-    static constexpr int kDecimalesCalculet = 4;
-    static constexpr int kDecimalesPourcentage = 4;
+    static constexpr int kChiffresDecimals = 6;
+    static constexpr int kCalculetDecimals = 4;
+    static constexpr int kPercentDecimals = 4;
 
-    Calculatrice(CalculatorState& state, int resultDecimals);
+    Calculator(CalculatorState& state, int resultDecimals);
 
     // The display. The binding hands over what its label shows before each key, since the
-    // page reset and the tricks write the label too, and shows affichage() after it.
-    void setAffichage(const QString& text) { affichage_ = text; }
-    const QString& affichage() const { return affichage_; }
+    // page reset and the tricks write the label too, and shows display() after it.
+    void setDisplay(const QString& text) { display_ = text; }
+    const QString& display() const { return display_; }
 
     // One key by its caption: "0".."9", ",", "AE", "A", "/", "+", "X", "-", "=", "%".
     // An unknown caption does nothing. Returns the message to show, if any: division by
     // zero, or a number too large (an operand or a result that a double cannot hold).
-    std::optional<CalculatorMessage> touche(const QString& caption);
+    std::optional<CalculatorMessage> press(const QString& caption);
 
-    void chiffre(int digit);                          // 0..9
-    void virgule();
-    void annulerEntree();                             // "AE"
-    void annuler();                                   // "A"
-    std::optional<CalculatorMessage> operateur(const QString& caption);
-    std::optional<CalculatorMessage> pourcentage();
+    void enterDigit(int digit);                       // 0..9
+    void enterComma();
+    void clearEntry();                                // "AE"
+    void clearAll();                                  // "A"
+    std::optional<CalculatorMessage> applyOperator(const QString& caption);
+    std::optional<CalculatorMessage> percent();
 
-    CalculatorState& etat() { return state_; }
-    const CalculatorState& etat() const { return state_; }
+    CalculatorState& state() { return state_; }
+    const CalculatorState& state() const { return state_; }
 
     // The value of a display text: "-5,5" -5.5, ",25" 0.25, "8," 8, "" 0. Empty when the
     // text holds a number too large for a double. Never throws.
@@ -71,15 +71,15 @@ public:
     // A value in the result format: minus sign, whole part without leading zero (nothing
     // when 0), always the comma, then up to `decimals` decimals without trailing zeros:
     // 8 "8,", 2/3 ",6667" (4), -0.25 "-,25", 0 ",".
-    static QString formater(double value, int decimals);
+    static QString formatResult(double value, int decimals);
 
-    static const CalculatorMessage& messageDivisionParZero();
-    static const CalculatorMessage& messageDepassement();
+    static const CalculatorMessage& divisionByZeroMessage();
+    static const CalculatorMessage& overflowMessage();
 
 private:
     CalculatorState& state_;
     int resultDecimals_;
-    QString affichage_;
+    QString display_;
 };
 
 } // namespace numbers

@@ -1,4 +1,4 @@
-#include "numbers/calculatrice.h"
+#include "numbers/calculator.h"
 #include "app/numberinput.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ bool finite(double value)
 
 } // namespace
 
-void CalculatorState::reinitialiserSaisie()
+void CalculatorState::resetEntry()
 {
     virgule = 0;
     nbnombres = 0;
@@ -50,98 +50,98 @@ CalculatorState& calculetCalculator()
     return state;
 }
 
-const CalculatorMessage& Calculatrice::messageDivisionParZero()
+const CalculatorMessage& Calculator::divisionByZeroMessage()
 {
     static const CalculatorMessage message{QStringLiteral("Ne peut diviser par zéro"), 48,
                                            QStringLiteral("Calculatrice")};
     return message;
 }
 
-const CalculatorMessage& Calculatrice::messageDepassement()
+const CalculatorMessage& Calculator::overflowMessage()
 {
     static const CalculatorMessage message{QStringLiteral("Nombre trop grand pour la calculatrice"), 48,
                                            QStringLiteral("Calculatrice")};
     return message;
 }
 
-Calculatrice::Calculatrice(CalculatorState& state, int resultDecimals)
+Calculator::Calculator(CalculatorState& state, int resultDecimals)
     : state_(state), resultDecimals_(resultDecimals)
 {
 }
 
-std::optional<CalculatorMessage> Calculatrice::touche(const QString& caption)
+std::optional<CalculatorMessage> Calculator::press(const QString& caption)
 {
     if (caption.size() == 1 && caption[0] >= QLatin1Char('0') && caption[0] <= QLatin1Char('9')) {
-        chiffre(caption[0].unicode() - '0');
+        enterDigit(caption[0].unicode() - '0');
     } else if (caption == QLatin1String(",")) {
-        virgule();
+        enterComma();
     } else if (caption == QLatin1String("AE")) {
-        annulerEntree();
+        clearEntry();
     } else if (caption == QLatin1String("A")) {
-        annuler();
+        clearAll();
     } else if (caption == QLatin1String("%")) {
-        return pourcentage();
+        return percent();
     } else if (caption == QLatin1String("/") || caption == QLatin1String("+") || caption == QLatin1String("X")
                || caption == QLatin1String("-") || caption == QLatin1String("=")) {
-        return operateur(caption);
+        return applyOperator(caption);
     }
     return std::nullopt;
 }
 
-void Calculatrice::chiffre(int digit)
+void Calculator::enterDigit(int digit)
 {
     if (digit < 0 || digit > 9)
         return;
     if (state_.etatsaisie != QLatin1String("NOMBS")) {
-        affichage_.clear();
+        display_.clear();
         state_.virgule = 0;
     }
-    affichage_ += QString::number(digit);
+    display_ += QString::number(digit);
     state_.etatsaisie = QStringLiteral("NOMBS");
 }
 
-void Calculatrice::virgule()
+void Calculator::enterComma()
 {
     if (state_.etatsaisie != QLatin1String("NOMBS"))
-        affichage_ = QStringLiteral("0,");
+        display_ = QStringLiteral("0,");
     else if (state_.virgule == 0)
-        affichage_ += QLatin1Char(',');
+        display_ += QLatin1Char(',');
     state_.virgule = -1;
     state_.etatsaisie = QStringLiteral("NOMBS");
 }
 
-void Calculatrice::annulerEntree()
+void Calculator::clearEntry()
 {
-    affichage_ = QStringLiteral("0,");
+    display_ = QStringLiteral("0,");
     state_.virgule = 0;
     state_.etatsaisie = QStringLiteral("AE");
 }
 
-void Calculatrice::annuler()
+void Calculator::clearAll()
 {
-    affichage_ = QStringLiteral("0,");
-    state_.reinitialiserSaisie();
+    display_ = QStringLiteral("0,");
+    state_.resetEntry();
 }
 
-std::optional<CalculatorMessage> Calculatrice::operateur(const QString& caption)
+std::optional<CalculatorMessage> Calculator::applyOperator(const QString& caption)
 {
     std::optional<CalculatorMessage> message;
     if (state_.etatsaisie == QLatin1String("NOMBS"))
         ++state_.nbnombres;
 
     if (state_.nbnombres == 1) {
-        if (const std::optional<double> value = valeurlecture(affichage_)) {
+        if (const std::optional<double> value = valeurlecture(display_)) {
             state_.resultat = *value;
         } else {
             // An entry too large to hold is refused like a division by zero: the first
             // operand stays as it was and the calculation goes on from it.
-            message = messageDepassement();
-            affichage_ = formater(state_.resultat, resultDecimals_);
+            message = overflowMessage();
+            display_ = formatResult(state_.resultat, resultDecimals_);
         }
     } else if (state_.nbnombres >= 2) {
-        const std::optional<double> second = valeurlecture(affichage_);
+        const std::optional<double> second = valeurlecture(display_);
         if (!second) {
-            message = messageDepassement();
+            message = overflowMessage();
         } else {
             state_.nombre2 = *second;
             double result = state_.resultat;
@@ -158,14 +158,14 @@ std::optional<CalculatorMessage> Calculatrice::operateur(const QString& caption)
                 if (state_.nombre2 != 0)
                     result = state_.resultat / state_.nombre2;
                 else
-                    message = messageDivisionParZero();
+                    message = divisionByZeroMessage();
             }
             if (!message && !finite(result))
-                message = messageDepassement();
+                message = overflowMessage();
             else if (!message)
                 state_.resultat = result;
         }
-        affichage_ = formater(state_.resultat, resultDecimals_);
+        display_ = formatResult(state_.resultat, resultDecimals_);
         state_.nbnombres = 1;
     }
     state_.etatsaisie = QStringLiteral("OPS");
@@ -173,17 +173,17 @@ std::optional<CalculatorMessage> Calculatrice::operateur(const QString& caption)
     return message;
 }
 
-std::optional<CalculatorMessage> Calculatrice::pourcentage()
+std::optional<CalculatorMessage> Calculator::percent()
 {
-    const std::optional<double> value = valeurlecture(affichage_);
+    const std::optional<double> value = valeurlecture(display_);
     const double percentage = value ? *value * state_.resultat / 100.0 : 0.0;
     if (!value || !finite(percentage))
-        return messageDepassement();
-    affichage_ = formater(percentage, kDecimalesPourcentage);
+        return overflowMessage();
+    display_ = formatResult(percentage, kPercentDecimals);
     return std::nullopt;
 }
 
-std::optional<double> Calculatrice::valeurlecture(const QString& text)
+std::optional<double> Calculator::valeurlecture(const QString& text)
 {
     // The display is rebuilt as a plain decimal text and read by the program's one
     // number reader, which never throws and keeps a too-large number at the largest value.
@@ -205,7 +205,7 @@ std::optional<double> Calculatrice::valeurlecture(const QString& text)
     return negative ? -number.value : number.value;
 }
 
-QString Calculatrice::formater(double value, int decimals)
+QString Calculator::formatResult(double value, int decimals)
 {
     const double magnitude = std::abs(value);
     if (magnitude >= 1e15) {

@@ -1,0 +1,27 @@
+#include "dice/deajouerpages.h"
+#include "dice/deajouer.h"
+#include "dice/printing.h"
+
+namespace dice {
+
+using app::pages::PageKind;
+
+app::pages::PagesFenetre& installDeajouerPages(Deajouer& window)
+{
+    // Once per window: a second call would run every page button twice.
+    if (auto* installed = app::pages::PagesFenetre::installees(window))
+        return *installed;
+
+    app::pages::ReglagesPages settings;
+    settings.pageFolder = QStringLiteral("dice");
+    settings.effetItems = 1;
+    settings.secretItems = int(window.profile().secretCaptions.size());
+    // The effect and secret items leave the welcome picture beside their message.
+    settings.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
+    auto* pages = new app::pages::PagesFenetre(window, std::move(settings));   // owned by the window
+    pages->installCommands();
+    installPrinting(window);
+    return *pages;
+}
+
+} // namespace dice
