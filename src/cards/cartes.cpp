@@ -1,7 +1,7 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
-#include "cards/cardpages.h"
 #include "cards/cardpointer.h"
+#include "cards/cartespages.h"
 #include "cards/deck.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
@@ -83,7 +83,7 @@ Cartes::Cartes(QWidget* parent)
     installTricks();
     // The page's own pointer moves, whatever trick runs.
     installCardPointer(*this);
-    installCardPages(*this);
+    installCartesPages(*this);
 }
 
 platform::ImageControl* Cartes::card(const QString& name) const

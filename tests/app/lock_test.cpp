@@ -2,8 +2,8 @@
 // that holds for the whole run on every window, and no secret page while it is on.
 #include "app/lock.h"
 #include "cadre_helpers.h"
-#include "cards/cardpages.h"
 #include "cards/cartes.h"
+#include "cards/cartespages.h"
 #include "support/codeword.h"
 #include "support/printlog.h"
 #include "support/windowharness.h"

@@ -1,8 +1,8 @@
 // The card window's text pages and navigation, driven as the magician drives them: menu
 // items, F8/F9, the left panel's buttons and the restart button.
 #include "app/pages/pagelibrary.h"
-#include "cards/cardpages.h"
 #include "cards/cartes.h"
+#include "cards/cartespages.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"

@@ -1,8 +1,8 @@
 // The card window's side of its page commands: the card images the pages place, and the
 // commands installed with them.
 #include "app/tricknavigation.h"
-#include "cards/cardpages.h"
 #include "cards/cartes.h"
+#include "cards/cartespages.h"
 #include "cards/partscreens.h"
 #include "cards/printing.h"
 #include <QDebug>
@@ -23,7 +23,7 @@ void placeCard(Cartes& fenetre, const app::pages::CardPlacement& card)
 
 } // namespace
 
-app::pages::PagesFenetre& installCardPages(Cartes& fenetre)
+app::pages::PagesFenetre& installCartesPages(Cartes& fenetre)
 {
     // Once per window: a second call would run every page button twice.
     if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
