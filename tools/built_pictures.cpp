@@ -1,5 +1,5 @@
-// Writes the numbered bitmaps that show cards of the deck and the frame's, drawn by their
-// recipes, into one file the program embeds: built_pictures <file>.
+// Writes the numbered bitmaps that show cards of the deck and the frame's, and the windows'
+// icon, drawn by their recipes, into one file the program embeds: built_pictures <file>.
 #include "art/bitmapart.h"
 #include <QFile>
 #include <QGuiApplication>

@@ -4,13 +4,15 @@
 #include "platform/bitmaps.h"
 
 #include <QBuffer>
-#include <QDataStream>
-#include <QHash>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QResource>
 
+#include <cstring>
 #include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace art {
 
@@ -35,45 +37,87 @@ const Recipe* recipeFor(int number)
     return found == table.end() ? nullptr : found->second;
 }
 
+bool inFrame(const Recipe& r)
+{
+    const std::span<const Recipe> frame = frameRecipes();
+    return &r >= frame.data() && &r < frame.data() + frame.size();
+}
+
 QSize sizeOf(int number)
 {
     const Recipe* r = recipeFor(number);
     return r ? QSize(r->width, r->height) : QSize();
 }
 
-// The pictures that show cards and the frame's, drawn at build time (tools/built_pictures.cpp):
-// parsing the deck would cost the first card page more than all its other pictures, and
-// drawing the frame's pictures a sixth of the start. The program's libraries carry them; the
-// art library alone, as the tool that draws them, does not.
-// The file holds an index (number -> offset and length) followed by the PNG files; they are
-// read in place, from the program's own image, and decoded one by one when asked.
-struct StoredPictures {
-    QByteArray bytes;
-    QHash<int, QPair<qint64, qint64>> index;
-    qint64 start = 0;
+// The pictures that show cards, the frame's and the icon, drawn at build time (tools/
+// built_pictures.cpp): parsing the deck would cost the first card page more than all its
+// other pictures, and drawing the frame's pictures and the icon, or even decoding them, a
+// good part of the start. The program's libraries carry them; the art library alone, as the
+// tool that draws them, does not.
+// The file: the count of entries, the entries, then their data, each at a multiple of 16
+// bytes from the file's start so that pixels read in place have aligned rows. In the
+// machine's own byte order, as the pixels are: the program reads what its own build wrote.
+enum class Content : quint32 { png = 1, pixels = 2, iconPixels = 3 };
+struct Entry {
+    Content content;
+    qint32 key;          // the picture's number, the icon's side
+    quint32 width;       // of pixels, whose rows are 4 x width bytes
+    quint32 height;
+    quint32 offset;      // from the file's start
+    quint32 length;
 };
+static_assert(sizeof(Entry) == 24);
+constexpr qsizetype entryAlignment = 16;
+constexpr int largestSide = 1 << 15;
 
-const StoredPictures& storedPictures()
+std::optional<Entry> findEntry(QByteArrayView file, bool icon, int key)
 {
-    static const StoredPictures stored = [] {
-        StoredPictures read;
-        const QResource file(QStringLiteral(":/art/pictures"));
-        if (!file.isValid())
-            return read;
-        read.bytes = file.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
-            : file.uncompressedData();
-        QDataStream in(read.bytes);
-        in >> read.index;
-        read.start = in.device()->pos();
-        return read;
-    }();
-    return stored;
+    quint32 count = 0;
+    if (file.size() < qsizetype(sizeof count))
+        return std::nullopt;
+    std::memcpy(&count, file.data(), sizeof count);
+    if (count > (file.size() - sizeof count) / sizeof(Entry))
+        return std::nullopt;
+    for (quint32 i = 0; i < count; ++i) {
+        Entry entry;
+        std::memcpy(&entry, file.data() + sizeof count + i * sizeof(Entry), sizeof entry);
+        if ((entry.content == Content::iconPixels) == icon && entry.key == key)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+QImage imageIn(QByteArrayView file, bool icon, int key)
+{
+    const std::optional<Entry> entry = findEntry(file, icon, key);
+    if (!entry || qint64(entry->offset) + entry->length > file.size())
+        return {};
+    const char* data = file.data() + entry->offset;
+    if (entry->content == Content::png)
+        return QImage::fromData(QByteArrayView(data, entry->length), "PNG")
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (entry->content != Content::pixels && entry->content != Content::iconPixels)
+        return {};
+    if (entry->width == 0 || entry->width > largestSide || entry->height == 0 || entry->height > largestSide)
+        return {};
+    const int width = int(entry->width), height = int(entry->height);
+    const qsizetype row = 4 * qsizetype(width);
+    if (row * height != entry->length)
+        return {};
+    // Read-only pixels: whatever paints into the picture paints into a copy Qt makes then.
+    // QImage reads whole pixels, so a file that lies unaligned is read through a copy.
+    if (reinterpret_cast<quintptr>(data) % alignof(quint32) == 0)
+        return QImage(reinterpret_cast<const uchar*>(data), width, height, row,
+                      QImage::Format_ARGB32_Premultiplied);
+    QImage copy(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (!copy.isNull())
+        std::memcpy(copy.bits(), data, entry->length);
+    return copy;
 }
 
 QImage draw(int number)
 {
-    if (QImage stored = storedPicture(number); !stored.isNull())
+    if (QImage stored = pictureIn(storedPictureFile(), number); !stored.isNull())
         return stored;
     const Recipe* r = recipeFor(number);
     return r ? r->make(*r) : QImage();
@@ -106,8 +150,10 @@ QIcon icon(int number)
     if (number != 102)
         return {};
     QIcon windowIcon;
-    for (int side : {16, 32, 48, 64})
-        windowIcon.addPixmap(QPixmap::fromImage(programIcon(side)));
+    for (int side : windowIconSides) {
+        QImage stored = iconIn(storedPictureFile(), side);
+        windowIcon.addPixmap(QPixmap::fromImage(stored.isNull() ? programIcon(side) : std::move(stored)));
+    }
     return windowIcon;
 }
 
@@ -132,22 +178,34 @@ QCursor pointer(int number)
 
 void installBitmapArt()
 {
-    platform::setBitmapArt({sizeOf, draw, icon, pointer});
+    platform::setBitmapArt({sizeOf, draw, icon, pointer, storedPictureFile()});
 }
 
-QImage storedPicture(int number)
+QImage pictureIn(QByteArrayView file, int number)
 {
-    const StoredPictures& stored = storedPictures();
-    const auto place = stored.index.constFind(number);
-    if (place == stored.index.cend() || stored.start + place->first + place->second > stored.bytes.size())
-        return {};
-    const QByteArrayView png(stored.bytes.constData() + stored.start + place->first, place->second);
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return imageIn(file, false, number);
+}
+
+QImage iconIn(QByteArrayView file, int side)
+{
+    return imageIn(file, true, side);
+}
+
+QByteArrayView storedPictureFile()
+{
+    static const QByteArray bytes = [] {
+        const QResource file(QStringLiteral(":/art/pictures"));
+        if (!file.isValid())
+            return QByteArray();
+        return file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
+            : file.uncompressedData();
+    }();
+    return bytes;
 }
 
 std::map<int, QImage> builtPictures()
 {
-    const std::span<const Recipe> frame = frameRecipes();
     std::map<int, bool> built;
     std::map<int, QImage> pictures;
     // A variant is built when the bitmap it derives from is (that one may already be in the
@@ -158,8 +216,7 @@ std::map<int, QImage> builtPictures()
         const bool baseBuilt = r.base != 0 && recipeFor(r.base) && self(self, *recipeFor(r.base));
         const int before = deckDrawings();
         QImage image = r.make(r);
-        const bool inFrame = &r >= frame.data() && &r < frame.data() + frame.size();
-        const bool build = baseBuilt || inFrame || deckDrawings() != before;
+        const bool build = baseBuilt || inFrame(r) || deckDrawings() != before;
         built[r.number] = build;
         if (build)
             pictures[r.number] = image;
@@ -172,18 +229,32 @@ std::map<int, QImage> builtPictures()
 
 QByteArray builtPictureFile()
 {
-    QHash<int, QPair<qint64, qint64>> index;
-    QBuffer pngs;
-    pngs.open(QIODevice::WriteOnly);
-    for (const auto& [number, image] : builtPictures()) {
-        const qint64 offset = pngs.pos();
-        image.save(&pngs, "PNG");
-        index.insert(number, {offset, pngs.pos() - offset});
+    std::vector<std::tuple<Content, int, QImage>> items;
+    for (const auto& [number, image] : builtPictures())
+        items.emplace_back(inFrame(*recipeFor(number)) ? Content::pixels : Content::png, number, image);
+    for (int side : windowIconSides)
+        items.emplace_back(Content::iconPixels, side, programIcon(side));
+
+    const quint32 count = quint32(items.size());
+    QByteArray file(sizeof count + count * sizeof(Entry), '\0');
+    std::memcpy(file.data(), &count, sizeof count);
+    for (quint32 i = 0; i < count; ++i) {
+        const auto& [content, key, image] = items[i];
+        file.append((entryAlignment - file.size() % entryAlignment) % entryAlignment, '\0');
+        Entry entry{content, key, quint32(image.width()), quint32(image.height()), quint32(file.size()), 0};
+        if (content == Content::png) {
+            QBuffer png(&file);
+            png.open(QIODevice::WriteOnly | QIODevice::Append);
+            image.save(&png, "PNG");
+        } else {
+            const QImage painted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            Q_ASSERT(painted.bytesPerLine() == 4 * painted.width());
+            file.append(reinterpret_cast<const char*>(painted.constBits()), painted.sizeInBytes());
+        }
+        entry.length = quint32(file.size() - entry.offset);
+        std::memcpy(file.data() + sizeof count + i * sizeof(Entry), &entry, sizeof entry);
     }
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << index;
-    return bytes + pngs.data();
+    return file;
 }
 
 QImage programIcon(int side)

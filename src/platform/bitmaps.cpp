@@ -52,7 +52,9 @@ QImage placeholder()
 // up to unshownPictureBudget bytes, so that a long run that visits every window keeps
 // about the memory of its start. It drops first the pictures quickest to draw again for
 // their size: a page of cards drawn from the deck takes tens of milliseconds, a button
-// of the same size a fraction of one.
+// of the same size a fraction of one. A picture that lies in place in the program's image
+// counts too, since the pages it was painted from stay in memory, but is never dropped:
+// dropping it would free nothing.
 struct Stored {
     QImage image;
     double drawNsPerByte = 0;
@@ -68,13 +70,22 @@ QHash<int, Stored>& cache()
 // The image is shared with a caller or a widget when the store's copy is not alone.
 bool shown(const Stored& stored) { return !stored.image.isDetached(); }
 
+bool inPlace(const QImage& image)
+{
+    const QByteArrayView carried = installedArt().inPlace;
+    const auto bits = reinterpret_cast<quintptr>(image.constBits());
+    const auto start = reinterpret_cast<quintptr>(carried.data());
+    return bits != 0 && bits >= start && bits - start < quintptr(carried.size());
+}
+
 void dropUnshownBeyondBudget()
 {
     std::vector<std::pair<double, int>> unshown;
     qsizetype bytes = 0;
     for (auto it = cache().cbegin(); it != cache().cend(); ++it)
         if (!shown(it.value())) {
-            unshown.emplace_back(it.value().drawNsPerByte, it.key());
+            if (!inPlace(it.value().image))
+                unshown.emplace_back(it.value().drawNsPerByte, it.key());
             bytes += it.value().image.sizeInBytes();
         }
     std::sort(unshown.begin(), unshown.end());

@@ -2,6 +2,7 @@
 // The numbered bitmaps (101..530), icons and pointers the program carries. Icons and
 // pointers are kept apart from bitmaps since their numbers overlap. The store draws none
 // of them itself: the layer above hands in its drawings once, at start (BitmapArt).
+#include <QByteArrayView>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -16,6 +17,9 @@ struct BitmapArt {
     QImage (*draw)(int number) = nullptr;
     QIcon (*icon)(int number) = nullptr;
     QCursor (*pointer)(int number) = nullptr;
+    // Bytes the program carries in its own image, which drawn pictures may point into: the
+    // store never drops such a picture, which would free nothing.
+    QByteArrayView inPlace;
 };
 // Until it is called, every number is a grey square, no icon and the arrow pointer.
 void setBitmapArt(const BitmapArt& art);

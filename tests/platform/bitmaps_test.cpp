@@ -4,12 +4,15 @@
 #include "support/pixels.h"
 
 #include <QBitmap>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 using platform::bitmap;
 using platform::bitmapSize;
@@ -201,6 +204,9 @@ TEST(BitmapStore, KeepsWhatIsShownAndDrawsADroppedPictureAgainIdentically)
     }
     EXPECT_GT(drawnAgain, 0);
     EXPECT_EQ(bitmap(216).cacheKey(), shown.cacheKey());
+    // The frame's pictures lie in place in the program: dropping them would free nothing.
+    for (int n : {101, 103, 110, 115, 117, 135})
+        EXPECT_EQ(bitmap(n).cacheKey(), first[n].second) << n;
 }
 
 TEST(BitmapStore, NumbersOutsideTheRangeGiveNothing)
@@ -284,23 +290,138 @@ TEST(CardFaces, BlurredCourtCardsKeepTheColoursButNotTheIndex)
     }
 }
 
-// The program shows the pictures the build drew from the deck and the frame's; they must be
-// what the recipes draw now, to the pixel, and cover every picture that shows a card.
+// The program shows the pictures the build drew from the deck and the frame's, and the
+// windows' icon; they must be what the recipes draw now, to the pixel, and cover every
+// picture that shows a card. The frame's and the icon are used where the program carries
+// them, neither decoded nor copied; a picture painted into leaves the carried one as it was.
 TEST(CardFaces, PicturesStoredAtBuildTimeAreTheRecipesOwnDrawing)
 {
+    const QByteArrayView file = art::storedPictureFile();
     const std::map<int, QImage> drawn = art::builtPictures();
-    for (int n : {101, 102, 103, 110, 115, 117})   // the frame's
+    const std::set<int> frame = {101, 102, 103, 110, 115, 117, 135, 216, 500};
+    for (int n : frame)
         EXPECT_TRUE(drawn.count(n)) << n;
     for (int n = 217; n <= 279; ++n)
         EXPECT_TRUE(drawn.count(n)) << n;
+    auto inFile = [&file](const QImage& image) {
+        const auto bits = reinterpret_cast<quintptr>(image.constBits());
+        const auto start = reinterpret_cast<quintptr>(file.data());
+        return bits >= start && bits - start < quintptr(file.size());
+    };
     for (const auto& [number, image] : drawn) {
         SCOPED_TRACE(number);
-        const QImage stored = art::storedPicture(number);
+        const QImage stored = art::pictureIn(file, number);
         ASSERT_FALSE(stored.isNull());
         EXPECT_EQ(stored.format(), image.format());
         EXPECT_EQ(stored, image);
         EXPECT_EQ(bitmap(number), image);
+        if (frame.contains(number)) {
+            EXPECT_TRUE(inFile(stored));
+        }
+        if (number >= 217 && number <= 279) {
+            EXPECT_FALSE(inFile(stored));
+        }
     }
+    for (int side : art::windowIconSides) {
+        SCOPED_TRACE(side);
+        const QImage stored = art::iconIn(file, side);
+        EXPECT_TRUE(inFile(stored));
+        EXPECT_EQ(stored, art::programIcon(side));
+    }
+    QImage painted = bitmap(101);
+    QPainter(&painted).fillRect(painted.rect(), Qt::red);
+    EXPECT_EQ(art::pictureIn(file, 101), drawn.at(101));
+    EXPECT_EQ(bitmap(101), drawn.at(101));
+}
+
+// The file's layout, which the cases below damage: the count of entries, then entries of six
+// 32-bit fields (content, key, width, height, offset, length), then the data.
+struct FileEntry {
+    quint32 content;
+    qint32 key;
+    quint32 width;
+    quint32 height;
+    quint32 offset;
+    quint32 length;
+};
+
+FileEntry* entryOf(std::vector<char>& file, int key)
+{
+    quint32 count;
+    std::memcpy(&count, file.data(), sizeof count);
+    for (quint32 i = 0; i < count; ++i) {
+        auto* entry = reinterpret_cast<FileEntry*>(file.data() + sizeof count + i * sizeof(FileEntry));
+        if (entry->key == key)
+            return entry;
+    }
+    return nullptr;
+}
+
+// A short or damaged file gives null pictures, never a read past its end (the sanitizer
+// watches the reads: each case is a buffer of exactly the file's size); what it holds intact
+// it still gives. A file that does not lie 4-byte aligned gives its pixels through a copy.
+TEST(CardFaces, ShortOrDamagedPictureFileGivesNullPictures)
+{
+    const QByteArrayView intact = art::storedPictureFile();
+    ASSERT_GT(intact.size(), 0);
+    std::vector<char> whole(intact.begin(), intact.end());
+    const FileEntry frame = *entryOf(whole, 101);
+    const FileEntry card = *entryOf(whole, 217);
+    const qsizetype endOfIndex = frame.offset < card.offset ? frame.offset : card.offset;
+
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<char>&)> damage;
+        std::vector<int> nullPictures;      // besides: every picture null or intact
+    };
+    auto cut = [](qsizetype size) { return [size](std::vector<char>& f) { f.resize(size); }; };
+    auto set = [](int key, quint32 FileEntry::*field, quint32 value) {
+        return [=](std::vector<char>& f) { entryOf(f, key)->*field = value; };
+    };
+    const Case cases[] = {
+        {"empty", cut(0), {101, 217}},
+        {"shorter than its count", cut(3), {101, 217}},
+        {"cut inside the index", cut(endOfIndex / 2), {101, 217}},
+        {"cut inside a frame picture", cut(frame.offset + frame.length - 1), {101}},
+        {"cut inside a card picture", cut(card.offset + card.length / 2), {217}},
+        {"count beyond the file", [](std::vector<char>& f) { std::memset(f.data(), 0xff, 4); }, {101, 217}},
+        {"offset beyond the end", set(101, &FileEntry::offset, 0xfffffff0u), {101}},
+        {"length beyond the end", set(101, &FileEntry::length, 0xffffffffu), {101}},
+        {"width not the length's", set(101, &FileEntry::width, frame.width + 1), {101}},
+        {"no width", set(101, &FileEntry::width, 0), {101}},
+        {"huge sides", [&](std::vector<char>& f) { entryOf(f, 101)->width = 0x80000000u;
+                                                  entryOf(f, 101)->height = 0x80000000u; }, {101}},
+        {"unknown content", set(101, &FileEntry::content, 99), {101}},
+        {"card picture not a PNG file",
+         [&](std::vector<char>& f) { std::memset(f.data() + card.offset, 0x5a, card.length); }, {217}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> damaged = whole;
+        c.damage(damaged);
+        damaged.shrink_to_fit();
+        const QByteArrayView file(damaged.data(), qsizetype(damaged.size()));
+        for (int n : c.nullPictures)
+            EXPECT_TRUE(art::pictureIn(file, n).isNull()) << n;
+        for (int n : {101, 102, 110, 117, 216, 217, 279, 300}) {
+            if (const QImage picture = art::pictureIn(file, n); !picture.isNull()) {
+                EXPECT_EQ(picture, art::pictureIn(intact, n)) << n;
+            }
+        }
+        for (int side : art::windowIconSides) {
+            if (const QImage icon = art::iconIn(file, side); !icon.isNull()) {
+                EXPECT_EQ(icon, art::iconIn(intact, side)) << side;
+            }
+        }
+    }
+
+    std::vector<char> shifted(whole.size() + 1);
+    std::copy(whole.begin(), whole.end(), shifted.begin() + 1);
+    const QByteArrayView unaligned(shifted.data() + 1, qsizetype(whole.size()));
+    const QImage copied = art::pictureIn(unaligned, 101);
+    EXPECT_EQ(copied, art::pictureIn(intact, 101));
+    EXPECT_EQ(reinterpret_cast<quintptr>(copied.constBits()) % 4, 0u);
+    EXPECT_EQ(art::iconIn(unaligned, 32), art::iconIn(intact, 32));
 }
 
 TEST(DerivedBitmaps, CueResultIconsAreTheCueIconWithOneBlackPixel)
