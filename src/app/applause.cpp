@@ -2,6 +2,7 @@
 #include "app/fenetretour.h"
 #include "app/settings.h"
 #include "platform/controls.h"
+#include "platform/surface.h"
 
 namespace app {
 
@@ -132,7 +133,7 @@ void aPropos(FenetreTour& fenetre)
     setEtiquette(fenetre, kAPropos);
     platform::TextBox* ligne = panneau(fenetre);
     ligne->setGeometry(60, 120, 290, 40);
-    ligne->setFont(policeOrigine(QStringLiteral("Times New Roman"), 24));
+    ligne->setFont(platform::screenFont(QStringLiteral("Times New Roman"), 24));
     ligne->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
     montrerDebut(ligne, ligneAPropos());
     ligne->show();

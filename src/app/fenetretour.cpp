@@ -7,6 +7,7 @@
 #include "app/lock.h"
 #include "app/pagefonts.h"
 #include "platform/bitmaps.h"
+#include "platform/surface.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
@@ -74,19 +75,6 @@ bool isTextPageHeading(const QString& heading, const QString& style)
 }
 
 } // namespace
-
-QFont policeOrigine(const QString& name, double points, bool bold)
-{
-    QString family = QStringLiteral("Liberation Sans");
-    if (name.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("Liberation Serif");
-    else if (name.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("Liberation Mono");
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 WindowVariables& windowVariables(WindowId id)
 {
@@ -194,11 +182,11 @@ void FenetreTour::buildControls()
     }
     LABELPANEL3DBOTTOM = new QLabel(Panel3DBOTTOM);
     LABELPANEL3DBOTTOM->setObjectName(QStringLiteral("LABELPANEL3DBOTTOM"));
-    LABELPANEL3DBOTTOM->setFont(policeOrigine(QStringLiteral("MS Sans Serif"), 8.25));
+    LABELPANEL3DBOTTOM->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25));
     LABELPANEL3DBOTTOM->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     Labimagedates = new QLabel(Panel3DBOTTOM);
     Labimagedates->setObjectName(QStringLiteral("Labimagedates"));
-    Labimagedates->setFont(policeOrigine(QStringLiteral("MS Sans Serif"), 12));
+    Labimagedates->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 12));
     Labimagedates->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
 
     boutonson1 = new platform::ImageControl(page);

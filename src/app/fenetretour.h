@@ -274,8 +274,4 @@ private:
 // Twips of the panels to pixels (15 twips make a pixel).
 constexpr int twips(int t) { return (t + 7) / 15; }
 
-// A font of the original by its name ("MS Sans Serif", "Times New Roman", "Courier New"),
-// in the family that stands in for it.
-QFont policeOrigine(const QString& name, double points, bool bold = false);
-
 } // namespace app

@@ -8,58 +8,58 @@ namespace cards {
 
 namespace {
 
-bool estUneDes52(const QString& carte)
+bool isOneOf52(const QString& card)
 {
-    return cardFace(carte) != 0;
+    return cardFace(card) != 0;
 }
 
-bool porteLeTour(const ReactionsCartes& reactions, const QString& carte)
+bool carriesTrick(const CardReactions& reactions, const QString& card)
 {
     // The joker and cardjeu hold no chain at all.
-    if (!estUneDes52(carte) && carte != QLatin1String("cardback"))
+    if (!isOneOf52(card) && card != QLatin1String("cardback"))
         return false;
-    return reactions.porte ? reactions.porte(carte) : estUneDes52(carte);
+    return reactions.carries ? reactions.carries(card) : isOneOf52(card);
 }
 
-void lancer(const std::function<void(const QString&)>& reaction, const QString& carte)
+void runReaction(const std::function<void(const QString&)>& reaction, const QString& card)
 {
     if (reaction)
-        reaction(carte);
+        reaction(card);
 }
 
 } // namespace
 
-void evenementCarte(const ReactionsCartes& reactions, const QString& carte, const app::MouseEvent& event)
+void runCardEvent(const CardReactions& reactions, const QString& card, const app::MouseEvent& event)
 {
-    if (!porteLeTour(reactions, carte))
+    if (!carriesTrick(reactions, card))
         return;
     switch (event.kind) {
     case app::MouseEvent::Down:
         if (event.button & platform::LeftButton)
-            lancer(reactions.gauche, carte);
+            runReaction(reactions.leftDown, card);
         if (event.button & platform::RightButton)
-            lancer(reactions.droite, carte);
+            runReaction(reactions.rightDown, card);
         break;
     case app::MouseEvent::Up:
         if (reactions.mouseUp)
-            reactions.mouseUp(carte, event);
+            reactions.mouseUp(card, event);
         break;
     case app::MouseEvent::Click:
-        lancer(reactions.click, carte);
+        runReaction(reactions.click, card);
         break;
     case app::MouseEvent::DblClick:
-        lancer(reactions.dblClick, carte);
+        runReaction(reactions.dblClick, card);
         break;
     case app::MouseEvent::Move:
         break;
     }
 }
 
-void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions)
+void setCardReactions(Cartes& fenetre, int number, CardReactions reactions)
 {
-    fenetre.trick(numero).image = [reactions = std::move(reactions)](const QString& control,
+    fenetre.trick(number).image = [reactions = std::move(reactions)](const QString& control,
                                                                       const app::MouseEvent& event) {
-        evenementCarte(reactions, control, event);
+        runCardEvent(reactions, control, event);
     };
 }
 

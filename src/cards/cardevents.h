@@ -12,22 +12,22 @@ namespace cards {
 
 class Cartes;
 
-struct ReactionsCartes {
+struct CardReactions {
     // The card images that carry the trick's blocks: the cards it lays out. Unset: the
     // 52 cards. cardback carries a block only where this says so.
-    std::function<bool(const QString& carte)> porte;
-    std::function<void(const QString& carte)> gauche;     // MouseDown, left button
-    std::function<void(const QString& carte)> droite;     // MouseDown, right button
-    std::function<void(const QString& carte)> click;
-    std::function<void(const QString& carte)> dblClick;
-    std::function<void(const QString& carte, const app::MouseEvent& event)> mouseUp;
+    std::function<bool(const QString& card)> carries;
+    std::function<void(const QString& card)> leftDown;    // MouseDown, left button
+    std::function<void(const QString& card)> rightDown;   // MouseDown, right button
+    std::function<void(const QString& card)> click;
+    std::function<void(const QString& card)> dblClick;
+    std::function<void(const QString& card, const app::MouseEvent& event)> mouseUp;
 };
 
-// Makes these the reactions of trick N°numero to the card images.
-void installerReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions);
+// Makes these the reactions of trick N°number to the card images.
+void setCardReactions(Cartes& fenetre, int number, CardReactions reactions);
 
 // Runs one card image event through a trick's reactions (what the hook installed above
 // does; kept apart so that a trick can add other images' events to the same hook).
-void evenementCarte(const ReactionsCartes& reactions, const QString& carte, const app::MouseEvent& event);
+void runCardEvent(const CardReactions& reactions, const QString& card, const app::MouseEvent& event);
 
 } // namespace cards

@@ -1,8 +1,8 @@
 #include "cards/cartes.h"
 #include "cards/cardevents.h"
+#include "cards/cardpointer.h"
+#include "cards/cartespages.h"
 #include "cards/deck.h"
-#include "cards/pointeurcartes.h"
-#include "cards/pagescartes.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
 #include <QAction>
@@ -22,7 +22,7 @@ CartesVariables& cartesVariables()
     return variables;
 }
 
-const app::WindowProfile& profilCartes()
+const app::WindowProfile& cartesProfile()
 {
     static const app::WindowProfile profile = [] {
         app::WindowProfile p;
@@ -59,7 +59,7 @@ const app::WindowProfile& profilCartes()
 }
 
 Cartes::Cartes(QWidget* parent)
-    : app::FenetreTour(profilCartes(), parent), etattour(cartesVariables().etattour)
+    : app::FenetreTour(cartesProfile(), parent), etattour(cartesVariables().etattour)
 {
     auto makeCard = [this](const QString& name, int bitmap) {
         auto* image = new platform::ImageControl(page);
@@ -82,17 +82,17 @@ Cartes::Cartes(QWidget* parent)
     boutonson1->raise();
     installTricks();
     // The page's own pointer moves, whatever trick runs.
-    installerPointeurCartes(*this);
-    installerPages(*this);
+    installCardPointer(*this);
+    installCartesPages(*this);
 }
 
-platform::ImageControl* Cartes::carte(const QString& name) const
+platform::ImageControl* Cartes::card(const QString& name) const
 {
     auto found = byName_.find(name);
     return found != byName_.end() ? found->second : nullptr;
 }
 
-platform::ImageControl* Cartes::carte(int rankIndex, int suitIndex) const
+platform::ImageControl* Cartes::card(int rankIndex, int suitIndex) const
 {
     if (rankIndex < 0 || rankIndex > 12 || suitIndex < 0 || suitIndex > 3)
         return nullptr;
@@ -104,11 +104,11 @@ void Cartes::preparerpageFenetre()
     imagepage->setDefaultPointer();
     for (int rank = 0; rank < 13; ++rank) {
         for (int suit = 0; suit < 4; ++suit) {
-            platform::ImageControl* card = carte(rank, suit);
-            card->setStretch(true);
-            card->resize(71, 96);
-            card->setEnabled(true);
-            card->setBitmap(platform::imagecarte(rank, suit));
+            platform::ImageControl* image = card(rank, suit);
+            image->setStretch(true);
+            image->resize(71, 96);
+            image->setEnabled(true);
+            image->setBitmap(platform::imagecarte(rank, suit));
         }
     }
     cardjok->setStretch(true);
@@ -118,7 +118,7 @@ void Cartes::preparerpageFenetre()
     cardback->setBitmap(kBack);
     // The three sevens show any later picture at its own size.
     for (const char* name : {"card7s", "card7h", "card7d"})
-        carte(QString::fromLatin1(name))->setStretch(false);
+        card(QString::fromLatin1(name))->setStretch(false);
     Imagebottom[9]->setBitmap(130);
     item(QStringLiteral("OPTIONSCALCULATRICE"))->setVisible(false);
     for (auto& [name, image] : byName_)

@@ -15,7 +15,7 @@ struct CartesVariables {
 };
 CartesVariables& cartesVariables();
 
-const app::WindowProfile& profilCartes();
+const app::WindowProfile& cartesProfile();
 
 class Cartes : public app::FenetreTour {
     Q_OBJECT
@@ -24,12 +24,12 @@ public:
 
     // "card2c" .. "cardks" (rank a, 2..10, j, q, k; suit c, d, h, s), "cardjok",
     // "cardjeu", "cardback"; nullptr for an unknown name.
-    platform::ImageControl* carte(const QString& name) const;
+    platform::ImageControl* card(const QString& name) const;
     // rankIndex 0..12 for 2..10, ace, jack, queen, king; suitIndex 0 clubs, 1 diamonds,
     // 2 hearts, 3 spades (the order of imagecarte).
-    platform::ImageControl* carte(int rankIndex, int suitIndex) const;
+    platform::ImageControl* card(int rankIndex, int suitIndex) const;
     // The 52 card images in imagecarte order.
-    const std::vector<platform::ImageControl*>& cartes52() const { return cards_; }
+    const std::vector<platform::ImageControl*>& cards52() const { return cards_; }
 
     platform::ImageControl* cardjok = nullptr;
     platform::ImageControl* cardjeu = nullptr;
@@ -38,8 +38,8 @@ public:
     QString& etattour;
 
     // The page buttons on the screens of the tricks played over several parts: each such
-    // trick's installer adds its screens (parties.h).
-    std::function<void(bool suivante)> boutonsParties;
+    // trick's installer adds its screens (partscreens.h).
+    std::function<void(bool next)> partButtons;
 
 protected:
     void preparerpageFenetre() override;

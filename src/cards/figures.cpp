@@ -1,15 +1,15 @@
 #include "cards/figures.h"
 
-#include "app/imagepage.h"
 #include "cards/cartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
 namespace {
-const QColor noir(0, 0, 0);
-const QColor blanc(255, 255, 255);
-const QColor rouge(255, 0, 0);
-const QColor grisPalette(128, 128, 128);   // entry 8 of the 16-colour palette
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor paletteGrey(128, 128, 128);   // entry 8 of the 16-colour palette
 
 // Division lines: each joins opposite half-hour directions across the centre.
 constexpr int divisions[6][4] = {
@@ -18,38 +18,28 @@ constexpr int divisions[6][4] = {
 };
 } // namespace
 
-void poserCarte(Cartes& fenetre, const CardPlace& place, Face face, Stacking stacking)
+void layCard(Cartes& fenetre, const CardPlace& place, Face face, Stacking stacking)
 {
-    platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
-    if (!carte)
+    platform::ImageControl* image = fenetre.card(QString::fromLatin1(place.card));
+    if (!image)
         return;
-    carte->move(place.left, place.top);
-    if (face == Face::Down) {
-        const int dos = fenetre.cardback->bitmapNumber();
-        if (dos != 0)
-            carte->setBitmap(dos);
-        else
-            carte->setPicture(fenetre.cardback->picture());
-    }
-    carte->setVisible(place.shown);
+    image->move(place.left, place.top);
+    if (face == Face::Down)
+        showBack(fenetre, *image);
+    image->setVisible(place.shown);
     if (stacking == Stacking::ToFront)
-        carte->bringToFront();
+        image->bringToFront();
 }
 
-void poserCartes(Cartes& fenetre, const CardLayout& layout, Face face, Stacking stacking)
+void layCards(Cartes& fenetre, const CardLayout& layout, Face face, Stacking stacking)
 {
     for (const CardPlace& place : layout)
-        poserCarte(fenetre, place, face, stacking);
+        layCard(fenetre, place, face, stacking);
 }
 
-void montrerImagepage(Cartes& fenetre, int bitmap, int dx, int dy)
+const std::array<DialHour, 12>& dialHours()
 {
-    app::montrerImagepage(fenetre, bitmap, dx, dy);
-}
-
-const std::array<Heure, 12>& heuresCadran()
-{
-    static const std::array<Heure, 12> heures = {{
+    static const std::array<DialHour, 12> hours = {{
         {12, {288, 78}, {300, 120}},
         {11, {220, 94}, {248, 132}},
         {10, {172, 144}, {211, 170}},
@@ -63,56 +53,56 @@ const std::array<Heure, 12>& heuresCadran()
         {2, {408, 142}, {389, 170}},
         {1, {355, 93}, {349, 132}},
     }};
-    return heures;
+    return hours;
 }
 
-const Heure& heure(int hour)
+const DialHour& dialHour(int hour)
 {
     const int h = hour < 1 || hour > 12 ? 12 : hour;
-    return heuresCadran()[12 - h];
+    return dialHours()[12 - h];
 }
 
-void dessinerCentreCadran(platform::Surface& page, QPoint pin)
+void drawDialCentre(platform::Surface& page, QPoint pin)
 {
-    page.setFillColor(blanc);
-    page.circle(centreCadran.x(), centreCadran.y(), 110, noir);
-    page.setFillColor(rouge);
-    page.circle(pin.x(), pin.y(), 10, noir);
+    page.setFillColor(white);
+    page.circle(dialCentre.x(), dialCentre.y(), 110, black);
+    page.setFillColor(red);
+    page.circle(pin.x(), pin.y(), 10, black);
 }
 
-void dessinerCadran(platform::Surface& page, QPoint pin)
+void drawDial(platform::Surface& page, QPoint pin)
 {
     page.setDrawWidth(1);
     page.setFillStyle(0);
-    page.setForeColor(noir);
-    page.setFillColor(blanc);
-    page.circle(centreCadran.x(), centreCadran.y(), 160, noir);
+    page.setForeColor(black);
+    page.setFillColor(white);
+    page.circle(dialCentre.x(), dialCentre.y(), 160, black);
     for (const auto& l : divisions)
-        page.line(l[0], l[1], l[2], l[3], noir);
-    dessinerCentreCadran(page, pin);
+        page.line(l[0], l[1], l[2], l[3], black);
+    drawDialCentre(page, pin);
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);
-    page.setForeColor(grisPalette);
-    for (const Heure& h : heuresCadran())
+    page.setForeColor(paletteGrey);
+    for (const DialHour& h : dialHours())
         page.printAt(h.numeral.x(), h.numeral.y(), QString::number(h.hour));
 }
 
-void imprimerHeure(platform::Surface& page, int hour, const QColor& colour)
+void printDialHour(platform::Surface& page, int hour, const QColor& colour)
 {
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);
     page.setForeColor(colour);
-    const Heure& h = heure(hour);
+    const DialHour& h = dialHour(hour);
     page.printAt(h.numeral.x(), h.numeral.y(), QString::number(h.hour));
 }
 
-void dessinerBouleDeCristal(platform::Surface& page, int x)
+void bouledecristal(platform::Surface& page, int x)
 {
     page.setFillStyle(0);
-    page.setFillColor(grisPalette);
-    page.circle(x, 210, 100, grisPalette);
-    page.filledBox(x - 50, 230, x + 50, 250, noir);
-    page.filledBox(x - 40, 250, x + 40, 320, noir);
+    page.setFillColor(paletteGrey);
+    page.circle(x, 210, 100, paletteGrey);
+    page.filledBox(x - 50, 230, x + 50, 250, black);
+    page.filledBox(x - 40, 250, x + 40, 320, black);
 }
 
 } // namespace cards

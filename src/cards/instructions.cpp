@@ -3,22 +3,22 @@
 
 namespace cards {
 
-QString titreInstructions(Destinataire destinataire)
+QString instructionsTitle(Recipient recipient)
 {
-    return destinataire == Destinataire::Magicien ? QStringLiteral("Instructions pour le magicien")
+    return recipient == Recipient::Magician ? QStringLiteral("Instructions pour le magicien")
                                                   : QStringLiteral("Instructions pour le spectateur");
 }
 
-bool jouerInstructions(const std::vector<EtapeInstruction>& etapes)
+bool playInstructions(const std::vector<InstructionStep>& steps)
 {
-    platform::Dialogs& boites = *platform::services().dialogs;
-    if (boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, titreInstructions(Destinataire::Magicien))
+    platform::Dialogs& dialogs = *platform::services().dialogs;
+    if (dialogs.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, instructionsTitle(Recipient::Magician))
         != platform::AnswerOk)
         return false;
-    for (const EtapeInstruction& etape : etapes) {
-        boites.msgBox(QString::fromUtf8(etape.texte), 64, titreInstructions(etape.destinataire));
-        if (etape.ensuite)
-            etape.ensuite();
+    for (const InstructionStep& step : steps) {
+        dialogs.msgBox(QString::fromUtf8(step.text), 64, instructionsTitle(step.recipient));
+        if (step.then)
+            step.then();
     }
     return true;
 }

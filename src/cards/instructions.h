@@ -8,19 +8,19 @@
 namespace cards {
 
 // "Instructions pour le magicien" or "Instructions pour le spectateur".
-enum class Destinataire { Magicien, Spectateur };
-QString titreInstructions(Destinataire destinataire);
-inline QString boitemagicien() { return titreInstructions(Destinataire::Magicien); }
-inline QString boitespectateur() { return titreInstructions(Destinataire::Spectateur); }
+enum class Recipient { Magician, Spectator };
+QString instructionsTitle(Recipient recipient);
+inline QString boitemagicien() { return instructionsTitle(Recipient::Magician); }
+inline QString boitespectateur() { return instructionsTitle(Recipient::Spectator); }
 
-struct EtapeInstruction {
-    const char* texte;
-    Destinataire destinataire;
-    std::function<void()> ensuite;   // run once the box is closed; may be empty
+struct InstructionStep {
+    const char* text;
+    Recipient recipient;
+    std::function<void()> then;   // run once the box is closed; may be empty
 };
 
 // Asks " Voulez-vous commencer ?" (OK and Cancel); on OK shows every step's box (style 64)
 // in order. False when the magician did not start.
-bool jouerInstructions(const std::vector<EtapeInstruction>& etapes);
+bool playInstructions(const std::vector<InstructionStep>& steps);
 
 } // namespace cards

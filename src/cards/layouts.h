@@ -11,7 +11,7 @@ struct CardPlace {
     const char* card;    // card image name: "cardas", "card10h", "cardkd" ...
     int left;
     int top;
-    bool shown = true;   // N°72 places twelve cards hidden for its next part
+    bool shown = true;   // false: laid hidden, for a later part of the trick to show
 };
 using CardLayout = std::vector<CardPlace>;
 

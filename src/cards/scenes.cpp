@@ -4,33 +4,33 @@
 
 namespace cards {
 
-void dessinerChapeauMagique(platform::Surface& page, int x)
+void drawMagicHat(platform::Surface& page, int x)
 {
-    dessinerBouleDeCristal(page, x);
+    bouledecristal(page, x);
     page.setFontSize(80);
     page.setForeColor(QColor(255, 0, 0));
     page.printAt(x - 25, 117, QStringLiteral("?"));
 }
 
-void montrerBoutonOui(Cartes& fenetre, int bitmap)
+void showOuiButton(Cartes& fenetre, int bitmap)
 {
     montrerImagepage(fenetre, bitmap, 200, 380);
 }
 
-void commencerScriptOui(Cartes& fenetre, int taille)
+void startOuiScript(Cartes& fenetre, int fontSize)
 {
     fenetre.etattour = QStringLiteral("instruction 1");
-    montrerBoutonOui(fenetre);
+    showOuiButton(fenetre);
     platform::Surface& page = *fenetre.page;
     page.setForeColor(QColor(50, 50, 50));
     page.setFontName(QStringLiteral("Courier New"));
-    page.setFontSize(taille);
+    page.setFontSize(fontSize);
 }
 
-void imprimerLignes(platform::Surface& page, std::initializer_list<const char*> lignes, int y)
+void printLines(platform::Surface& page, std::initializer_list<const char*> lines, int y)
 {
-    for (const char* ligne : lignes) {
-        page.printAt(10, y, QString::fromUtf8(ligne));
+    for (const char* line : lines) {
+        page.printAt(10, y, QString::fromUtf8(line));
         y += 20;
     }
 }

@@ -10,17 +10,17 @@ namespace cards {
 class Cartes;
 
 // The magic hat emblem (the crystal-ball drawing) under its red "?", centred at x.
-void dessinerChapeauMagique(platform::Surface& page, int x);
+void drawMagicHat(platform::Surface& page, int x);
 
 // The OUI button of the instruction scripts: imagepage at page + (200, 380) showing its
 // normal face (510) or its lit face (511).
-constexpr int boutonOui = 510;
-constexpr int boutonOuiAllume = 511;
-void montrerBoutonOui(Cartes& fenetre, int bitmap = boutonOui);
+constexpr int ouiButtonNormal = 510;
+constexpr int ouiButtonLit = 511;
+void showOuiButton(Cartes& fenetre, int bitmap = ouiButtonNormal);
 // The opening of every OUI-button script: etattour "instruction 1", the button, and the
 // script's text font (Courier New in RGB(50, 50, 50), at the trick's size).
-void commencerScriptOui(Cartes& fenetre, int taille);
+void startOuiScript(Cartes& fenetre, int fontSize);
 // Prints lines at x 10, the first at y, the others 20 pixels apart.
-void imprimerLignes(platform::Surface& page, std::initializer_list<const char*> lignes, int y = 100);
+void printLines(platform::Surface& page, std::initializer_list<const char*> lines, int y = 100);
 
 } // namespace cards

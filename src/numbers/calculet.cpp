@@ -29,9 +29,9 @@ QImage calculatorLogo()
     QPainter painter(&logo);
     painter.setPen(kWindowColour);
     painter.drawRect(0, 0, 98, 65);
-    painter.setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 18, true));
+    painter.setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
     painter.drawText(QRect(0, 0, 99, 40), Qt::AlignCenter, QStringLiteral("+ - X /"));
-    painter.setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 8.25, true));
+    painter.setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     painter.drawText(QRect(0, 36, 99, 28), Qt::AlignCenter, QStringLiteral("Calculatrice"));
     return logo;
 }
@@ -58,7 +58,7 @@ Calculet::Calculet(QWidget* parent)
 
     KeypadStyle style;
     style.keyHeight = 30;
-    style.displayFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 24, true);
+    style.displayFont = platform::screenFont(QStringLiteral("MS Sans Serif"), 24, true);
     pave_ = std::make_unique<PaveCalcul>(layOutPaveCalcul(page, style), calculetCalculator(),
                                          Calculator::kCalculetDecimals);
     pave_->controls().Imaglogo->setPicture(calculatorLogo());

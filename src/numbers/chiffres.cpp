@@ -4,6 +4,7 @@
 #include "numbers/navigation.h"
 #include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
+#include "platform/surface.h"
 #include <QGuiApplication>
 #include <QAction>
 #include <QPlainTextEdit>
@@ -101,7 +102,7 @@ void Chiffres::placeCalculator()
     };
     auto key = [&](const QString& name, const QString& text, int x, int y, const QColor& background) {
         platform::Label* k = label(name, text, x, y);
-        k->setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 18, true));
+        k->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
         k->setFrameShape(QFrame::Box);
         k->setAlignment(Qt::AlignCenter);
         k->resize(60, 31);
@@ -113,7 +114,7 @@ void Chiffres::placeCalculator()
     Lecture->resize(270, 40);
     Lecture->setFrameShape(QFrame::Box);
     Lecture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lecture->setFont(app::policeOrigine(QStringLiteral("Courier New"), 24, true));
+    Lecture->setFont(platform::screenFont(QStringLiteral("Courier New"), 24, true));
     colourLabel(Lecture, QColor(255, 0, 0), QColor());
 
     Text1 = new QPlainTextEdit(page);
@@ -143,7 +144,7 @@ void Chiffres::placeCalculator()
         Laboperateur[o.index] = key(QStringLiteral("Laboperateur%1").arg(o.index), QString::fromLatin1(o.text),
                                     columns[o.column], o.y, kOperatorGrey);
 
-    const QFont resultFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont resultFont = platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Labcalculs = label(QStringLiteral("Labcalculs"), QStringLiteral("calculs additifs"), 75, 270);
     Labcalculs->setFont(resultFont);
     Labcalculs->resize(230, 20);

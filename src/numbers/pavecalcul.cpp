@@ -53,7 +53,7 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
     };
     auto key = [&](const QString& name, const QString& text, int x, int y) {
         platform::Label* k = label(name, text, x, y);
-        k->setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 18, true));
+        k->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
         k->setFrameShape(QFrame::Box);
         k->setAlignment(Qt::AlignCenter);
         k->resize(60, style.keyHeight);
@@ -69,7 +69,7 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
 
     c.Text1 = new QPlainTextEdit(page);
     c.Text1->setObjectName(QStringLiteral("Text1"));
-    c.Text1->setFont(app::policeOrigine(QStringLiteral("MS Sans Serif"), 9.75, true));
+    c.Text1->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     c.Text1->setGeometry(70, 70, 97, 190);
 
     c.Imaglogo = new platform::ImageControl(page);
@@ -94,7 +94,7 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
         c.Laboperateur[o.index] = key(QStringLiteral("Laboperateur%1").arg(o.index),
                                       QString::fromLatin1(kOperatorCaptions[o.index]), columns[o.column], o.y);
 
-    const QFont resultFont = app::policeOrigine(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont resultFont = platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     c.Labcalculs = label(QStringLiteral("Labcalculs"), QStringLiteral("calculs additifs"), 75, 270);
     c.Labcalculs->setFont(resultFont);
     c.Labcalculs->resize(230, 20);

@@ -3,7 +3,7 @@
 #include "app/lock.h"
 #include "cadre_helpers.h"
 #include "cards/cartes.h"
-#include "cards/pagescartes.h"
+#include "cards/cartespages.h"
 #include "support/codeword.h"
 #include "support/printlog.h"
 #include "support/windowharness.h"

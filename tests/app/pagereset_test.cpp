@@ -179,13 +179,13 @@ TEST(PageReset, CardWindowPutsEveryCardBackHidden)
     auto* w = harness.open<cards::Cartes>(WindowId::Cartes);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->item("OPTIONSCALCULATRICE")->isVisible()) << "visible until the first reset";
-    platform::ImageControl* ace = w->carte("cardas");
+    platform::ImageControl* ace = w->card("cardas");
     ace->setBitmap(279);
     ace->move(300, 200);
     ace->setEnabled(false);
     ace->show();
     w->cardback->show();
-    w->carte("card7s")->setBitmap(101);
+    w->card("card7s")->setBitmap(101);
     w->Imagebottom[9]->setBitmap(499);
     w->stylepage = QStringLiteral("NO");
     w->titrepage = QString();
@@ -193,15 +193,15 @@ TEST(PageReset, CardWindowPutsEveryCardBackHidden)
 
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 4; ++suit) {
-            platform::ImageControl* card = w->carte(rank, suit);
+            platform::ImageControl* card = w->card(rank, suit);
             EXPECT_EQ(card->bitmapNumber(), platform::imagecarte(rank, suit)) << card->objectName().toStdString();
             EXPECT_FALSE(card->isVisible());
             EXPECT_TRUE(card->isEnabled());
             EXPECT_EQ(card->size(), QSize(71, 96));
         }
     EXPECT_EQ(ace->pos(), QPoint(300, 200)) << "the reset moves no card";
-    EXPECT_FALSE(w->carte("card7s")->stretch());
-    EXPECT_TRUE(w->carte("card7c")->stretch());
+    EXPECT_FALSE(w->card("card7s")->stretch());
+    EXPECT_TRUE(w->card("card7c")->stretch());
     EXPECT_EQ(w->cardback->bitmapNumber(), 279);
     EXPECT_EQ(w->cardjok->bitmapNumber(), 269);
     EXPECT_FALSE(w->cardback->isVisible());

@@ -65,7 +65,7 @@ const int ordreAttendu124[52] = {
     219, 265, 238, 241, 263, 227, 235, 221, 250, 256, 230, 245, 258,
 };
 
-const CardPlace& placeDans(const CardLayout& layout, const QString& carte)
+const CardPlace& placeOf(const CardLayout& layout, const QString& carte)
 {
     auto trouvee = std::find_if(layout.begin(), layout.end(),
                                 [&](const CardPlace& place) { return carte == QLatin1String(place.card); });
@@ -109,7 +109,7 @@ protected:
     // A point of the card's own strip in N°52's rows, where it lies in front.
     QPoint point52(const QString& carte)
     {
-        const CardPlace& place = placeDans(deckRows52(), carte);
+        const CardPlace& place = placeOf(deckRows52(), carte);
         const QPoint point(place.left + 4, place.top + 48);
         EXPECT_EQ(sousLePointeur(point), this->carte(carte)) << carte.toStdString();
         return point;
@@ -118,7 +118,7 @@ protected:
     // row below covers it.
     QPoint point124(const QString& carte)
     {
-        const CardPlace& place = placeDans(deckRows124(), carte);
+        const CardPlace& place = placeOf(deckRows124(), carte);
         const QPoint point(place.left + 10, place.top + 10);
         EXPECT_EQ(sousLePointeur(point), this->carte(carte)) << carte.toStdString();
         return point;
@@ -134,7 +134,7 @@ protected:
     std::vector<EtatCarte> etatDesCartes() const
     {
         std::vector<EtatCarte> etat;
-        for (platform::ImageControl* image : fenetre->cartes52())
+        for (platform::ImageControl* image : fenetre->cards52())
             etat.push_back({image->bitmapNumber(), image->isVisible(), image->isEnabled(), image->pos()});
         return etat;
     }
@@ -332,7 +332,7 @@ TEST_F(CardImagesTest, Trick124OnlyTheLeftButtonRevealsAndARestartBeginsAgain)
 
     demarrer(124);
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("0"));
-    for (platform::ImageControl* image : fenetre->cartes52()) {
+    for (platform::ImageControl* image : fenetre->cards52()) {
         EXPECT_TRUE(image->isEnabled()) << image->objectName().toStdString();
         EXPECT_EQ(image->bitmapNumber(), 279) << image->objectName().toStdString();
     }

@@ -14,12 +14,12 @@ namespace cardtests {
 
 class CardWindowTest : public testsupport::WindowTest<cards::Cartes, app::WindowId::Cartes> {
 protected:
-    platform::ImageControl* carte(const QString& name) const { return fenetre->carte(name); }
+    platform::ImageControl* carte(const QString& name) const { return fenetre->card(name); }
     // The names of the cards shown, sorted.
     QStringList cartesVisibles() const
     {
         QStringList visibles;
-        for (platform::ImageControl* image : fenetre->cartes52())
+        for (platform::ImageControl* image : fenetre->cards52())
             if (image->isVisible())
                 visibles << image->objectName();
         visibles.sort();

@@ -148,7 +148,7 @@ TEST_P(Magneto60, PressPlaysShowsAndNamesTheWomanOfTheForcedCard)
     demarrer(60);
     ASSERT_EQ(fenetre->compteurdejeu, QString::number(f.table));
     const QString nom = cards::table60(f.table)[std::size_t(f.rang)][std::size_t(f.colonne)];
-    ASSERT_EQ(nom, cards::prenomForce60(f.table)) << "the name the voice speaks is the forced card's";
+    ASSERT_EQ(nom, cards::forcedName60(f.table)) << "the name the voice speaks is the forced card's";
 
     sons();
     for (int fois = 0; fois < 2; ++fois) {   // every press shows the same woman again

@@ -189,7 +189,7 @@ TEST_P(OuiWalk, EveryPressRingsAndShowsANewScreenUntilTheEnd)
         EXPECT_EQ(fenetre->etattour, etat(l.etapes + 1));
         EXPECT_EQ(sonneries(), 1);
         EXPECT_TRUE(pageVue() == avant);
-        EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+        EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
     }
 }
 
@@ -281,21 +281,21 @@ TEST_F(OuiPlay, ButtonLightsUnderThePointerAndGoesOutOverThePage)
 {
     demarrer(117);
     survolerOui();
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOuiAllume));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonLit));
     EXPECT_EQ(QRect(placeSurPage(*fenetre, fenetre->imagepage), fenetre->imagepage->size()), QRect(200, 380, 91, 21));
     testsupport::hoverOver(fenetre, fenetre->page);
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
 
     // A press on the lit button puts the normal face back at once.
     testsupport::hoverOver(fenetre, fenetre->imagepage);
-    ASSERT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOuiAllume));
+    ASSERT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonLit));
     cliquerOui();
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
 
     // The button lights in the end state too.
     appuyer(6);
     survolerOui();
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOuiAllume));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonLit));
 }
 
 TEST_F(OuiPlay, PicturesOfOtherTricksDoNotTurnIntoTheButton)

@@ -528,7 +528,7 @@ TEST_F(BoxTricks, ImpossibleDiscoveryOfSeventyFiveEndsOnTheWholeDeck)
     EXPECT_EQ(appels[2].prompt, QStringLiteral("Comme je connais votre carte, elle va s'afficher à l'écran"));
     EXPECT_EQ(appels[2].title, pourLeSpectateur);
     EXPECT_EQ(cartesVisibles().size(), 52);
-    for (platform::ImageControl* image : fenetre->cartes52())
+    for (platform::ImageControl* image : fenetre->cards52())
         EXPECT_EQ(image->bitmapNumber(), cards::cardFace(image->objectName())) << "face up";
     // The last card of each row covers its neighbour and shows whole.
     EXPECT_EQ(carte(QStringLiteral("card7s"))->geometry(), QRect(459, 118, 71, 96));
@@ -563,14 +563,14 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
     std::multiset<int> nombres;
     QString quatorze, quinze;
     int y = 10;
-    for (const auto& ligne : cards::joueurs81()) {
+    for (const auto& ligne : cards::players81()) {
         QStringList entrees;
-        for (const cards::Joueur81& j : ligne) {
-            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(j.prenom)).arg(j.nombre);
-            prenoms << QString::fromLatin1(j.prenom);
-            nombres.insert(j.nombre);
-            if (j.nombre == 14) quatorze = QString::fromLatin1(j.prenom);
-            if (j.nombre == 15) quinze = QString::fromLatin1(j.prenom);
+        for (const cards::Player81& j : ligne) {
+            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(j.firstName)).arg(j.number);
+            prenoms << QString::fromLatin1(j.firstName);
+            nombres.insert(j.number);
+            if (j.number == 14) quatorze = QString::fromLatin1(j.firstName);
+            if (j.number == 15) quinze = QString::fromLatin1(j.firstName);
         }
         lignes.push_back({4, y, entrees.join(QStringLiteral("   ")), {QStringLiteral("Courier New"), 18, QColor(255, 0, 0)}});
         y += 50;

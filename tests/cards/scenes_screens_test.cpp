@@ -42,7 +42,7 @@ TEST_P(OuiScripts, OpeningScreenWaitsForTheFirstPressOfOui)
     fenetre->etattour = QStringLiteral("instruction 3");   // a script left in the middle
     demarrer(script.tour);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("instruction 1"));
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
     EXPECT_EQ(QRect(placeSurPage(*fenetre, fenetre->imagepage), fenetre->imagepage->size()), QRect(200, 380, 91, 21));
     EXPECT_EQ(fenetre->Timer1->isEnabled(), script.timer);
 
@@ -65,7 +65,7 @@ TEST_F(DestinationsOf116, TwelveDestinationsInTwoColoursUnderTheHeading)
 {
     demarrer(116);
     EXPECT_EQ(fenetre->etattour, QStringLiteral("instruction 1"));
-    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::boutonOui));
+    EXPECT_TRUE(montreBitmap(*fenetre->imagepage, cards::ouiButtonNormal));
     EXPECT_TRUE(fenetre->Timer1->isEnabled());
 
     const Police texte{QStringLiteral("Courier New"), 11, texteScript};
@@ -154,9 +154,9 @@ int numeroDeCarte(int couleur, const QString& valeur)
 TEST_F(ListsOf98, EveryCardIsInExactlyTheListsOfItsNumberBits)
 {
     std::vector<int> somme(53, 0);
-    for (int k = 1; k <= cards::nombreListes98; ++k) {
+    for (int k = 1; k <= cards::listCount98; ++k) {
         QSet<int> vus;
-        for (const cards::LigneListe98& ligne : cards::liste98(k))
+        for (const cards::ListRow98& ligne : cards::list98(k))
             for (int c = 0; c < 4; ++c) {
                 const QString valeur = QString::fromLatin1(ligne[c]);
                 if (valeur.isEmpty())
@@ -203,7 +203,7 @@ TEST_F(ListsOf98, StartsOnListOneWithItsTabSelected)
     seule.setBackColor(Qt::white);
     seule.setFontBold(fenetre->page->fontBold());
     seule.setCurrent(0, 0);
-    cards::afficherListe98(seule, 1);
+    cards::showList98(seule, 1);
     const QImage liste = seule.snapshot();
     int ligneRouge = -1;
     for (int y = 0; y < 200 && ligneRouge < 0; ++y)
@@ -222,7 +222,7 @@ TEST_F(ListsOf98, StartsOnListOneWithItsTabSelected)
 TEST_F(ListsOf98, ListOneHoldsTheTwoOfHeartsNotTheTwoOfSpades)
 {
     QStringList coeurs, piques;
-    for (const cards::LigneListe98& ligne : cards::liste98(1)) {
+    for (const cards::ListRow98& ligne : cards::list98(1)) {
         piques << QString::fromLatin1(ligne[0]);
         coeurs << QString::fromLatin1(ligne[1]);
     }
@@ -278,7 +278,7 @@ TEST_F(NamesOf60, EveryTableGivesFiftyTwoNamesWithTheKeyFourRowsAboveTheForcedNa
 {
     QSet<QString> forces;
     QSet<QString> ensemble;
-    for (int k = 1; k <= cards::nombreTables60; ++k) {
+    for (int k = 1; k <= cards::tableCount60; ++k) {
         const cards::Table60& table = cards::table60(k);
         QSet<QString> noms;
         for (const auto& rangee : table)
@@ -292,19 +292,19 @@ TEST_F(NamesOf60, EveryTableGivesFiftyTwoNamesWithTheKeyFourRowsAboveTheForcedNa
             ensemble = noms;
         EXPECT_EQ(noms, ensemble) << "the same names in every table";
         const Cle& cle = cles[k - 1];
-        EXPECT_EQ(table[cle.rang][cle.colonne], cards::prenomCle60()) << k;
-        EXPECT_EQ(table[cle.rang + 4][cle.colonne], cards::prenomForce60(k)) << k;
-        forces.insert(cards::prenomForce60(k));
+        EXPECT_EQ(table[cle.rang][cle.colonne], cards::keyName60()) << k;
+        EXPECT_EQ(table[cle.rang + 4][cle.colonne], cards::forcedName60(k)) << k;
+        forces.insert(cards::forcedName60(k));
         for (int autre = 1; autre < k; ++autre)
             EXPECT_NE(cards::table60(autre), table) << k << " and " << autre;
     }
     EXPECT_EQ(forces.size(), 5);
-    EXPECT_FALSE(forces.contains(cards::prenomCle60()));
+    EXPECT_FALSE(forces.contains(cards::keyName60()));
 }
 
 TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
 {
-    for (int k = 1; k <= cards::nombreTables60; ++k) {
+    for (int k = 1; k <= cards::tableCount60; ++k) {
         services.random.push({testsupport::rndFor(k, 5)});
         demarrer(60);
         EXPECT_EQ(fenetre->compteurdejeu, QString::number(k));
@@ -312,7 +312,7 @@ TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
         EXPECT_TRUE(fenetre->boutonson1->isVisible());
         EXPECT_TRUE(fenetre->boutonson1->isEnabled());
 
-        const QStringList lignes = cards::lignesTable60(k);
+        const QStringList lignes = cards::tableLines60(k);
         ASSERT_EQ(lignes.size(), 16);
         EXPECT_EQ(lignes[1], QStringLiteral("   PIQUES          CARREAUX        TREFLES          COEURS"));
         for (int rang = 0; rang < 13; ++rang) {

@@ -2,7 +2,7 @@
 // items, F8/F9, the left panel's buttons and the restart button.
 #include "app/pages/pagelibrary.h"
 #include "cards/cartes.h"
-#include "cards/pagescartes.h"
+#include "cards/cartespages.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"

@@ -264,7 +264,7 @@ TEST(CardPageFigures, RestartButtonOfTrick43AndShadowedCardsOfTrick47)
 
     testsupport::startTrick(*fenetre, 43);
     testsupport::triggerItem(*fenetre, QStringLiteral("SECRETPAGE2"));
-    platform::ImageControl* bouton = fenetre->carte(QStringLiteral("card7s"));
+    platform::ImageControl* bouton = fenetre->card(QStringLiteral("card7s"));
     ASSERT_NE(bouton, nullptr);
     EXPECT_TRUE(bouton->isVisible());
     EXPECT_EQ(bouton->geometry(), QRect(100, 300, 71, 96)) << "the lit restart button stretched to the card";
@@ -286,7 +286,7 @@ TEST(CardPageFigures, RestartButtonOfTrick43AndShadowedCardsOfTrick47)
         {"card4c", 30}, {"cardah", 120}, {"cardas", 210}, {"cardjd", 300}, {"cardqh", 390}};
     for (const auto& [nom, x] : cartes) {
         SCOPED_TRACE(nom);
-        platform::ImageControl* carte = fenetre->carte(QString::fromLatin1(nom));
+        platform::ImageControl* carte = fenetre->card(QString::fromLatin1(nom));
         ASSERT_NE(carte, nullptr);
         EXPECT_TRUE(carte->isVisible());
         EXPECT_EQ(carte->geometry(), QRect(x, 280, 71, 96));

@@ -235,12 +235,12 @@ TEST(Sounds, EachWomanOfN60SaysTheLineHerScreenPrintsInAWomansVoice)
     std::vector<QString> voices;
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        const cards::Femme60* woman = cards::femme60(k);
+        const cards::Woman60* woman = cards::woman60(k);
         ASSERT_NE(woman, nullptr);
-        const QString name = woman->voix.section(QLatin1Char('\\'), 1);
+        const QString name = woman->voice.section(QLatin1Char('\\'), 1);
         const Sound* sound = findSound(table, name);
         ASSERT_NE(sound, nullptr) << name.toStdString();
-        EXPECT_EQ(words(sound->what), words(cards::ligneFemme60(k)));
+        EXPECT_EQ(words(sound->what), words(cards::womanLine60(k)));
         EXPECT_TRUE(sound->kind.startsWith(QLatin1String("espeak:fr+f"))) << sound->kind.toStdString();
         voices.push_back(sound->kind);
     }

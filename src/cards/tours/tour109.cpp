@@ -2,7 +2,7 @@
 // dealing; whether the spectator lies or not, the words always count 17 letters, as many as
 // MISSION IMPOSSIBLE, which finds the card. Played wholly in its start.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "platform/services.h"
 
 namespace cards {
@@ -75,8 +75,8 @@ void jouer(platform::Dialogs& boites)
 }
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{100, 100}, {300, 100}, {500, 100}, {100, 300}, {300, 300}, {500, 300}},
-                                  {cercleAuHasard(90), ellipse(80), cercle(50)}};
+const CircleAnimation circles = {{{100, 100}, {300, 100}, {500, 100}, {100, 300}, {300, 300}, {500, 300}},
+                                  {randomCircle(90), ellipse(80), circle(50)}};
 
 } // namespace
 
@@ -87,7 +87,7 @@ void installerTour109(Cartes& fenetre)
         jouer(*platform::services().dialogs);
         fenetre.Timer1->setEnabled(true);
     });
-    ajouterCercles(fenetre, 109, cercles);
+    addCircles(fenetre, 109, circles);
 }
 
 } // namespace cards

@@ -24,7 +24,7 @@ void montrerLesAs(Cartes& fenetre)
     page.setFillColor(ombre);
     page.setFillStyle(0);
     for (const CardPlace& as : quatreAs) {
-        poserCarte(fenetre, as, Face::Up, Stacking::AsLaid);
+        layCard(fenetre, as, Face::Up, Stacking::AsLaid);
         // The shadow lies under the card, 5 pixels right and down: only its edges show.
         page.filledBox(as.left + 5, as.top + 5, as.left + 73, as.top + 99, ombre);
     }

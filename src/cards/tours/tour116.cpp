@@ -1,9 +1,9 @@
 // N°116 "Réservation magique": an OUI-button script; the spectator picks a dream
 // destination from the table, spells it, and finds the card that stands for his hotel.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
+#include "cards/ouiscripts.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
 
 namespace cards {
 
@@ -90,7 +90,7 @@ const Script script = {11, {
         {120, "   "},
         {140, "Reprenez votre petit paquet en main et épeler la formule   "},
         {160, "       RESERVATION MAGIQUE   ", qRgb(250, 50, 50), 18},
-        {200, "en passant sous le paquet une carte pour chaque lettre épelée.    ", texteScript, 11},
+        {200, "en passant sous le paquet une carte pour chaque lettre épelée.    ", scriptTextColour, 11},
         {220, "M'avez-vous bien compris... Alors faites ce que je vous demande    "},
         {240, "calmement, puis arrêtez-vous.   "},
     }},
@@ -116,7 +116,7 @@ const Script script = {11, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{290, 107}}, {cercleAuHasard(10)}};
+const CircleAnimation circles = {{{290, 107}}, {randomCircle(10)}};
 
 } // namespace
 
@@ -124,9 +124,9 @@ void installerTour116(Cartes& fenetre)
 {
     fenetre.setTrickStart(116, [&fenetre] {
         fenetre.commonStart(116);
-        commencerScriptOui(fenetre, 11);
+        startOuiScript(fenetre, 11);
         platform::Surface& page = *fenetre.page;
-        imprimerLignes(page, {"INSTRUCTION POUR LA PERSONNE ", "   "});
+        printLines(page, {"INSTRUCTION POUR LA PERSONNE ", "   "});
         int y = 140;
         for (const auto& rangee : destinations) {
             for (const Destination& d : rangee) {
@@ -136,7 +136,7 @@ void installerTour116(Cartes& fenetre)
             y += 20;
         }
         page.setForeColor(couleurTexte);
-        imprimerLignes(page, {
+        printLines(page, {
             " ",
             "Veuillez choisir une destination de rêve et notez sur un papier ",
             "le pays avec le nom de la ville où vous aimeriez aller.  ",
@@ -144,8 +144,8 @@ void installerTour116(Cartes& fenetre)
         }, 220);
         fenetre.Timer1->setEnabled(true);
     });
-    installerScriptOui(fenetre, 116, script);
-    ajouterCercles(fenetre, 116, cercles);
+    addOuiScript(fenetre, 116, script);
+    addCircles(fenetre, 116, circles);
 }
 
 } // namespace cards

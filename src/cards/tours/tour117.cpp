@@ -1,9 +1,9 @@
 // N°117 "Tricherie": an OUI-button script; the spectator spells suit, colour and value of
 // his card, lying as he likes, and the word TRICHERIE brings it to the top all the same.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
+#include "cards/ouiscripts.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
 
 namespace cards {
 
@@ -59,7 +59,7 @@ const Script script = {11, {
         {140, "Distribuez une par une les cartes en une pile tout en épelant    "},
         {160, "ouvertement le mot   "},
         {160, "                   TRICHERIE   ", qRgb(250, 0, 0)},
-        {160, "                             Une carte pour chaque lettre du mot.   ", texteScript},
+        {160, "                             Une carte pour chaque lettre du mot.   ", scriptTextColour},
     }},
     {{  // "instruction 6"
         {100, "INSTRUCTION POUR LA PERSONNE   "},
@@ -71,7 +71,7 @@ const Script script = {11, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{400, 60}}, {cercle(60), cercle(30)}};
+const CircleAnimation circles = {{{400, 60}}, {circle(60), circle(30)}};
 
 } // namespace
 
@@ -79,8 +79,8 @@ void installerTour117(Cartes& fenetre)
 {
     fenetre.setTrickStart(117, [&fenetre] {
         fenetre.commonStart(117);
-        commencerScriptOui(fenetre, 11);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 11);
+        printLines(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN ",
             "   ",
             "Veuillez prendre un jeu de cartes et le confier   ",
@@ -88,8 +88,8 @@ void installerTour117(Cartes& fenetre)
         });
         fenetre.Timer1->setEnabled(true);
     });
-    installerScriptOui(fenetre, 117, script);
-    ajouterCercles(fenetre, 117, cercles);
+    addOuiScript(fenetre, 117, script);
+    addCircles(fenetre, 117, circles);
 }
 
 } // namespace cards

@@ -7,7 +7,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -58,7 +58,7 @@ void eliminer(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(12))
         return;
-    fenetre.carte(carte)->setBitmap(visageFlou12(carte));
+    fenetre.card(carte)->setBitmap(visageFlou12(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));
 }
 
@@ -66,18 +66,18 @@ void ramener(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(12))
         return;
-    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    fenetre.card(carte)->setBitmap(cardFace(carte));
     app::quitterPlace(fenetre, app::placeMagneto(carte));
 }
 
 void installerCartes12(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 12, std::move(reactions));
+    addCardReactions(fenetre, 12, std::move(reactions));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void installerTour12(Cartes& fenetre)
 {
     fenetre.setTrickStart(12, [&fenetre] {
         fenetre.commonStart(12);
-        poserCartes(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
         app::ouvrirMagneto(fenetre, sequence12);
     });

@@ -4,7 +4,7 @@
 // which slides the heart into the seven.
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -12,15 +12,15 @@ namespace {
 
 void installerCartes121(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         return carte == QLatin1String("card7h") || carte == QLatin1String("card7s");
     };
     reactions.click = [&fenetre](const QString&) {
         if (fenetre.onTrickScreen(121))
             fenetre.Timer1->setEnabled(true);
     };
-    ajouterReactionsCartes(fenetre, 121, std::move(reactions));
+    addCardReactions(fenetre, 121, std::move(reactions));
 }
 
 // The three sevens take the size of these pictures (the page reset leaves them unstretched).
@@ -40,12 +40,12 @@ constexpr int huitDeCoeur = 489;
 
 void glisserLePoint(Cartes& fenetre)
 {
-    platform::ImageControl* point = fenetre.carte(QStringLiteral("card7h"));
+    platform::ImageControl* point = fenetre.card(QStringLiteral("card7h"));
     point->move(point->x() - pasDuPoint, point->y());
     if (point->x() == pointRougeA)
         point->setBitmap(pointRouge);
     if (point->x() == pointEnPlaceA) {
-        fenetre.carte(QStringLiteral("card7d"))->setBitmap(huitDeCoeur);
+        fenetre.card(QStringLiteral("card7d"))->setBitmap(huitDeCoeur);
         point->hide();
         fenetre.Timer1->setEnabled(false);
     }
@@ -57,13 +57,13 @@ void installerTour121(Cartes& fenetre)
 {
     fenetre.setTrickStart(121, [&fenetre] {
         fenetre.commonStart(121);
-        platform::ImageControl* chapeau = fenetre.carte(QStringLiteral("card7s"));
+        platform::ImageControl* chapeau = fenetre.card(QStringLiteral("card7s"));
         poserImage(chapeau, 109, 317, 49);
         chapeau->sendToBack();
-        platform::ImageControl* pointCoeur = fenetre.carte(QStringLiteral("card7h"));
+        platform::ImageControl* pointCoeur = fenetre.card(QStringLiteral("card7h"));
         poserImage(pointCoeur, 491, 325, 220);
         pointCoeur->bringToFront();
-        platform::ImageControl* sept = fenetre.carte(QStringLiteral("card7d"));
+        platform::ImageControl* sept = fenetre.card(QStringLiteral("card7d"));
         poserImage(sept, 488, 125, 110);
         sept->sendToBack();
         fenetre.page->setFocus();

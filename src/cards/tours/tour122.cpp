@@ -4,8 +4,8 @@
 // columns exchanged.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/partscreens.h"
+#include "cards/reactionhelpers.h"
 
 namespace cards {
 
@@ -86,19 +86,19 @@ void changerPartie(Cartes& fenetre, const QString& caption, const CardLayout& gr
 {
     fenetre.setTitrefenetre(caption);
     fenetre.imagepage->hide();
-    poserCartes(fenetre, grille, Face::Up, Stacking::ToFront);
+    layCards(fenetre, grille, Face::Up, Stacking::ToFront);
 }
 
 void installerCartes122(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return placeDans(grid122(), carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return placeIn(grid122(), carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
         if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
-            fenetre.carte(carte)->bringToFront();
+            fenetre.card(carte)->bringToFront();
     };
-    ajouterReactionsCartes(fenetre, 122, std::move(reactions));
+    addCardReactions(fenetre, 122, std::move(reactions));
 }
 
 } // namespace
@@ -107,10 +107,10 @@ void installerTour122(Cartes& fenetre)
 {
     fenetre.setTrickStart(122, [&fenetre] {
         fenetre.commonStart(122);
-        poserCartes(fenetre, grid122(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, grid122(), Face::Up, Stacking::ToFront);
     });
     installerCartes122(fenetre);
-    installerEcransParties(
+    addPartScreens(
         fenetre, 122,
         {{partie1sur2, {}, [](Cartes& f) { changerPartie(f, partie2sur2, grid122Transposed()); }},
          {partie2sur2, [](Cartes& f) { changerPartie(f, partie1sur2, grid122()); }, {}}});

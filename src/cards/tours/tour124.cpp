@@ -32,7 +32,7 @@ void reveler(Cartes& fenetre, const QString& carte)
 {
     if (!fenetre.onTrickScreen(124))
         return;
-    platform::ImageControl* image = fenetre.carte(carte);
+    platform::ImageControl* image = fenetre.card(carte);
     bool nombre = false;
     const int etape = fenetre.compteurdejeu.toInt(&nombre);
     if (nombre && etape >= 0 && etape < int(ordreapparition().size())) {
@@ -45,9 +45,9 @@ void reveler(Cartes& fenetre, const QString& carte)
 
 void installerCartes124(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.gauche = [&fenetre](const QString& carte) { reveler(fenetre, carte); };
-    installerReactionsCartes(fenetre, 124, std::move(reactions));
+    CardReactions reactions;
+    reactions.leftDown = [&fenetre](const QString& carte) { reveler(fenetre, carte); };
+    setCardReactions(fenetre, 124, std::move(reactions));
 }
 
 } // namespace
@@ -74,10 +74,10 @@ void installerTour124(Cartes& fenetre)
     fenetre.setTrickStart(124, [&fenetre] {
         fenetre.commonStart(124);
         for (const CardPlace& place : deckRows124()) {
-            platform::ImageControl* carte = fenetre.carte(QString::fromLatin1(place.card));
+            platform::ImageControl* carte = fenetre.card(QString::fromLatin1(place.card));
             carte->setStretch(true);
             carte->resize(71, 96);
-            poserCarte(fenetre, place, Face::Down, Stacking::ToFront);
+            layCard(fenetre, place, Face::Down, Stacking::ToFront);
         }
     });
     installerCartes124(fenetre);

@@ -3,7 +3,7 @@
 // and the band again; the set shown is kept in compteur1.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <array>
 #include <vector>
 
@@ -47,7 +47,7 @@ void montrerJeu(Cartes& fenetre, int k)
     fenetre.stylepage = QStringLiteral("NO");
     fenetre.titrepage.clear();
     fenetre.preparerpage();
-    poserCartes(fenetre, rangee(k), Face::Up, Stacking::AsLaid);
+    layCards(fenetre, rangee(k), Face::Up, Stacking::AsLaid);
     fenetre.setTitrefenetre(ecranJeu(k));
     fenetre.compteur1 = QString::number(k);
 }
@@ -86,10 +86,10 @@ void installerTour126(Cartes& fenetre)
     fenetre.setTrickStart(126, [&fenetre] {
         fenetre.commonStart(126);
         fenetre.compteur1 = QStringLiteral("1");
-        poserCartes(fenetre, rangee(1), Face::Up, Stacking::ToFront);
+        layCards(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);
     });
-    installerBoutonsParties(fenetre, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
+    addPartButtons(fenetre, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
 }
 
 } // namespace cards

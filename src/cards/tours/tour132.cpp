@@ -5,9 +5,9 @@
 // always the nine of hearts. After the sixth box a press on the card beside the page turns
 // it over.
 #include "cards/cardevents.h"
+#include "cards/cardpointer.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pointeurcartes.h"
 #include "cards/tours/tour132.h"
 #include "platform/bitmaps.h"
 #include "platform/events.h"

@@ -65,7 +65,7 @@ void installerTour133(Cartes& fenetre)
     fenetre.setTrickStart(133, [&fenetre] {
         fenetre.commonStart(133);
         const CardLayout& places = dealPlaces133();
-        poserCartes(fenetre, places, Face::Up, Stacking::ToFront);
+        layCards(fenetre, places, Face::Up, Stacking::ToFront);
 
         // Suits first, then values: twelve draws after one reseed.
         platform::services().random->randomize();
@@ -77,7 +77,7 @@ void installerTour133(Cartes& fenetre)
             valeur = platform::randomWhole(13, 1);
 
         for (std::size_t k = 0; k < places.size(); ++k)
-            fenetre.carte(QString::fromLatin1(places[k].card))
+            fenetre.card(QString::fromLatin1(places[k].card))
                 ->setBitmap(platform::imagecarte(rangDe(valeurs[k]), couleurs[k] - 1));
 
         fenetre.Imagebottom[9]->setBitmap(499 + sommetPyramide(valeurs));

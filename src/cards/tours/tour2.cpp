@@ -1,9 +1,9 @@
 // N°2 "Ordi-prédiction": the magic hat waits under its "?"; the trick timer makes it glow
 // and the magician's secret keys bring the predicted card out of it.
+#include "cards/cardentry.h"
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/figures.h"
-#include "cards/saisiecarte.h"
 #include "cards/scenes.h"
 
 namespace cards {
@@ -15,19 +15,19 @@ constexpr int gaucheDansLaBoule = 269;   // the one ball in the middle
 void touche(Cartes& fenetre, int code)
 {
     // The ball is drawn again at every key, over the "?" until the next tick.
-    dessinerBouleDeCristal(*fenetre.page, 305);
-    if (choisirCouleur(fenetre, code))
+    bouledecristal(*fenetre.page, 305);
+    if (chooseSuit(fenetre, code))
         return;
-    const std::optional<QString> rang = rangDe(code);
-    const QString couleur = couleurChoisie(fenetre);
+    const std::optional<QString> rang = rankOfKey(code);
+    const QString couleur = chosenSuit(fenetre);
     if (rang && !couleur.isEmpty())
-        poserCarteTapee(fenetre, *rang, couleur, gaucheDansLaBoule);
+        showTypedCard(fenetre, *rang, couleur, gaucheDansLaBoule);
 }
 
 // The first circle covers the whole page: its background changes colour every tick; the
 // hat is drawn again over the circles.
-const AnimationCercles cercles = {{{306, 210}}, {cercle(400), cercle(300), cercle(200), cercle(120)},
-                                  [](platform::Surface& page) { dessinerChapeauMagique(page, 305); }};
+const CircleAnimation circles = {{{306, 210}}, {circle(400), circle(300), circle(200), circle(120)},
+                                  [](platform::Surface& page) { drawMagicHat(page, 305); }};
 
 } // namespace
 
@@ -36,14 +36,14 @@ void installerTour2(Cartes& fenetre)
     fenetre.setTrickStart(2, [&fenetre] {
         fenetre.commonStart(2);
         fenetre.page->setFocus();
-        dessinerChapeauMagique(*fenetre.page, 305);
+        drawMagicHat(*fenetre.page, 305);
         fenetre.Timer1->setEnabled(true);
     });
     platform::chainAfter(fenetre.trick(2).pageKeyDown, [&fenetre](int code, int) {
         if (fenetre.onTrickScreen(2))
             touche(fenetre, code);
     });
-    ajouterCercles(fenetre, 2, cercles);
+    addCircles(fenetre, 2, circles);
 }
 
 } // namespace cards

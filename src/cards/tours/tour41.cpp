@@ -11,9 +11,9 @@ void installerTour41(Cartes& fenetre)
     fenetre.setTrickStart(41, [&fenetre] {
         fenetre.commonStart(41);
         auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { montrerImagepage(fenetre, bitmap, 150, 10); }; };
-        const Destinataire magicien = Destinataire::Magicien;
-        const Destinataire spectateur = Destinataire::Spectateur;
-        jouerInstructions({
+        const Recipient magicien = Recipient::Magician;
+        const Recipient spectateur = Recipient::Spectator;
+        playInstructions({
             {"Veuillez demander à l'un de vos admirateurs de participer à ce tour.", magicien, {}},
             {"Cette personne conviendra parfaitement. Elle est gentille et tout à fait coopérante. ", magicien, {}},
             {"Prenez un jeu de cartes, mélangez-les si besoin et placez le jeu devant votre assistant.", magicien, {}},

@@ -2,7 +2,7 @@
 // its number in red. The hidden strip over the restart button forces 4 o'clock.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/iconerefaire.h"
+#include "cards/restartpicture.h"
 
 namespace cards {
 
@@ -11,14 +11,14 @@ namespace {
 // The dial with its hand on an hour and that hour's number in red, signed.
 void dessinerHorloge43(platform::Surface& page, int hour)
 {
-    dessinerCadran(page, centreCadran);
-    const Heure& h = heure(hour);
-    dessinerCentreCadran(page, centreCadran);
+    drawDial(page, dialCentre);
+    const DialHour& h = dialHour(hour);
+    drawDialCentre(page, dialCentre);
     // The hand is drawn over the pin, in the grey the numerals left as drawing colour.
     page.setDrawWidth(8);
-    page.line(h.hand.x(), h.hand.y(), centreCadran.x(), centreCadran.y());
+    page.line(h.hand.x(), h.hand.y(), dialCentre.x(), dialCentre.y());
     page.setDrawWidth(1);
-    imprimerHeure(page, hour, QColor(255, 0, 0));
+    printDialHour(page, hour, QColor(255, 0, 0));
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(12);
     page.setForeColor(QColor(0, 0, 0));
@@ -43,7 +43,7 @@ void installerTour43(Cartes& fenetre)
         fenetre.commonStart(43);
         dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
     });
-    installerIconeRefaire(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
+    addRestartPicture(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
     fenetre.trick(43).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };
 }
 

@@ -3,7 +3,7 @@
 // starts the trick again.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <QAction>
 
 namespace cards {
@@ -81,7 +81,7 @@ void changepartie1(Cartes& fenetre)
     fenetre.preparerpage();
     if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR47")))
         item->setChecked(true);
-    poserCartes(fenetre, paquets47(), Face::Up, Stacking::ToFront);
+    layCards(fenetre, paquets47(), Face::Up, Stacking::ToFront);
     montrerImageFans(fenetre);
 }
 
@@ -91,10 +91,10 @@ void installerTour47(Cartes& fenetre)
 {
     fenetre.setTrickStart(47, [&fenetre] {
         fenetre.commonStart(47);
-        poserCartes(fenetre, fans47(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, fans47(), Face::Up, Stacking::ToFront);
         montrerImageFans(fenetre);
     });
-    installerEcransParties(fenetre, 47,
+    addPartScreens(fenetre, 47,
                            {{partie1sur2, {}, changepartie1},
                             {partie2sur2, [](Cartes& f) { f.startTrick(47); }, {}}});
 }

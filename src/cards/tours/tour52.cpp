@@ -172,14 +172,14 @@ void choisirCarte(Cartes& fenetre, const QString& carte)
 
 void installerCartes52(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.gauche = [&fenetre](const QString& carte) { choisirCarte(fenetre, carte); };
-    installerReactionsCartes(fenetre, 52, std::move(reactions));
+    CardReactions reactions;
+    reactions.leftDown = [&fenetre](const QString& carte) { choisirCarte(fenetre, carte); };
+    setCardReactions(fenetre, 52, std::move(reactions));
 }
 
 void scene52(Cartes& fenetre)
 {
-    poserCartes(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
+    layCards(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
     montrerImagepage(fenetre, 351, 580, 1);
     platform::Dialogs& boites = *platform::services().dialogs;
     const QString titre = boitespectateur();
@@ -192,7 +192,7 @@ void scene52(Cartes& fenetre)
     }
     // Without the magician away the trick cannot be played: no card may be clicked.
     for (const CardPlace& place : deckRows52())
-        fenetre.carte(QString::fromLatin1(place.card))->setVisible(false);
+        fenetre.card(QString::fromLatin1(place.card))->setVisible(false);
 }
 
 } // namespace

@@ -62,18 +62,18 @@ void scene53(Cartes& fenetre)
 
     platform::Surface& page = *fenetre.page;
     // The pin sits below the 12, inside the inner disc.
-    dessinerCadran(page, QPoint(300, 120));
+    drawDial(page, QPoint(300, 120));
 
     const QColor jaune(255, 255, 0);   // entry 14 of the 16-colour palette
     for (int fait = 0; fait < 11; ++fait) {
         boites.msgBox(QString::fromUtf8(retournements[fait].texte), 64, boitespectateur());
         for (int i = 0; i <= fait; ++i)
-            imprimerHeure(page, retournements[i].hour, jaune);
+            printDialHour(page, retournements[i].hour, jaune);
     }
     boites.msgBox(QStringLiteral("Vous remarquez qu'il reste une carte. Grâce à mon pouvoir magique, je vais tenter "
                                  "l'impossible... Retournez cette carte, je vous prie."),
                   64, boitespectateur());
-    imprimerHeure(page, heureRestante, QColor(255, 0, 0));
+    printDialHour(page, heureRestante, QColor(255, 0, 0));
     boites.msgBox(QStringLiteral("C'est votre carte, n'est-ce-pas ?. Vous pouvez applaudir celui qui m'a "
                                  "astucieusement programmé."),
                   64, boitespectateur());

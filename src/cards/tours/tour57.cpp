@@ -4,7 +4,7 @@
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include <algorithm>
 
 namespace cards {
@@ -13,18 +13,18 @@ namespace {
 
 void installerCartes57(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (const char* as : {"cardas", "cardah", "cardad", "cardac"})
             if (carte == QLatin1String(as))
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString&) {
+    reactions.leftDown = [&fenetre](const QString&) {
         if (fenetre.onTrickScreen(57))
             fenetre.Timer1->setEnabled(false);
     };
-    ajouterReactionsCartes(fenetre, 57, std::move(reactions));
+    addCardReactions(fenetre, 57, std::move(reactions));
 }
 
 // An ace in the crystal ball at every tick.
@@ -46,14 +46,14 @@ constexpr int intervalleAvecSon = 3000;
 void montrerUnAs(Cartes& fenetre)
 {
     const int k = std::clamp(tirerAuHasard(4, 1), 1, 4);
-    dessinerBouleDeCristal(*fenetre.page, 305);
+    bouledecristal(*fenetre.page, 305);
     const As& as = lesAs[k - 1];
     if (fenetre.compteurson == QLatin1String("0")) {
         fenetre.Timer1->setInterval(intervalleAvecSon);
         fenetre.jouerSon(QString::fromLatin1(as.son));
     }
     // Earlier aces stay beneath it at the same place.
-    platform::ImageControl* image = fenetre.carte(QString::fromLatin1(as.image));
+    platform::ImageControl* image = fenetre.card(QString::fromLatin1(as.image));
     image->move(placeDeLAs);
     image->show();
     image->bringToFront();

@@ -1,7 +1,7 @@
 // N°59 "Les prédictions": three magic hats side by side; the magician's keys later pick a
 // hat and make a card appear over it.
+#include "cards/cardentry.h"
 #include "cards/cartes.h"
-#include "cards/saisiecarte.h"
 #include "cards/scenes.h"
 #include <array>
 
@@ -20,19 +20,19 @@ void touche(Cartes& fenetre, int code)
 {
     for (const Emplacement& e : emplacements) {
         if (e.code == code) {
-            fenetre.compteur2 = lettre(code);
+            fenetre.compteur2 = keyLetter(code);
             return;
         }
     }
-    if (choisirCouleur(fenetre, code))
+    if (chooseSuit(fenetre, code))
         return;
-    const std::optional<QString> rang = rangDe(code);
-    const QString couleur = couleurChoisie(fenetre);
+    const std::optional<QString> rang = rankOfKey(code);
+    const QString couleur = chosenSuit(fenetre);
     if (!rang || couleur.isEmpty())
         return;
     for (const Emplacement& e : emplacements)
-        if (fenetre.compteur2 == lettre(e.code))
-            poserCarteTapee(fenetre, *rang, couleur, e.gauche);
+        if (fenetre.compteur2 == keyLetter(e.code))
+            showTypedCard(fenetre, *rang, couleur, e.gauche);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void installerTour59(Cartes& fenetre)
         fenetre.commonStart(59);
         fenetre.page->setFocus();
         for (int x : {105, 305, 505})
-            dessinerChapeauMagique(*fenetre.page, x);
+            drawMagicHat(*fenetre.page, x);
     });
     platform::chainAfter(fenetre.trick(59).pageKeyDown, [&fenetre](int code, int) {
         if (fenetre.onTrickScreen(59))

@@ -37,7 +37,7 @@ struct Disposition {
     Case cle;
     int decalage;   // how far the other names are turned round in this table
 };
-const Disposition dispositions[nombreTables60] = {
+const Disposition dispositions[tableCount60] = {
     {{7, Coeurs}, 0},     // key: eight of hearts; forced: queen of hearts
     {{8, Carreaux}, 11},  // nine of diamonds; king of diamonds
     {{2, Piques}, 22},    // three of spades; seven of spades
@@ -80,26 +80,26 @@ constexpr int debutCase[4] = {0, 16, 32, 49};
 
 const Table60& table60(int k)
 {
-    static const std::array<Table60, nombreTables60> tables = [] {
-        std::array<Table60, nombreTables60> t;
-        for (int i = 1; i <= nombreTables60; ++i)
+    static const std::array<Table60, tableCount60> tables = [] {
+        std::array<Table60, tableCount60> t;
+        for (int i = 1; i <= tableCount60; ++i)
             t[i - 1] = construireTable(i);
         return t;
     }();
-    return tables[std::clamp(k, 1, nombreTables60) - 1];
+    return tables[std::clamp(k, 1, tableCount60) - 1];
 }
 
-QString prenomForce60(int k)
+QString forcedName60(int k)
 {
-    return QString::fromLatin1(prenoms[std::clamp(k, 1, nombreTables60)]);
+    return QString::fromLatin1(prenoms[std::clamp(k, 1, tableCount60)]);
 }
 
-QString prenomCle60()
+QString keyName60()
 {
     return QString::fromLatin1(prenoms[indexCle]);
 }
 
-QStringList lignesTable60(int k)
+QStringList tableLines60(int k)
 {
     QStringList lignes = {QString(), entete, QString()};
     const Table60& table = table60(k);
@@ -117,7 +117,7 @@ QStringList lignesTable60(int k)
 
 namespace {
 
-const std::array<Femme60, 5> femmes60 = {{
+const std::array<Woman60, 5> femmes60 = {{
     {QStringLiteral("sound\\A60S1.Wav"), 376, 23},
     {QStringLiteral("sound\\A60S2.Wav"), 377, 25},
     {QStringLiteral("sound\\A60S3.Wav"), 378, 24},
@@ -130,34 +130,34 @@ void appuyer60(Cartes& fenetre)
     if (fenetre.codetour != QLatin1String("A60") || fenetre.compteurson != QLatin1String("0"))
         return;
     const int k = fenetre.compteurdejeu.toInt();
-    const Femme60* femme = femme60(k);
+    const Woman60* femme = woman60(k);
     if (!femme)
         return;
-    fenetre.jouerSon(femme->voix);
+    fenetre.jouerSon(femme->voice);
     platform::Surface& page = *fenetre.page;
     page.cls();
     montrerImagepage(fenetre, femme->portrait, 50, 50);
     // In the font the table was printed in.
     page.setCurrent(50, 300);
     page.tab(5);
-    page.print(ligneFemme60(k));
+    page.print(womanLine60(k));
 }
 
 } // namespace
 
-const Femme60* femme60(int k)
+const Woman60* woman60(int k)
 {
     if (k < 1 || k > int(femmes60.size()))
         return nullptr;
     return &femmes60[std::size_t(k - 1)];
 }
 
-QString ligneFemme60(int k)
+QString womanLine60(int k)
 {
-    const Femme60* femme = femme60(k);
+    const Woman60* femme = woman60(k);
     if (!femme)
         return {};
-    return prenomForce60(k) + QStringLiteral(" : ") + QString::number(femme->age)
+    return forcedName60(k) + QStringLiteral(" : ") + QString::number(femme->age)
            + QStringLiteral(" ans, célibataire.");
 }
 
@@ -166,13 +166,13 @@ void installerTour60(Cartes& fenetre)
     fenetre.setTrickStart(60, [&fenetre] {
         fenetre.commonStart(60);
         fenetre.boutonson1->move(250, 388);
-        const int k = tirerAuHasard(nombreTables60, 1);
+        const int k = tirerAuHasard(tableCount60, 1);
         platform::Surface& page = *fenetre.page;
         page.setFontName(QStringLiteral("Courier New"));
         page.setForeColor(Qt::black);
         page.setFontSize(12);
         // From where the reset's heading left the print position.
-        for (const QString& ligne : lignesTable60(k))
+        for (const QString& ligne : tableLines60(k))
             page.print(ligne);
         fenetre.compteurdejeu = QString::number(k);
         const bool sonActif = fenetre.compteurson == QLatin1String("0");

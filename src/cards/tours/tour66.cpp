@@ -19,16 +19,16 @@ struct Consigne {
 
 struct Etape {
     Consigne consigne;
-    Destinataire destinataire;
+    Recipient destinataire;
 };
 const Etape preparation[3] = {
     {{"Veuillez prendre un jeu de cartes et faites choisir ", "une carte par un spectateur. ",
       "Veuillez prendre un jeu de cartes et faites choisir une carte par un spectateur."},
-     Destinataire::Magicien},
+     Recipient::Magician},
     {{"Montrez la carte à plusieurs personnes  ", "puis remettez là dans le paquet. ",
       "Montrez la carte à plusieurs personnes puis remettez là dans le paquet. "},
-     Destinataire::Spectateur},
-    {{"Veuillez mélanger les cartes. ", " ", "Veuillez mélanger les cartes."}, Destinataire::Magicien},
+     Recipient::Spectator},
+    {{"Veuillez mélanger les cartes. ", " ", "Veuillez mélanger les cartes."}, Recipient::Magician},
 };
 
 const Consigne question{"Veuillez choisir un chiffre entre 1 et 10. ", " ",
@@ -93,7 +93,7 @@ void jouer(Cartes& fenetre)
     bandeau.setFontSize(15);
     for (const Etape& etape : preparation) {
         ecrireSurBandeau(bandeau, etape.consigne);
-        boites.msgBox(QString::fromUtf8(etape.consigne.texte), 64, titreInstructions(etape.destinataire));
+        boites.msgBox(QString::fromUtf8(etape.consigne.texte), 64, instructionsTitle(etape.destinataire));
     }
 
     ecrireSurBandeau(bandeau, question);

@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include "platform/bitmaps.h"
 
 namespace cards {
@@ -55,7 +55,7 @@ const DigitPlace* placeChiffre(const QString& carte)
 void montrerLesQuatre(Cartes& fenetre)
 {
     for (const DigitPlace& place : digitPlaces67())
-        fenetre.carte(QString::fromLatin1(place.card))->setVisible(true);
+        fenetre.card(QString::fromLatin1(place.card))->setVisible(true);
 }
 
 void cacher(Cartes& fenetre, const QString& carte)
@@ -63,7 +63,7 @@ void cacher(Cartes& fenetre, const QString& carte)
     const DigitPlace* place = placeChiffre(carte);
     if (!place || !fenetre.onTrickScreen(67))
         return;
-    platform::ImageControl* image = fenetre.carte(carte);
+    platform::ImageControl* image = fenetre.card(carte);
     montrerLesQuatre(fenetre);
     image->setVisible(false);
     fenetre.cardback->setBitmap(dosDeCarte);
@@ -81,13 +81,13 @@ void decouvrir(Cartes& fenetre, const QString& carte)
 
 void installerCartes67(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         return placeChiffre(carte) != nullptr || carte == QLatin1String("cardback");
     };
-    reactions.gauche = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
+    reactions.leftDown = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { decouvrir(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 67, std::move(reactions));
+    addCardReactions(fenetre, 67, std::move(reactions));
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void installerTour67(Cartes& fenetre)
         const QString difference = QString::number(n - sommeChiffres);
         for (int i = 0; i < 4; ++i) {
             const DigitPlace& place = digitPlaces67()[i];
-            platform::ImageControl* roi = fenetre.carte(QString::fromLatin1(place.card));
+            platform::ImageControl* roi = fenetre.card(QString::fromLatin1(place.card));
             roi->setBitmap(digitFace67(difference.at(i).digitValue(), place.suitIndex));
             roi->move(place.left, place.top);
             roi->setVisible(true);

@@ -5,8 +5,8 @@
 // names give the pair.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/partscreens.h"
+#include "cards/reactionhelpers.h"
 #include <array>
 
 namespace cards {
@@ -144,9 +144,9 @@ void changepartie2(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie2sur2);
     fenetre.imagepage->hide();
-    for (platform::ImageControl* carte : fenetre.cartes52())
+    for (platform::ImageControl* carte : fenetre.cards52())
         carte->hide();
-    poserCartes(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
+    layCards(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
     montrerImagepage(fenetre, 408, 590, 10);
 }
 
@@ -156,7 +156,7 @@ void changepartie3(Cartes& fenetre)
     fenetre.setTitrefenetre(partie1sur2);
     const int layout = numeroDisposition(fenetre.compteurdejeu);
     if (layout != 0)
-        poserCartes(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
+        layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
     montrerBandePartie1(fenetre);
 }
 
@@ -167,27 +167,27 @@ bool dansLaDonne(const Cartes& fenetre, const QString& carte)
         return false;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
-    return nombre && placeDans(pairs68(layout), carte) >= 0;
+    return nombre && placeIn(pairs68(layout), carte) >= 0;
 }
 
 void installerCartes68(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount68; ++layout)
-            if (placeDans(pairs68(layout), carte) >= 0)
+            if (placeIn(pairs68(layout), carte) >= 0)
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString& carte) {
+    reactions.leftDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
-            fenetre.carte(carte)->bringToFront();
+            fenetre.card(carte)->bringToFront();
     };
-    reactions.droite = [&fenetre](const QString& carte) {
+    reactions.rightDown = [&fenetre](const QString& carte) {
         if (dansLaDonne(fenetre, carte))
-            fenetre.carte(carte)->sendToBack();
+            fenetre.card(carte)->sendToBack();
     };
-    ajouterReactionsCartes(fenetre, 68, std::move(reactions));
+    addCardReactions(fenetre, 68, std::move(reactions));
 }
 
 } // namespace
@@ -198,11 +198,11 @@ void installerTour68(Cartes& fenetre)
         fenetre.commonStart(68);
         const int layout = tirerAuHasard(layoutCount68, 1);
         fenetre.compteurdejeu = QString::number(layout);
-        poserCartes(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
+        layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
         montrerBandePartie1(fenetre);
     });
     installerCartes68(fenetre);
-    installerEcransParties(fenetre, 68, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
+    addPartScreens(fenetre, 68, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -6,8 +6,8 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
-#include "cards/reactionscartes.h"
+#include "cards/partscreens.h"
+#include "cards/reactionhelpers.h"
 #include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
 
@@ -27,28 +27,28 @@ void retournerFaceVisible(Cartes& fenetre, const QString& carte)
 {
     if (!enPartie2(fenetre))
         return;
-    fenetre.carte(carte)->setBitmap(cardFace(carte));
+    fenetre.card(carte)->setBitmap(cardFace(carte));
     // The card, then the cards of its row to its left, nearest first.
     const CardLayout& rangees = faceDownRows70();
-    const int place = placeDans(rangees, carte);
+    const int place = placeIn(rangees, carte);
     for (int i = place; i >= 0 && rangees[i].top == rangees[place].top; --i)
-        fenetre.carte(QString::fromLatin1(rangees[i].card))->sendToBack();
+        fenetre.card(QString::fromLatin1(rangees[i].card))->sendToBack();
 }
 
 void retournerFaceCachee(Cartes& fenetre, const QString& carte)
 {
     if (enPartie2(fenetre))
-        montrerDos(fenetre, *fenetre.carte(carte));
+        showBack(fenetre, *fenetre.card(carte));
 }
 
 void installerCartes70(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) { return placeDans(faceDownRows70(), carte) >= 0; };
-    reactions.gauche = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
-    reactions.dblClick = reactions.droite;
-    ajouterReactionsCartes(fenetre, 70, std::move(reactions));
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) { return placeIn(faceDownRows70(), carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
+    reactions.dblClick = reactions.rightDown;
+    addCardReactions(fenetre, 70, std::move(reactions));
 }
 
 // The panel beside the cards: the value of each suit printed over the given bitmap.
@@ -79,7 +79,7 @@ void changepartie2(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(ecranPartie2);
     fenetre.compteurdejeu = QStringLiteral("1");
-    poserCartes(fenetre, faceDownRows70(), Face::Down, Stacking::ToFront);
+    layCards(fenetre, faceDownRows70(), Face::Down, Stacking::ToFront);
     montrerLegende70(fenetre, 413);
 }
 
@@ -92,8 +92,8 @@ void changepartie3(Cartes& fenetre)
     fenetre.cardjok->setBitmap(269);
     for (int rank = 0; rank < 13; ++rank)
         for (int suit = 0; suit < 4; ++suit)
-            fenetre.carte(rank, suit)->setBitmap(platform::imagecarte(rank, suit));
-    poserCartes(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
+            fenetre.card(rank, suit)->setBitmap(platform::imagecarte(rank, suit));
+    layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
     montrerLegende70(fenetre, 412);
 }
 
@@ -163,11 +163,11 @@ void installerTour70(Cartes& fenetre)
 {
     fenetre.setTrickStart(70, [&fenetre] {
         fenetre.commonStart(70);
-        poserCartes(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
+        layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
         montrerLegende70(fenetre, 412);
     });
     installerCartes70(fenetre);
-    installerEcransParties(fenetre, 70, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
+    addPartScreens(fenetre, 70, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -79,7 +79,7 @@ void installerTour71(Cartes& fenetre)
         fenetre.commonStart(71);
         const int layout = tirerAuHasard(layoutCount71, 1);
         fenetre.compteurdejeu = QString::number(layout);
-        poserCartes(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);
+        layCards(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);
     });
 }
 

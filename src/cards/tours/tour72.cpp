@@ -10,7 +10,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include "art/bandsboard.h"
 #include "platform/events.h"
 #include <array>
@@ -150,7 +150,7 @@ void imprimerInvitation(platform::Surface& planche, const char* texte)
 void retournerCases(Cartes& fenetre)
 {
     for (const char* nom : cases) {
-        platform::ImageControl* cellule = fenetre.carte(QString::fromLatin1(nom));
+        platform::ImageControl* cellule = fenetre.card(QString::fromLatin1(nom));
         if (fenetre.cardback->bitmapNumber() != 0)
             cellule->setBitmap(fenetre.cardback->bitmapNumber());
         else
@@ -277,7 +277,7 @@ void versPartie2(Cartes& fenetre)
     imprimerColonne5(planche, textePartie2);
     imprimerInvitation(planche, "Passez à la page suivante 3/4.   ");
     for (const char* nom : cases)
-        fenetre.carte(QString::fromLatin1(nom))->show();
+        fenetre.card(QString::fromLatin1(nom))->show();
 }
 
 // From 2/4 to 3/4: the board with the four range bands.
@@ -302,7 +302,7 @@ void versPartie4(Cartes& fenetre)
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const CaseCarre& c = carreMagique[i];
             const int face = c.carte ? cardFace(QString::fromLatin1(c.carte)) : faceDeValeur(total - c.ecart);
-            fenetre.carte(QString::fromLatin1(cases[i]))->setBitmap(face);
+            fenetre.card(QString::fromLatin1(cases[i]))->setBitmap(face);
         }
     }
     imprimerColonne5(planche, textePartie4);
@@ -344,7 +344,7 @@ void installerTour72(Cartes& fenetre)
         for (int x : {90, 190, 290})
             page.line(x, 2, x, 410, rouge);
 
-        poserCartes(fenetre, carre(), Face::Down, Stacking::AsLaid);
+        layCards(fenetre, carre(), Face::Down, Stacking::AsLaid);
 
         montrerImagepage(fenetre, plancheSansBandes, 390, 10);
         platform::Surface& planche = *fenetre.imagepage;
@@ -365,7 +365,7 @@ void installerTour72(Cartes& fenetre)
             survoler(fenetre, event.x, event.y);
     });
 
-    installerEcransParties(fenetre, 72,
+    addPartScreens(fenetre, 72,
                            {{partie1, {}, versPartie2},
                             {partie2, [](Cartes& f) { f.startTrick(72); }, versPartie3},
                             {partie3, retourDePartie3, versPartie4},

@@ -6,7 +6,7 @@
 #include "cards/cartes.h"
 #include "cards/deck.h"
 #include "cards/figures.h"
-#include "cards/parties.h"
+#include "cards/partscreens.h"
 #include <array>
 
 namespace cards {
@@ -70,9 +70,9 @@ void montrerEtape(Cartes& fenetre, int j)
     fenetre.setTitrefenetre(ecranEtape(j));
 }
 
-std::vector<EcranPartie> ecransEtapes()
+std::vector<PartScreen> ecransEtapes()
 {
-    std::vector<EcranPartie> ecrans;
+    std::vector<PartScreen> ecrans;
     for (int k = 1; k <= int(etapes.size()); ++k)
         ecrans.push_back({ecranEtape(k), {}, [k](Cartes& f) { montrerEtape(f, k + 1); }});
     return ecrans;
@@ -92,15 +92,15 @@ void enlever(Cartes& fenetre, const QString& carte)
     // may keep a trick caption, is another matter.
     if (fenetre.codetour != QLatin1String("A74") || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
         return;
-    fenetre.carte(carte)->setVisible(false);
+    fenetre.card(carte)->setVisible(false);
 }
 
 void installerCartes74(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = dansLesRangees;
-    reactions.gauche = [&fenetre](const QString& carte) { enlever(fenetre, carte); };
-    installerReactionsCartes(fenetre, 74, std::move(reactions));
+    CardReactions reactions;
+    reactions.carries = dansLesRangees;
+    reactions.leftDown = [&fenetre](const QString& carte) { enlever(fenetre, carte); };
+    setCardReactions(fenetre, 74, std::move(reactions));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void installerTour74(Cartes& fenetre)
     fenetre.setTrickStart(74, [&fenetre] {
         fenetre.commonStart(74);
         fenetre.etattour.clear();
-        poserCartes(fenetre, rows74(), Face::Down, Stacking::ToFront);
+        layCards(fenetre, rows74(), Face::Down, Stacking::ToFront);
 
         montrerImagepage(fenetre, 418, 100, 320);
         platform::Surface& bande = *fenetre.imagepage;
@@ -130,7 +130,7 @@ void installerTour74(Cartes& fenetre)
         bande.print(QStringLiteral("Passez à la page suivante 2/6"));
     });
     installerCartes74(fenetre);
-    installerEcransParties(fenetre, 74, ecransEtapes());
+    addPartScreens(fenetre, 74, ecransEtapes());
 }
 
 } // namespace cards

@@ -31,10 +31,10 @@ void installerTour75(Cartes& fenetre)
 {
     fenetre.setTrickStart(75, [&fenetre] {
         fenetre.commonStart(75);
-        jouerInstructions({
-            {" Invitez un spectateur à choisir une carte.", Destinataire::Magicien, {}},
-            {"Comme je connais votre carte, elle va s'afficher à l'écran", Destinataire::Spectateur,
-             [&fenetre] { poserCartes(fenetre, deckRows75(), Face::Up, Stacking::ToFront); }},
+        playInstructions({
+            {" Invitez un spectateur à choisir une carte.", Recipient::Magician, {}},
+            {"Comme je connais votre carte, elle va s'afficher à l'écran", Recipient::Spectator,
+             [&fenetre] { layCards(fenetre, deckRows75(), Face::Up, Stacking::ToFront); }},
         });
     });
 }

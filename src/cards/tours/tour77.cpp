@@ -2,7 +2,7 @@
 // beside the hat picture.
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/iconerefaire.h"
+#include "cards/restartpicture.h"
 #include "platform/rtf.h"
 #include "platform/services.h"
 #include <memory>
@@ -48,7 +48,7 @@ void installerTour77(Cartes& fenetre)
         // The forcing strip is shown by the common start, from the trick table.
         ecranTour77(fenetre, tirerAuHasard(52, 1));
     });
-    installerIconeRefaire(fenetre, 77, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)"));
+    addRestartPicture(fenetre, 77, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)"));
     // The file is read before anything changes: without it there is nothing to force, the
     // screen stays as it is and the magician is told why.
     auto texte = std::make_shared<QString>();

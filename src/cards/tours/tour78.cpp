@@ -2,9 +2,9 @@
 // each answer has the spectator spell a word, dealing a card a letter, down to his card.
 // Each answer leads one level down the question tree; the last one spells the card's value.
 #include "cards/cardevents.h"
+#include "cards/cardpointer.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
-#include "cards/pointeurcartes.h"
 #include "platform/events.h"
 #include <QRect>
 #include <vector>

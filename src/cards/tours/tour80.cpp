@@ -31,7 +31,7 @@ void installerTour80(Cartes& fenetre)
     fenetre.setTrickStart(80, [&fenetre] {
         fenetre.commonStart(80);
         for (const Carton& carton : pyramide) {
-            platform::ImageControl* image = fenetre.carte(QString::fromLatin1(carton.image));
+            platform::ImageControl* image = fenetre.card(QString::fromLatin1(carton.image));
             image->setBitmap(carton.bitmap);
             image->move(carton.left, carton.top);
             image->show();

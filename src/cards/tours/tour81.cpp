@@ -9,7 +9,7 @@ namespace cards {
 
 namespace {
 
-const std::vector<std::vector<Joueur81>> joueurs = {
+const std::vector<std::vector<Player81>> joueurs = {
     {{"ALAIN", 1}, {"BRUNO", 8}, {"DIDIER", 23}},
     {{"ERIC", 5}, {"FRANCK", 25}, {"MARION", 15}},
     {{"GILLES", 18}, {"HENRI", 4}, {"JULIEN", 20}},
@@ -29,8 +29,8 @@ void afficherJoueurs(platform::Surface& page)
     int y = 10;
     for (const auto& ligne : joueurs) {
         QStringList entrees;
-        for (const Joueur81& joueur : ligne)
-            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.prenom)).arg(joueur.nombre);
+        for (const Player81& joueur : ligne)
+            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.firstName)).arg(joueur.number);
         page.printAt(4, y, entrees.join(QStringLiteral("   ")));
         y += 50;
     }
@@ -38,7 +38,7 @@ void afficherJoueurs(platform::Surface& page)
 
 } // namespace
 
-const std::vector<std::vector<Joueur81>>& joueurs81()
+const std::vector<std::vector<Player81>>& players81()
 {
     return joueurs;
 }
@@ -47,9 +47,9 @@ void installerTour81(Cartes& fenetre)
 {
     fenetre.setTrickStart(81, [&fenetre] {
         fenetre.commonStart(81);
-        const Destinataire magicien = Destinataire::Magicien;
-        const Destinataire spectateur = Destinataire::Spectateur;
-        jouerInstructions({
+        const Recipient magicien = Recipient::Magician;
+        const Recipient spectateur = Recipient::Spectator;
+        playInstructions({
             {" Monsieur le magicien sortez je vous prie la petite enveloppe que je vous ai demandé d'apporter et "
              "mettez-là bien en vue devant moi.",
              magicien, {}},

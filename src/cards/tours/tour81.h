@@ -5,10 +5,10 @@
 namespace cards {
 
 // The 26 entries of the table, line by line.
-struct Joueur81 {
-    const char* prenom;
-    int nombre;
+struct Player81 {
+    const char* firstName;
+    int number;
 };
-const std::vector<std::vector<Joueur81>>& joueurs81();
+const std::vector<std::vector<Player81>>& players81();
 
 } // namespace cards

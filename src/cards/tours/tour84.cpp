@@ -2,8 +2,8 @@
 // thinking of a card, finds it in a virtual deck, and the magician shows it reversed.
 #include "cards/cartes.h"
 #include "cards/figures.h"
+#include "cards/ouiscripts.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
 
 namespace cards {
 
@@ -29,7 +29,7 @@ const CardLayout jeuEtale84 = {
 
 void poserJeuEtale(Cartes& fenetre)
 {
-    poserCartes(fenetre, jeuEtale84, Face::Up, Stacking::ToFront);
+    layCards(fenetre, jeuEtale84, Face::Up, Stacking::ToFront);
 }
 
 // The OUI button's screens: step k is shown by a press at "instruction k".
@@ -72,8 +72,8 @@ void installerTour84(Cartes& fenetre)
 {
     fenetre.setTrickStart(84, [&fenetre] {
         fenetre.commonStart(84);
-        commencerScriptOui(fenetre, 10);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 10);
+        printLines(*fenetre.page, {
             "Monsieur le magicien, veuillez sortir de votre poche   ",
             "le jeu de cartes que je vous ai demandé d'apporter   ",
             "   ",
@@ -81,7 +81,7 @@ void installerTour84(Cartes& fenetre)
             "une personne à participer à une étrange expérience.   ",
         });
     });
-    installerScriptOui(fenetre, 84, script);
+    addOuiScript(fenetre, 84, script);
 }
 
 } // namespace cards

@@ -5,9 +5,9 @@
 // place in the layout the start drew.
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "cards/figures.h"
-#include "cards/reactionscartes.h"
+#include "cards/reactionhelpers.h"
 #include "platform/surface.h"
 
 namespace cards {
@@ -101,7 +101,7 @@ int position(const Cartes& fenetre, const QString& carte)
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
     if (!nombre || layout < 1 || layout > layoutCount86)
         return 0;
-    return placeDans(clock86(layout), carte) + 1;
+    return placeIn(clock86(layout), carte) + 1;
 }
 
 bool enQueue(int position)
@@ -113,7 +113,7 @@ void encadrerhorloge(Cartes& fenetre, int k)
 {
     platform::Surface& page = *fenetre.page;
     for (int p = 1; p <= int(clockPositions86().size()); ++p)
-        tracerCadre(page, clockPositions86()[p - 1], p == k ? rouge : page.backColor());
+        drawCardFrame(page, clockPositions86()[p - 1], p == k ? rouge : page.backColor());
 }
 
 void encadrer(Cartes& fenetre, const QString& carte)
@@ -127,26 +127,26 @@ void retirerDeLaQueue(Cartes& fenetre, const QString& carte)
     const int k = position(fenetre, carte);
     if (!enQueue(k))
         return;
-    tracerCadre(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
-    fenetre.carte(carte)->setVisible(false);
+    drawCardFrame(*fenetre.page, clockPositions86()[k - 1], fenetre.page->backColor());
+    fenetre.card(carte)->setVisible(false);
 }
 
 void installerCartes86(Cartes& fenetre)
 {
-    ReactionsCartes reactions;
-    reactions.porte = [](const QString& carte) {
+    CardReactions reactions;
+    reactions.carries = [](const QString& carte) {
         for (int layout = 1; layout <= layoutCount86; ++layout)
-            if (placeDans(clock86(layout), carte) >= 0)
+            if (placeIn(clock86(layout), carte) >= 0)
                 return true;
         return false;
     };
-    reactions.gauche = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
-    reactions.droite = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
-    ajouterReactionsCartes(fenetre, 86, std::move(reactions));
+    reactions.leftDown = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
+    reactions.rightDown = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
+    addCardReactions(fenetre, 86, std::move(reactions));
 }
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{200, 220}}, {cercleAuHasard(70), ellipse(30), cercle(15)}};
+const CircleAnimation circles = {{{200, 220}}, {randomCircle(70), ellipse(30), circle(15)}};
 
 } // namespace
 
@@ -157,7 +157,7 @@ void installerTour86(Cartes& fenetre)
         fenetre.page->setFocus();
         const int layout = tirerAuHasard(layoutCount86, 1);
         fenetre.compteurdejeu = QString::number(layout);
-        poserCartes(fenetre, clock86(layout), Face::Up, Stacking::AsLaid);
+        layCards(fenetre, clock86(layout), Face::Up, Stacking::AsLaid);
         const QColor gris(120, 120, 120);
         fenetre.page->setFillStyle(0);
         fenetre.page->setFillColor(gris);
@@ -165,7 +165,7 @@ void installerTour86(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes86(fenetre);
-    ajouterCercles(fenetre, 86, cercles);
+    addCircles(fenetre, 86, circles);
     app::addTimerKeys(fenetre, 86);
 }
 

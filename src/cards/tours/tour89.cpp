@@ -1,7 +1,7 @@
 // N°89 "Une sur cinq": four yes/no questions lead to one of five cards, named in a box and
 // then shown in the middle of the page. Played wholly in its start.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
 #include "platform/services.h"
 
 namespace cards {
@@ -47,7 +47,7 @@ const Revelation* questionner(platform::Dialogs& boites)
 }
 
 // Behind the card the start shows in the middle of the page.
-const AnimationCercles cercles = {{{312, 213}}, {cercle(400), cercle(300), cercle(200), cercle(100)}};
+const CircleAnimation circles = {{{312, 213}}, {circle(400), circle(300), circle(200), circle(100)}};
 
 } // namespace
 
@@ -58,14 +58,14 @@ void installerTour89(Cartes& fenetre)
         platform::Dialogs& boites = *platform::services().dialogs;
         if (const Revelation* carte = questionner(boites)) {
             boites.msgBox(QString::fromUtf8(carte->phrase), 64, QStringLiteral("Révélation"));
-            platform::ImageControl* image = fenetre.carte(QString::fromLatin1(carte->image));
+            platform::ImageControl* image = fenetre.card(QString::fromLatin1(carte->image));
             image->move((fenetre.page->width() - image->width()) / 2,
                         (fenetre.page->height() - image->height()) / 2);
             image->show();
         }
         fenetre.Timer1->setEnabled(true);
     });
-    ajouterCercles(fenetre, 89, cercles);
+    addCircles(fenetre, 89, circles);
 }
 
 } // namespace cards

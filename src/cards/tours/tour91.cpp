@@ -1,9 +1,9 @@
 // N°91 "La carte du spectateur": an OUI-button script; the chosen card is found by dealing
 // as many cards as the value the spectator reads aloud.
 #include "cards/cartes.h"
-#include "cards/cercles.h"
+#include "cards/circles.h"
+#include "cards/ouiscripts.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
 
 namespace cards {
 
@@ -39,7 +39,7 @@ const Script script = {12, {
         {140, "Si j'ai bon souvenir ce n'est pas votre premier tour  "},
         {160, "de brivane auquel vous participez. De toute manière j'ai   "},
         {180, "confiance en vous. Vous êtes très sympathique et souriant.    "},
-        {200, "Aussi, comme aujourd'hui, nous sommes le ", 0, 0, SuivieDeLaDate},
+        {200, "Aussi, comme aujourd'hui, nous sommes le ", 0, 0, FollowedByDate},
         {220, "vous allez m'aider. "},
     }},
     {{  // "instruction 5"
@@ -76,7 +76,7 @@ const Script script = {12, {
 }};
 
 // The trick timer's flickering circles.
-const AnimationCercles cercles = {{{450, 350}}, {cercleAuHasard(50), ellipse(80), cercle(30)}};
+const CircleAnimation circles = {{{450, 350}}, {randomCircle(50), ellipse(80), circle(30)}};
 
 } // namespace
 
@@ -84,8 +84,8 @@ void installerTour91(Cartes& fenetre)
 {
     fenetre.setTrickStart(91, [&fenetre] {
         fenetre.commonStart(91);
-        commencerScriptOui(fenetre, 12);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 12);
+        printLines(*fenetre.page, {
             "INSTRUCTION :        ",
             "   ",
             "Voulez-vous commencer ?   ",
@@ -93,8 +93,8 @@ void installerTour91(Cartes& fenetre)
         });
         fenetre.Timer1->setEnabled(true);
     });
-    installerScriptOui(fenetre, 91, script);
-    ajouterCercles(fenetre, 91, cercles);
+    addOuiScript(fenetre, 91, script);
+    addCircles(fenetre, 91, circles);
 }
 
 } // namespace cards

@@ -1,8 +1,8 @@
 // N°93 "La carte épelée": an OUI-button script; the spectator spells the name of a card
 // thought of among six, dealing a card for each letter.
 #include "cards/cartes.h"
+#include "cards/ouiscripts.h"
 #include "cards/scenes.h"
-#include "cards/scriptsoui.h"
 
 namespace cards {
 
@@ -47,8 +47,8 @@ void installerTour93(Cartes& fenetre)
 {
     fenetre.setTrickStart(93, [&fenetre] {
         fenetre.commonStart(93);
-        commencerScriptOui(fenetre, 12);
-        imprimerLignes(*fenetre.page, {
+        startOuiScript(fenetre, 12);
+        printLines(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN   ",
             "   ",
             "Veuillez prendre un jeu de cartes et sortir 6 cartes.   ",
@@ -57,7 +57,7 @@ void installerTour93(Cartes& fenetre)
             "une fois son choix fait.  ",
         });
     });
-    installerScriptOui(fenetre, 93, script);
+    addOuiScript(fenetre, 93, script);
 }
 
 } // namespace cards

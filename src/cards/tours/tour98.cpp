@@ -3,8 +3,8 @@
 // A press on a tab shows its list of cards, from the same table the start shows list A
 // from.
 #include "cards/cardevents.h"
+#include "cards/cardpointer.h"
 #include "cards/cartes.h"
-#include "cards/pointeurcartes.h"
 #include "cards/tours/tour98.h"
 #include "platform/events.h"
 #include "platform/surface.h"
@@ -15,7 +15,7 @@ namespace {
 
 // One table for the start and the tab clicks. Each column holds the cards of its suit whose
 // number has the list's bit set; the order down a column is the magician's.
-const std::array<std::vector<LigneListe98>, nombreListes98> listes = {{
+const std::array<std::vector<ListRow98>, listCount98> listes = {{
     {{"AS", "6", "9", "6"},
      {"", "4", "5", "2"},
      {"ROI", "DAME", "3", "8"},
@@ -76,7 +76,7 @@ const std::array<std::vector<LigneListe98>, nombreListes98> listes = {{
 const QString entete = QStringLiteral("PIQUES   COEURS   TREFLES   CARREAUX");
 
 // Each entry is centred under its suit's word in the heading (Courier New is fixed-pitch).
-QString ligneImprimee(const LigneListe98& ligne)
+QString ligneImprimee(const ListRow98& ligne)
 {
     struct Colonne { int debut; int largeur; };
     static const Colonne colonnes[4] = {{0, 6}, {9, 6}, {18, 7}, {28, 8}};
@@ -91,13 +91,13 @@ QString ligneImprimee(const LigneListe98& ligne)
 
 } // namespace
 
-const std::vector<LigneListe98>& liste98(int k)
+const std::vector<ListRow98>& list98(int k)
 {
-    static const std::vector<LigneListe98> aucune;
-    return k >= 1 && k <= nombreListes98 ? listes[k - 1] : aucune;
+    static const std::vector<ListRow98> aucune;
+    return k >= 1 && k <= listCount98 ? listes[k - 1] : aucune;
 }
 
-void afficherListe98(platform::Surface& page, int k)
+void showList98(platform::Surface& page, int k)
 {
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(16);
@@ -107,7 +107,7 @@ void afficherListe98(platform::Surface& page, int k)
     page.tab(5);
     page.print(entete);
     page.setForeColor(QColor(78, 118, 112));
-    for (const LigneListe98& ligne : liste98(k)) {
+    for (const ListRow98& ligne : list98(k)) {
         page.tab(5);
         page.print(ligneImprimee(ligne));
     }
@@ -116,7 +116,7 @@ void afficherListe98(platform::Surface& page, int k)
     page.setDrawWidth(1);
     page.setDrawStyle(5);
     page.setForeColor(QColor(20, 20, 255));
-    for (int onglet = 1; onglet <= nombreListes98; ++onglet) {
+    for (int onglet = 1; onglet <= listCount98; ++onglet) {
         const int gauche = 69 + 80 * (onglet - 1);
         const QColor couleur = onglet == k ? QColor(255, 0, 255) : page.foreColor();
         page.filledBox(gauche, 380, gauche + 80, 410, couleur);
@@ -133,7 +133,7 @@ int ongletSous(int x, int y)
 {
     if (!(380 < y && y < 410))
         return 0;
-    for (int k = 1; k <= nombreListes98; ++k) {
+    for (int k = 1; k <= listCount98; ++k) {
         const int gauche = 69 + 80 * (k - 1);
         if (gauche < x && x < gauche + 80)
             return k;
@@ -150,7 +150,7 @@ void appuyer(Cartes& fenetre, int x, int y)
         page.cls();
         // The tabs are drawn with a transparent fill, which the following screens inherit.
         page.setFillStyle(1);
-        afficherListe98(page, onglet);
+        showList98(page, onglet);
     }
 }
 
@@ -169,7 +169,7 @@ void installerTour98(Cartes& fenetre)
 {
     fenetre.setTrickStart(98, [&fenetre] {
         fenetre.commonStart(98);
-        afficherListe98(*fenetre.page, 1);
+        showList98(*fenetre.page, 1);
     });
     installerJeu(fenetre);
 }

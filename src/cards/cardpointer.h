@@ -4,9 +4,9 @@
 //
 // The handlers run their blocks in this order:
 // - pointer over the page: the frame's panel feedback, the Magnéto button's normal face,
-//   then the running trick's block (N°78, the OUI button's normal face, N°132);
-// - pointer over imagepage, press on imagepage: the running trick's block (N°72's bands,
-//   the OUI button, N°132); Enter on imagepage: the OUI button;
+//   then the running trick's block (the OUI button's normal face, for one);
+// - pointer over imagepage, press on imagepage: the running trick's block (a board's
+//   bands, the OUI button); Enter on imagepage: the OUI button;
 // - press on the page: the running trick's left-button block, then the middle button's
 //   "bouton central"; releasing a button over the page does nothing.
 
@@ -15,6 +15,6 @@ namespace cards {
 class Cartes;
 
 // The card window's own blocks of the page's pointer moves and presses.
-void installerPointeurCartes(Cartes& fenetre);
+void installCardPointer(Cartes& fenetre);
 
 } // namespace cards

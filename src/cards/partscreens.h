@@ -17,21 +17,21 @@ namespace cards {
 class Cartes;
 
 // One screen of a trick and the command each page button runs there (none where empty).
-struct EcranPartie {
+struct PartScreen {
     QString caption;
-    std::function<void(Cartes&)> precedente;
-    std::function<void(Cartes&)> suivante;
+    std::function<void(Cartes&)> previous;
+    std::function<void(Cartes&)> next;
 };
 
 // Part of a trick's installer: the screens of trick N that the page buttons move between.
 // One click moves one step: the screen is looked up once, before anything moves.
-void installerEcransParties(Cartes& fenetre, int number, std::vector<EcranPartie> ecrans);
+void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens);
 
 // Part of a trick's installer, for a trick whose screens no caption tells apart: the page
-// buttons call boutons (suivante true for "Page suivante"), which checks its own screen.
-void installerBoutonsParties(Cartes& fenetre, std::function<void(bool suivante)> boutons);
+// buttons call 'buttons' (next is true for "Page suivante"), which checks its own screen.
+void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons);
 
 // Hands what the tricks gave to the page buttons (PagesFenetre::partButtons).
-void installerParties(Cartes& fenetre, app::pages::PagesFenetre& pages);
+void connectPartButtons(Cartes& fenetre, app::pages::PagesFenetre& pages);
 
 } // namespace cards

@@ -2,18 +2,18 @@
 // commands installed with them.
 #include "app/tricknavigation.h"
 #include "cards/cartes.h"
-#include "cards/impression.h"
-#include "cards/pagescartes.h"
-#include "cards/parties.h"
+#include "cards/cartespages.h"
+#include "cards/partscreens.h"
+#include "cards/printing.h"
 #include <QDebug>
 
 namespace cards {
 
 namespace {
 
-void placerCarte(Cartes& fenetre, const app::pages::CardPlacement& card)
+void placeCard(Cartes& fenetre, const app::pages::CardPlacement& card)
 {
-    platform::ImageControl* image = fenetre.carte(card.card);
+    platform::ImageControl* image = fenetre.card(card.card);
     if (!image) {
         qWarning() << "page names an unknown card image:" << card.card;
         return;
@@ -23,7 +23,7 @@ void placerCarte(Cartes& fenetre, const app::pages::CardPlacement& card)
 
 } // namespace
 
-app::pages::PagesFenetre& installerPages(Cartes& fenetre)
+app::pages::PagesFenetre& installCartesPages(Cartes& fenetre)
 {
     // Once per window: a second call would run every page button twice.
     if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
@@ -38,11 +38,11 @@ app::pages::PagesFenetre& installerPages(Cartes& fenetre)
         return !(kind == app::pages::PageKind::Effect && k == 2);
     };
     auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
-    pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placerCarte(fenetre, card); };
+    pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placeCard(fenetre, card); };
     pages->installCommands();
 
     app::installTrickNavigation(fenetre);
-    installerParties(fenetre, *pages);
+    connectPartButtons(fenetre, *pages);
     installPrinting(fenetre);
     return *pages;
 }

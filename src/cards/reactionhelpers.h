@@ -1,7 +1,7 @@
 #pragma once
 // What the card reactions of several tricks share: adding a trick's card reactions to
-// those another file may already have given it, the guard of a named trick screen, the
-// frame drawn around a card, and turning a card face down.
+// those another file may already have given it, the frame drawn around a card, a card's
+// place in a layout, and turning a card face down.
 #include "cards/cardevents.h"
 #include "cards/layouts.h"
 #include <QColor>
@@ -17,18 +17,18 @@ namespace cards {
 
 class Cartes;
 
-// Adds these reactions to trick N°numero's card images after the ones it already has.
-void ajouterReactionsCartes(Cartes& fenetre, int numero, ReactionsCartes reactions);
+// Adds these reactions to trick N°number's card images after the ones it already has.
+void addCardReactions(Cartes& fenetre, int number, CardReactions reactions);
 
 // The outline of the box 5 pixels outside the 71 x 96 card whose top-left corner is at
-// 'coin', in the page's current line width. Its inside is never painted: the fill style
+// 'corner', in the page's current line width. Its inside is never painted: the fill style
 // is set transparent first, whatever an earlier screen or tick left.
-void tracerCadre(platform::Surface& page, QPoint coin, const QColor& couleur);
+void drawCardFrame(platform::Surface& page, QPoint corner, const QColor& colour);
 
 // Where the card stands in the layout (0 for the first card laid), -1 if it is not there.
-int placeDans(const CardLayout& layout, const QString& carte);
+int placeIn(const CardLayout& layout, const QString& card);
 
 // The card takes the picture that cardback holds now.
-void montrerDos(const Cartes& fenetre, platform::ImageControl& image);
+void showBack(const Cartes& fenetre, platform::ImageControl& image);
 
 } // namespace cards

@@ -1,4 +1,4 @@
-#include "cards/impression.h"
+#include "cards/printing.h"
 #include "app/printing.h"
 #include "cards/cartes.h"
 

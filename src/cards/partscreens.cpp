@@ -1,0 +1,35 @@
+#include "cards/partscreens.h"
+#include "app/pages/windowpages.h"
+#include "cards/cartes.h"
+#include "platform/events.h"
+
+namespace cards {
+
+void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons)
+{
+    platform::chainAfter(fenetre.partButtons, std::move(buttons));
+}
+
+void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens)
+{
+    addPartButtons(fenetre, [&fenetre, number, screens = std::move(screens)](bool next) {
+        for (const PartScreen& screen : screens) {
+            if (!fenetre.onTrickScreen(number, screen.caption))
+                continue;
+            const auto& command = next ? screen.next : screen.previous;
+            if (command)
+                command(fenetre);
+            return;
+        }
+    });
+}
+
+void connectPartButtons(Cartes& fenetre, app::pages::PagesFenetre& pages)
+{
+    platform::chainAfter(pages.partButtons, [&fenetre](bool next) {
+        if (fenetre.partButtons)
+            fenetre.partButtons(next);
+    });
+}
+
+} // namespace cards
