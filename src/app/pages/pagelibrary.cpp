@@ -56,7 +56,8 @@ PageLibrary::File& PageLibrary::parse(const QString& windowName, Window& window,
 
 void PageLibrary::readWhole(const QString& windowName, Window& window) const
 {
-    const QStringList fileNames = QDir(pathOf(windowName, QString())).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QStringList fileNames =
+        QDir(pathOf(windowName, QString())).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (const QString& fileName : fileNames)
         if (!window.files.count(fileName))
             parse(windowName, window, fileName);
