@@ -4,7 +4,7 @@
 
 namespace app {
 
-void montrerImagepage(FenetreTour& fenetre, int bitmap, int dx, int dy)
+void showImagepage(FenetreTour& fenetre, int bitmap, int dx, int dy)
 {
     platform::Surface* boite = fenetre.imagepage;
     boite->setAutoSize(true);

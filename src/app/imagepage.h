@@ -5,6 +5,6 @@ namespace app {
 class FenetreTour;
 
 // Shows a bitmap in imagepage, sized to it, at an offset from the page's top-left corner.
-void montrerImagepage(FenetreTour& fenetre, int bitmap, int dx, int dy);
+void showImagepage(FenetreTour& window, int bitmap, int dx, int dy);
 
 } // namespace app

@@ -12,10 +12,10 @@ namespace app {
 
 namespace {
 
-constexpr int kCadenasOuvert = 161;
-constexpr int kCadenasFerme = 162;
+constexpr int kPadlockOpen = 161;
+constexpr int kPadlockClosed = 162;
 
-bool& verrou()
+bool& lockState()
 {
     static bool locked = false;
     return locked;
@@ -23,7 +23,7 @@ bool& verrou()
 
 // The lock is one for the whole run: every open trick window shows it and obeys it.
 template <class Action>
-void pourChaqueFenetre(Action action)
+void forEachWindow(Action action)
 {
     WindowStack& stack = WindowStack::instance();
     for (WindowId id : stack.ids())
@@ -31,9 +31,9 @@ void pourChaqueFenetre(Action action)
             action(*fenetre);
 }
 
-void montrerPartout()
+void showLockEverywhere()
 {
-    pourChaqueFenetre(showLock);
+    forEachWindow(showLock);
 }
 
 bool pageSecreteAffichee(FenetreTour& fenetre)
@@ -45,7 +45,7 @@ bool pageSecreteAffichee(FenetreTour& fenetre)
 // A secret page left on screen once the lock is on would be read by whoever looks: the
 // window goes back to the running trick's screen, as its restart button takes it there.
 // Under an open box the handler beneath still draws on that screen: the restart waits.
-void masquerPageSecrete(FenetreTour& fenetre)
+void hideSecretPage(FenetreTour& fenetre)
 {
     if (!pageSecreteAffichee(fenetre))
         return;
@@ -54,8 +54,8 @@ void masquerPageSecrete(FenetreTour& fenetre)
         return;
     }
     platform::whenNoBoxOpen([f = QPointer<FenetreTour>(&fenetre)] {
-        if (f && verrou())
-            masquerPageSecrete(*f);
+        if (f && lockState())
+            hideSecretPage(*f);
     });
 }
 
@@ -63,56 +63,56 @@ void masquerPageSecrete(FenetreTour& fenetre)
 
 bool secretsLocked()
 {
-    return verrou();
+    return lockState();
 }
 
-bool codeConfidentielAccepte(const QString& reponse)
+bool codeWordAccepted(const QString& answer)
 {
     // Only the lower-case word is hashed; an answer wholly in one case is brought to it.
-    const bool uneSeuleCasse = reponse == reponse.toLower() || reponse == reponse.toUpper();
-    if (!uneSeuleCasse)
+    const bool oneCase = answer == answer.toLower() || answer == answer.toUpper();
+    if (!oneCase)
         return false;
-    return settings::empreinteCode(settings::selCodeConfidentiel(), reponse.toLower())
-           == settings::empreinteCodeConfidentiel();
+    return settings::hashCodeWord(settings::codeWordSalt(), answer.toLower())
+           == settings::codeWordHash();
 }
 
 void showLock(FenetreTour& fenetre)
 {
-    const bool locked = verrou();
+    const bool locked = lockState();
     fenetre.SECRET->menuAction()->setEnabled(!locked);
     // Its items too: a screen reader reads them, and one could run them.
     for (QAction* item : fenetre.SECRET->actions())
         item->setEnabled(!locked);
     fenetre.Command3DLEFT[1]->setEnabled(!locked);
-    fenetre.Imagebottom[8]->setBitmap(locked ? kCadenasFerme : kCadenasOuvert);
+    fenetre.Imagebottom[8]->setBitmap(locked ? kPadlockClosed : kPadlockOpen);
 }
 
 void lockSecrets()
 {
-    verrou() = true;
-    montrerPartout();
-    pourChaqueFenetre(masquerPageSecrete);
+    lockState() = true;
+    showLockEverywhere();
+    forEachWindow(hideSecretPage);
 }
 
 void unlockSecrets(FenetreTour& fenetre)
 {
-    if (!verrou())
+    if (!lockState())
         return;
     fenetre.textemessage = QStringLiteral("Entrez votre code pour afficher la rubrique secret du tour.");
-    const QString reponse = platform::services().dialogs->secretInputBox(fenetre.textemessage, QStringLiteral("Question"));
-    if (codeConfidentielAccepte(reponse)) {
-        verrou() = false;
-        montrerPartout();
+    const QString answer = platform::services().dialogs->secretInputBox(fenetre.textemessage, QStringLiteral("Question"));
+    if (codeWordAccepted(answer)) {
+        lockState() = false;
+        showLockEverywhere();
         return;
     }
     fenetre.textemessage = QStringLiteral("Votre code n'est pas valable. Veuillez recommencer.");
     platform::services().dialogs->msgBox(fenetre.textemessage, 16, QStringLiteral("Info!"));
-    fenetre.Imagebottom[8]->setBitmap(kCadenasFerme);
+    fenetre.Imagebottom[8]->setBitmap(kPadlockClosed);
 }
 
 void resetLock()
 {
-    verrou() = false;
+    lockState() = false;
 }
 
 } // namespace app

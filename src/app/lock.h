@@ -13,17 +13,17 @@ bool secretsLocked();
 
 // Whether the answer typed opens the lock: the code word in all lower case or in all
 // upper case, exactly (no blanks trimmed).
-bool codeConfidentielAccepte(const QString& reponse);
+bool codeWordAccepted(const QString& answer);
 
 // OPTIONSCONFIDENTIEL: puts the lock on, in every open trick window; a window that shows a
 // secret page goes back to its trick's screen (the trick starts again).
 void lockSecrets();
 // The lock button's release: while locked, asks for the code word in a masked field and
 // lifts the lock in every open trick window when it is right; else says so.
-void unlockSecrets(FenetreTour& fenetre);
+void unlockSecrets(FenetreTour& window);
 
 // Shows the lock's state in one window (Secret menu, Secret button, padlock picture).
-void showLock(FenetreTour& fenetre);
+void showLock(FenetreTour& window);
 
 // The lock as a fresh run finds it: off (each test starts from there).
 void resetLock();

@@ -238,7 +238,7 @@ void installerFacesMagneto(FenetreTour& fenetre)
 
 void ouvrirMagneto(FenetreTour& fenetre, const SequenceMagneto& sequence)
 {
-    montrerImagepage(fenetre, sequence.panneau, 325, 10);
+    showImagepage(fenetre, sequence.panneau, 325, 10);
     platform::Surface& panneau = *fenetre.imagepage;
     panneau.setForeColor(sequence.encre);
     panneau.setFontName(QStringLiteral("Times New Roman"));

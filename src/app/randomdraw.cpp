@@ -3,7 +3,7 @@
 
 namespace app {
 
-int tirerAuHasard(int n, int low)
+int randomDraw(int n, int low)
 {
     platform::services().random->randomize();
     return platform::randomWhole(n, low);

@@ -3,6 +3,6 @@
 namespace app {
 
 // A whole number from low to low + n - 1, the generator reseeded from the clock first.
-int tirerAuHasard(int n, int low = 1);
+int randomDraw(int n, int low = 1);
 
 } // namespace app

@@ -6,27 +6,27 @@ namespace app::settings {
 namespace {
 
 // Placeholders under the domain reserved for examples: they name no one.
-const QString kAdresseCourriel = QStringLiteral("auteur@example.org");
-const QString kAdresseSite = QStringLiteral("www.example.org");
-const QString kMarqueAuteur = QStringLiteral("l'Atelier des tours de magie");
-const QString kTelephoneAuteur = QStringLiteral("00 00 00 00 00");
+const QString kAuthorEmail = QStringLiteral("auteur@example.org");
+const QString kAuthorSite = QStringLiteral("www.example.org");
+const QString kAuthorBrand = QStringLiteral("l'Atelier des tours de magie");
+const QString kAuthorTelephone = QStringLiteral("00 00 00 00 00");
 
-const QByteArray kSel = QByteArrayLiteral("7c1e9a52d04b3f86");
-const QByteArray kEmpreinte = QByteArrayLiteral("43fc50be1c45b834e43607bd5bea56bf78935fc07382cdc96f03e58ed2d2fcf1");
+const QByteArray kCodeWordSalt = QByteArrayLiteral("7c1e9a52d04b3f86");
+const QByteArray kCodeWordHash = QByteArrayLiteral("43fc50be1c45b834e43607bd5bea56bf78935fc07382cdc96f03e58ed2d2fcf1");
 
 } // namespace
 
-QString adressecourriel() { return kAdresseCourriel; }
-QString adressesite() { return kAdresseSite; }
-QString marqueauteur() { return kMarqueAuteur; }
-QString telephoneauteur() { return kTelephoneAuteur; }
+QString adressecourriel() { return kAuthorEmail; }
+QString adressesite() { return kAuthorSite; }
+QString marqueauteur() { return kAuthorBrand; }
+QString telephoneauteur() { return kAuthorTelephone; }
 
-QByteArray selCodeConfidentiel() { return kSel; }
-QByteArray empreinteCodeConfidentiel() { return kEmpreinte; }
+QByteArray codeWordSalt() { return kCodeWordSalt; }
+QByteArray codeWordHash() { return kCodeWordHash; }
 
-QByteArray empreinteCode(const QByteArray& sel, const QString& motEnMinuscules)
+QByteArray hashCodeWord(const QByteArray& salt, const QString& lowerCaseWord)
 {
-    return QCryptographicHash::hash(sel + motEnMinuscules.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(salt + lowerCaseWord.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace app::settings

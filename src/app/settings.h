@@ -14,9 +14,9 @@ QString telephoneauteur();   // the author's telephone number
 
 // The hash the code word is checked against: SHA-256 of the salt followed by the word
 // in lower case (UTF-8), as hex. To change the word, put the salt and the hash that
-// empreinteCode gives for the new word in reglages.cpp.
-QByteArray selCodeConfidentiel();
-QByteArray empreinteCodeConfidentiel();
-QByteArray empreinteCode(const QByteArray& sel, const QString& motEnMinuscules);
+// hashCodeWord gives for the new word in settings.cpp.
+QByteArray codeWordSalt();
+QByteArray codeWordHash();
+QByteArray hashCodeWord(const QByteArray& salt, const QString& lowerCaseWord);
 
 } // namespace app::settings

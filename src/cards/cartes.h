@@ -7,7 +7,7 @@
 namespace cards {
 
 // The one draw by chance, under the name the card tricks call.
-using app::tirerAuHasard;
+using app::randomDraw;
 
 // The card window's own variables; they outlive an unload like the frame's.
 struct CartesVariables {

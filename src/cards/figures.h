@@ -23,7 +23,7 @@ void layCard(Cartes& fenetre, const CardPlace& place, Face face, Stacking stacki
 void layCards(Cartes& fenetre, const CardLayout& layout, Face face, Stacking stacking);
 
 // The picture box of every trick window, under the name the card tricks call.
-using app::montrerImagepage;
+using app::showImagepage;
 
 // A twelve-hour clock dial: where each hour's numeral is printed (top-left of its text)
 // and where its hand starts; the hand ends at the centre.

@@ -14,7 +14,7 @@ void drawMagicHat(platform::Surface& page, int x)
 
 void showOuiButton(Cartes& fenetre, int bitmap)
 {
-    montrerImagepage(fenetre, bitmap, 200, 380);
+    showImagepage(fenetre, bitmap, 200, 380);
 }
 
 void startOuiScript(Cartes& fenetre, int fontSize)

@@ -129,7 +129,7 @@ void rollDie(Deajouer& window, int number)
 {
     if (!die(window, number))
         return;
-    const int value = app::tirerAuHasard(6);
+    const int value = app::randomDraw(6);
     diePoints(window, number) = static_cast<float>(value);
     dessinerde(window, number, static_cast<float>(value));
     window.jouerSon(QStringLiteral("sound\\dice%1.WAV").arg(value));

@@ -249,7 +249,7 @@ public:
     void run(long actions)
     {
         // The magician types the word the program was built with.
-        ASSERT_TRUE(app::codeConfidentielAccepte(testsupport::defaultCodeWord()));
+        ASSERT_TRUE(app::codeWordAccepted(testsupport::defaultCodeWord()));
         actions_ = actions;
         // A popup menu (the calendar's month list) waits in a loop of its own until it is
         // closed: the spectator closes it, as he would pick from it or press Escape.

@@ -1,7 +1,7 @@
 #pragma once
 // The confidentiality lock's code word as the program is built with it by default. The
 // program keeps only its salted hash; the tests that type it check it against that hash
-// (app::codeConfidentielAccepte), so a build with another word fails them at once.
+// (app::codeWordAccepted), so a build with another word fails them at once.
 #include <QString>
 
 namespace testsupport {

@@ -59,7 +59,7 @@ void jouer(Cartes& fenetre)
         // Any number but 11 to 19 is refused, the negative, huge and fractional ones too.
         boites.msgBox(refus, 0, titre);
     }
-    montrerImagepage(fenetre, 109, 300, 49);
+    showImagepage(fenetre, 109, 300, 49);
 }
 
 } // namespace

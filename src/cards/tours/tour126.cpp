@@ -39,7 +39,7 @@ CardLayout rangee(int k)
 
 void montrerBande(Cartes& fenetre)
 {
-    montrerImagepage(fenetre, 496, 40, 245);
+    showImagepage(fenetre, 496, 40, 245);
 }
 
 void montrerJeu(Cartes& fenetre, int k)

@@ -63,7 +63,7 @@ void forcer132(Cartes& fenetre)
         fenetre.item(QStringLiteral("SECRETPAGE%1").arg(k))->setVisible(k <= 3);
     fenetre.item(QStringLiteral("TOURSTOUR132"))->setChecked(true);
 
-    montrerImagepage(fenetre, 279, 630, -30);
+    showImagepage(fenetre, 279, 630, -30);
     ecranTour132(fenetre, QStringLiteral("masque"));
 }
 
@@ -279,7 +279,7 @@ void installerTour132(Cartes& fenetre)
     fenetre.setTrickStart(132, [&fenetre] {
         // The prediction card lies just right of the page's top-right corner, there before
         // the start's click is heard.
-        fenetre.commonStart(132, [&fenetre] { montrerImagepage(fenetre, 279, 630, -30); });
+        fenetre.commonStart(132, [&fenetre] { showImagepage(fenetre, 279, 630, -30); });
         ecranTour132(fenetre, QStringLiteral("oui"));
     });
     installerJeu(fenetre);

@@ -10,7 +10,7 @@ void installerTour41(Cartes& fenetre)
 {
     fenetre.setTrickStart(41, [&fenetre] {
         fenetre.commonStart(41);
-        auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { montrerImagepage(fenetre, bitmap, 150, 10); }; };
+        auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { showImagepage(fenetre, bitmap, 150, 10); }; };
         const Recipient magicien = Recipient::Magician;
         const Recipient spectateur = Recipient::Spectator;
         playInstructions({

@@ -41,7 +41,7 @@ void installerTour43(Cartes& fenetre)
 {
     fenetre.setTrickStart(43, [&fenetre] {
         fenetre.commonStart(43);
-        dessinerHorloge43(*fenetre.page, tirerAuHasard(12, 1));
+        dessinerHorloge43(*fenetre.page, randomDraw(12, 1));
     });
     addRestartPicture(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
     fenetre.trick(43).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };

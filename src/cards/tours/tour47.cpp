@@ -69,7 +69,7 @@ const CardLayout& paquets47()
 
 void montrerImageFans(Cartes& fenetre)
 {
-    montrerImagepage(fenetre, 344, 90, 325);
+    showImagepage(fenetre, 344, 90, 325);
 }
 
 // N°47's block of changepartie1: part 1 to part 2.

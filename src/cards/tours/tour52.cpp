@@ -180,7 +180,7 @@ void installerCartes52(Cartes& fenetre)
 void scene52(Cartes& fenetre)
 {
     layCards(fenetre, deckRows52(), Face::Up, Stacking::ToFront);
-    montrerImagepage(fenetre, 351, 580, 1);
+    showImagepage(fenetre, 351, 580, 1);
     platform::Dialogs& boites = *platform::services().dialogs;
     const QString titre = boitespectateur();
     if (boites.msgBox(QStringLiteral(" Avant de commencer, demandez au magicien de s'éloigner de l'écran..."), 33, titre)

@@ -56,7 +56,7 @@ void scene53(Cartes& fenetre)
     platform::Dialogs& boites = *platform::services().dialogs;
     if (boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, boitemagicien()) != platform::AnswerOk)
         return;
-    montrerImagepage(fenetre, 352, 220, 140);
+    showImagepage(fenetre, 352, 220, 140);
     for (const Consigne& consigne : preparation)
         boites.msgBox(QString::fromUtf8(consigne.texte), 64, consigne.auSpectateur ? boitespectateur() : boitemagicien());
 

@@ -45,7 +45,7 @@ constexpr int intervalleAvecSon = 3000;
 
 void montrerUnAs(Cartes& fenetre)
 {
-    const int k = std::clamp(tirerAuHasard(4, 1), 1, 4);
+    const int k = std::clamp(randomDraw(4, 1), 1, 4);
     bouledecristal(*fenetre.page, 305);
     const As& as = lesAs[k - 1];
     if (fenetre.compteurson == QLatin1String("0")) {
@@ -66,7 +66,7 @@ void installerTour57(Cartes& fenetre)
     fenetre.setTrickStart(57, [&fenetre] {
         fenetre.commonStart(57);
         fenetre.page->setFocus();
-        montrerImagepage(fenetre, 374, 80, 330);
+        showImagepage(fenetre, 374, 80, 330);
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes57(fenetre);

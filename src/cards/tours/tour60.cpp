@@ -136,7 +136,7 @@ void appuyer60(Cartes& fenetre)
     fenetre.jouerSon(femme->voice);
     platform::Surface& page = *fenetre.page;
     page.cls();
-    montrerImagepage(fenetre, femme->portrait, 50, 50);
+    showImagepage(fenetre, femme->portrait, 50, 50);
     // In the font the table was printed in.
     page.setCurrent(50, 300);
     page.tab(5);
@@ -166,7 +166,7 @@ void installerTour60(Cartes& fenetre)
     fenetre.setTrickStart(60, [&fenetre] {
         fenetre.commonStart(60);
         fenetre.boutonson1->move(250, 388);
-        const int k = tirerAuHasard(tableCount60, 1);
+        const int k = randomDraw(tableCount60, 1);
         platform::Surface& page = *fenetre.page;
         page.setFontName(QStringLiteral("Courier New"));
         page.setForeColor(Qt::black);

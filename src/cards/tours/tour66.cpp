@@ -78,7 +78,7 @@ void jouer(Cartes& fenetre)
 {
     platform::Dialogs& boites = *platform::services().dialogs;
     const int commencer = boites.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, boitemagicien());
-    montrerImagepage(fenetre, 404, 10, 30);
+    showImagepage(fenetre, 404, 10, 30);
     if (commencer != platform::AnswerOk)
         return;
 

@@ -96,7 +96,7 @@ void installerTour67(Cartes& fenetre)
 {
     fenetre.setTrickStart(67, [&fenetre] {
         fenetre.commonStart(67);
-        const int n = tirerAuHasard(8970, 1030);
+        const int n = randomDraw(8970, 1030);
         int sommeChiffres = 0;
         for (QChar chiffre : QString::number(n))
             sommeChiffres += chiffre.digitValue();

@@ -136,7 +136,7 @@ int numeroDisposition(const QString& layout)
 
 void montrerBandePartie1(Cartes& fenetre)
 {
-    montrerImagepage(fenetre, 407, 100, 320);
+    showImagepage(fenetre, 407, 100, 320);
 }
 
 // N°68's block of changepartie2: part 1 to part 2.
@@ -147,7 +147,7 @@ void changepartie2(Cartes& fenetre)
     for (platform::ImageControl* carte : fenetre.cards52())
         carte->hide();
     layCards(fenetre, grille68(fenetre.compteurdejeu), Face::Up, Stacking::AsLaid);
-    montrerImagepage(fenetre, 408, 590, 10);
+    showImagepage(fenetre, 408, 590, 10);
 }
 
 // N°68's block of changepartie3: back to part 1, the same layout at the same places.
@@ -196,7 +196,7 @@ void installerTour68(Cartes& fenetre)
 {
     fenetre.setTrickStart(68, [&fenetre] {
         fenetre.commonStart(68);
-        const int layout = tirerAuHasard(layoutCount68, 1);
+        const int layout = randomDraw(layoutCount68, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
         montrerBandePartie1(fenetre);

@@ -54,7 +54,7 @@ void installerCartes70(Cartes& fenetre)
 // The panel beside the cards: the value of each suit printed over the given bitmap.
 void montrerLegende70(Cartes& fenetre, int bitmap)
 {
-    montrerImagepage(fenetre, bitmap, 420, 140);
+    showImagepage(fenetre, bitmap, 420, 140);
     platform::Surface& panneau = *fenetre.imagepage;
     panneau.cls();
     panneau.tab(5);

@@ -77,7 +77,7 @@ void installerTour71(Cartes& fenetre)
 {
     fenetre.setTrickStart(71, [&fenetre] {
         fenetre.commonStart(71);
-        const int layout = tirerAuHasard(layoutCount71, 1);
+        const int layout = randomDraw(layoutCount71, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);
     });

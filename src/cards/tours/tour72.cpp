@@ -315,7 +315,7 @@ void retourDePartie3(Cartes& fenetre)
 {
     fenetre.setTitrefenetre(partie1);
     retournerCases(fenetre);
-    montrerImagepage(fenetre, plancheSansBandes, 390, 10);
+    showImagepage(fenetre, plancheSansBandes, 390, 10);
     versPartie2(fenetre);
 }
 
@@ -346,7 +346,7 @@ void installerTour72(Cartes& fenetre)
 
         layCards(fenetre, carre(), Face::Down, Stacking::AsLaid);
 
-        montrerImagepage(fenetre, plancheSansBandes, 390, 10);
+        showImagepage(fenetre, plancheSansBandes, 390, 10);
         platform::Surface& planche = *fenetre.imagepage;
         planche.setForeColor(blanc);
         planche.setFontName(QStringLiteral("Times New Roman"));

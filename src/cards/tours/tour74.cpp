@@ -112,7 +112,7 @@ void installerTour74(Cartes& fenetre)
         fenetre.etattour.clear();
         layCards(fenetre, rows74(), Face::Down, Stacking::ToFront);
 
-        montrerImagepage(fenetre, 418, 100, 320);
+        showImagepage(fenetre, 418, 100, 320);
         platform::Surface& bande = *fenetre.imagepage;
         bande.setForeColor(QColor(255, 255, 255));
         bande.setFontName(QStringLiteral("Times New Roman"));

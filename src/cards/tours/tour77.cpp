@@ -21,7 +21,7 @@ void ecranTour77(Cartes& fenetre, int nombre)
     page.setCurrent(-60, 20);
     // Printed as a number is: a blank where the sign would stand, and one after it.
     page.print(QStringLiteral(" %1 ").arg(nombre));
-    montrerImagepage(fenetre, 109, 300, 49);
+    showImagepage(fenetre, 109, 300, 49);
 }
 
 const char* const fichierForcage77 = "parametres\\tour077.txt";
@@ -36,7 +36,7 @@ void forcer77(Cartes& fenetre, const QString& texte)
     page.setFontSize(200);
     page.setForeColor(QColor(250, 0, 0));
     page.printAt(13, 20, texte);
-    montrerImagepage(fenetre, 109, 300, 49);
+    showImagepage(fenetre, 109, 300, 49);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void installerTour77(Cartes& fenetre)
     fenetre.setTrickStart(77, [&fenetre] {
         fenetre.commonStart(77);
         // The forcing strip is shown by the common start, from the trick table.
-        ecranTour77(fenetre, tirerAuHasard(52, 1));
+        ecranTour77(fenetre, randomDraw(52, 1));
     });
     addRestartPicture(fenetre, 77, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)"));
     // The file is read before anything changes: without it there is nothing to force, the

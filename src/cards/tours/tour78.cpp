@@ -191,7 +191,7 @@ void installerTour78(Cartes& fenetre)
 {
     fenetre.setTrickStart(78, [&fenetre] {
         fenetre.commonStart(78);
-        montrerImagepage(fenetre, 422, 10, 15);
+        showImagepage(fenetre, 422, 10, 15);
         fenetre.etattour = QStringLiteral("ROUGE OU NOIR");
         platform::Surface& page = *fenetre.page;
         dessinerBoitesOuiNon78(page);

@@ -155,7 +155,7 @@ void installerTour86(Cartes& fenetre)
     fenetre.setTrickStart(86, [&fenetre] {
         fenetre.commonStart(86);
         fenetre.page->setFocus();
-        const int layout = tirerAuHasard(layoutCount86, 1);
+        const int layout = randomDraw(layoutCount86, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, clock86(layout), Face::Up, Stacking::AsLaid);
         const QColor gris(120, 120, 120);

@@ -34,7 +34,7 @@ void jouer(Cartes& fenetre)
     if (const std::optional<int> nombre = reponse.wholeBetween(6, 9)) {
         const Distribution& d = parNombre[*nombre - 6];
         boites.msgBox(QString::fromUtf8(d.texte), 0, titre);
-        montrerImagepage(fenetre, d.paquet, 250, 150);
+        showImagepage(fenetre, d.paquet, 250, 150);
         return;
     }
     // Every answer the trick cannot use is told why: a fraction between 6 and 9 is not one

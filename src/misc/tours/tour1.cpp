@@ -20,7 +20,7 @@ void cliquerPanneau(Form2& fenetre)
         app::afficherDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));
     } else if (fenetre.titrefenetre() == QString::fromUtf8(pageSecrete1)) {
         const app::pages::Picture& magicien = magicienDuSecret1();
-        app::montrerImagepage(fenetre, magicien.bitmap, magicien.dx, magicien.dy);
+        app::showImagepage(fenetre, magicien.bitmap, magicien.dx, magicien.dy);
     }
 }
 
@@ -36,7 +36,7 @@ void installerTour1(Form2& fenetre)
 {
     fenetre.setTrickStart(1, [&fenetre] {
         fenetre.commonStart(1);
-        app::montrerImagepage(fenetre, 101, 317, 49);
+        app::showImagepage(fenetre, 101, 317, 49);
     });
     fenetre.trick(1).imagepage = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Click)

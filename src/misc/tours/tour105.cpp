@@ -665,7 +665,7 @@ void installerTour105(Form2& fenetre)
 {
     fenetre.setTrickStart(105, [&fenetre] {
         fenetre.commonStart(105);
-        app::montrerImagepage(fenetre, 109, 320, 49);
+        app::showImagepage(fenetre, 109, 320, 49);
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);
     });

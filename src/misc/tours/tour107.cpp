@@ -53,7 +53,7 @@ void imprimerRangee(platform::Surface& page, int rangee, const QString& texte)
 void start(Form2& fenetre)
 {
     fenetre.commonStart(107);
-    app::montrerImagepage(fenetre, 108, 405, 49);
+    app::showImagepage(fenetre, 108, 405, 49);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);

@@ -72,7 +72,7 @@ void jetons(Form2& fenetre, int disposition)
 void start(Form2& fenetre)
 {
     fenetre.commonStart(108);
-    jetons(fenetre, app::tirerAuHasard(4));
+    jetons(fenetre, app::randomDraw(4));
 }
 
 // The token clicked turns yellow and shows its hidden number of the layout on the screen.

@@ -229,7 +229,7 @@ void installerTour110(Form2& fenetre)
 {
     fenetre.setTrickStart(110, [&fenetre] {
         fenetre.commonStart(110);
-        app::montrerImagepage(fenetre, 475, 610, 200);
+        app::showImagepage(fenetre, 475, 610, 200);
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);
     });

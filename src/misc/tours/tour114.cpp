@@ -52,7 +52,7 @@ void dessinerDisques(platform::Surface& page)
 // The spinner keeps no state: a disc is drawn at every tick, the same one or another.
 void tourner(Form2& fenetre)
 {
-    const int k = app::tirerAuHasard(static_cast<int>(disques.size()));
+    const int k = app::randomDraw(static_cast<int>(disques.size()));
     const Disque& choisi = disques[static_cast<std::size_t>(k - 1)];
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(12);

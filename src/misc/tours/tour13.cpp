@@ -26,7 +26,7 @@ void demarrer(Form2& fenetre)
 {
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
-    app::montrerImagepage(fenetre, 109, 408, 49);
+    app::showImagepage(fenetre, 109, 408, 49);
     page.setFontSize(38);
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)

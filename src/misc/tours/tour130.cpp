@@ -10,7 +10,7 @@ void installerTour130(Form2& fenetre)
     fenetre.setTrickStart(130, [&fenetre] {
         fenetre.commonStart(130);
         fenetre.calendrier1->show();
-        app::montrerImagepage(fenetre, 109, 372, 20);
+        app::showImagepage(fenetre, 109, 372, 20);
     });
 }
 

@@ -17,7 +17,7 @@ void installerTour19(Form2& fenetre)
             page.tab(10);
             page.print(QString::fromLatin1(ligne));
         }
-        app::montrerImagepage(fenetre, 109, 405, 49);
+        app::showImagepage(fenetre, 109, 405, 49);
     });
 }
 

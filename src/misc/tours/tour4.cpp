@@ -19,7 +19,7 @@ void demarrer(Form2& fenetre)
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFocus();
-    app::montrerImagepage(fenetre, 102, 405, 49);
+    app::showImagepage(fenetre, 102, 405, 49);
     page.setFontSize(38);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {

@@ -122,7 +122,7 @@ void dessinerScene(Form2& fenetre)
         ellipse(page, m.centre, 55, faceJaune, contourJaune);
     fenetre.Timer1->setEnabled(true);
 
-    const int placement = app::tirerAuHasard(9);
+    const int placement = app::randomDraw(9);
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(12);
     page.setForeColor(Qt::black);
@@ -138,7 +138,7 @@ constexpr QPoint centreDuMedaillon{283, 108};
 
 void nommerUneVille(Form2& fenetre)
 {
-    const int k = app::tirerAuHasard(9);
+    const int k = app::randomDraw(9);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Times New Roman"));
     page.setFontSize(9);

@@ -47,7 +47,7 @@ void installerTour44(Form2& fenetre)
         ellipses(page, QColor(207, 207, 207), ombre);
         ellipses(page, QColor(255, 255, 0), 0);
 
-        const Placement44& nombres = placements44()[std::size_t(app::tirerAuHasard(4) - 1)];
+        const Placement44& nombres = placements44()[std::size_t(app::randomDraw(4) - 1)];
         page.setFontName(QStringLiteral("Courier New"));
         page.setForeColor(Qt::black);
         page.setFontSize(26);

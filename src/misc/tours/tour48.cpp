@@ -40,7 +40,7 @@ void installerTour48(Form2& fenetre)
             page.circle(etoile.x(), etoile.y(), 4, QColor(255, 255, 0));
         }
 
-        const int s = app::tirerAuHasard(4);
+        const int s = app::randomDraw(4);
 
         page.setFontName(QStringLiteral("Courier New"));
         page.setFontSize(20);

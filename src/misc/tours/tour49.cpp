@@ -59,7 +59,7 @@ namespace {
 
 void ecran(Form2& fenetre, const Ensemble49& nombres)
 {
-    app::montrerImagepage(fenetre, 106, 180, 49);
+    app::showImagepage(fenetre, 106, 180, 49);
     platform::Surface& page = *fenetre.page;
     page.setFontSize(46);
     // One number a line from the line under the empty heading, at column 2.
@@ -75,7 +75,7 @@ void installerTour49(Form2& fenetre)
 {
     fenetre.setTrickStart(49, [&fenetre] {
         fenetre.commonStart(49);
-        ecran(fenetre, ensembles49()[std::size_t(app::tirerAuHasard(83) - 1)]);
+        ecran(fenetre, ensembles49()[std::size_t(app::randomDraw(83) - 1)]);
     });
     fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
     addSecretCurtain(fenetre, 49, QStringLiteral("Tour N° 49 : Le savant calculateur (secret, page 3/4)"));

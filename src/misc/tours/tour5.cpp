@@ -21,7 +21,7 @@ void demarrer(Form2& fenetre)
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFocus();
-    app::montrerImagepage(fenetre, 102, 405, 49);
+    app::showImagepage(fenetre, 102, 405, 49);
     platform::services().random->randomize();
     std::array<int, 4> colonnes{};
     std::array<int, 4> lignes{};

@@ -73,12 +73,12 @@ void demarrer(Form2& fenetre)
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     page.setFocus();
-    app::montrerImagepage(fenetre, 107, 405, 49);
-    const Mois63& mois = mois63()[std::size_t(app::tirerAuHasard(5) - 1)];
+    app::showImagepage(fenetre, 107, 405, 49);
+    const Mois63& mois = mois63()[std::size_t(app::randomDraw(5) - 1)];
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(18);
     page.setForeColor(QColor(128, 0, 128));
-    const int k = app::tirerAuHasard(int(mois.etiquettes.size()));
+    const int k = app::randomDraw(int(mois.etiquettes.size()));
     imprimerEnColonne(page, 10, mois.etiquettes[k - 1]);
     imprimerEnColonne(page, 3, QString());
     page.setForeColor(QColor(255, 0, 0));

@@ -58,7 +58,7 @@ void carres(platform::Surface& page, const Placement& chiffres)
 void start(Form2& fenetre)
 {
     fenetre.commonStart(64);
-    carres(*fenetre.page, placements[app::tirerAuHasard(7) - 1]);
+    carres(*fenetre.page, placements[app::randomDraw(7) - 1]);
 }
 
 void clicjeu2(Form2& fenetre)
@@ -88,7 +88,7 @@ void installerTour64(Form2& fenetre)
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
     app::ForcedScreen& force = fenetre.trick(64).forcedScreen;
-    force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[app::tirerAuHasard(4) - 1]); };
+    force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[app::randomDraw(4) - 1]); };
     force.onTrickScreenOnly = true;
 }
 

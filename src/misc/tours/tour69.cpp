@@ -65,7 +65,7 @@ void demarrer(Form2& fenetre)
 {
     fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
-    const int ensemble = app::tirerAuHasard(17);
+    const int ensemble = app::randomDraw(17);
     page.setDrawWidth(1);
     page.setDrawStyle(0);
     const CellGrid& table = table69();
@@ -73,7 +73,7 @@ void demarrer(Form2& fenetre)
         page.line(118, y, 398, y, Qt::black);
     for (int x : table.x)
         page.line(x, 81, x, 352, Qt::black);
-    const Addendes69 addendes = disposition69(ensemble, app::tirerAuHasard(3));
+    const Addendes69 addendes = disposition69(ensemble, app::randomDraw(3));
     page.setForeColor(QColor(255, 0, 0));
     // Each number's corner a third of the cell's width and height from the cell's corner.
     for (int c = 1; c <= 5; ++c)

@@ -25,14 +25,14 @@ void ecran(Form2& fenetre, int nombre)
 void start(Form2& fenetre)
 {
     fenetre.commonStart(8);
-    app::montrerImagepage(fenetre, 104, 317, 49);
-    ecran(fenetre, app::tirerAuHasard(12));
+    app::showImagepage(fenetre, 104, 317, 49);
+    ecran(fenetre, app::randomDraw(12));
 }
 
 void ecranForce(Form2& fenetre)
 {
     ecran(fenetre, 7);
-    app::montrerImagepage(fenetre, 104, 317, 49);
+    app::showImagepage(fenetre, 104, 317, 49);
 }
 
 } // namespace

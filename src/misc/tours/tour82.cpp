@@ -24,7 +24,7 @@ constexpr std::array<int, 5> hauteurs = {10, 60, 120, 180, 240};
 void start(Form2& fenetre)
 {
     fenetre.commonStart(82);
-    app::montrerImagepage(fenetre, 106, 180, 49);
+    app::showImagepage(fenetre, 106, 180, 49);
     platform::Surface& page = *fenetre.page;
     platform::services().random->randomize();
     for (int r = 0; r < 5; ++r) {

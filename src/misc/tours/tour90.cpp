@@ -63,7 +63,7 @@ void demarrer(Form2& fenetre)
     for (const auto& l : kLignes)
         page.line(l[0], l[1], l[2], l[3]);
     page.setDrawWidth(1);
-    app::montrerImagepage(fenetre, 109, 410, 49);
+    app::showImagepage(fenetre, 109, 410, 49);
 }
 
 // The left click (entourercase): the clicked cell circled and shown in red, the rest of its row
