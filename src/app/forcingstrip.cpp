@@ -12,7 +12,7 @@ void clickForcingStrip(FenetreTour& window)
     // Copied: drawing may start a trick, which may replace the trick's hooks.
     const ForcedScreen forced = row ? window.trick(number).forcedScreen : ForcedScreen{};
     if (!forced.draw || (forced.onTrickScreenOnly && !window.onTrickScreen(number))) {
-        refaireLeTour(window);
+        restartTrick(window);
         return;
     }
     if (forced.ready && !forced.ready())

@@ -6,9 +6,9 @@ namespace app {
 
 namespace {
 
-constexpr int kRideauFerme = 159;
+constexpr int kCurtainClosed = 159;
 
-const TrickTable& tableDesTours(const FenetreTour& fenetre)
+const TrickTable& trickTableOf(const FenetreTour& fenetre)
 {
     static const TrickTable aucun;
     const TrickTable* tours = fenetre.profile().tricks;
@@ -16,68 +16,67 @@ const TrickTable& tableDesTours(const FenetreTour& fenetre)
 }
 
 // Where the running trick stands in the menu's order; -1 with no trick of the window running.
-int rangDuTour(const FenetreTour& fenetre)
+int runningTrickIndex(const FenetreTour& fenetre)
 {
-    const TrickTable& tours = tableDesTours(fenetre);
+    const TrickTable& tours = trickTableOf(fenetre);
     for (std::size_t rang = 0; rang < tours.size(); ++rang)
         if (tours[rang].code() == fenetre.codetour)
             return static_cast<int>(rang);
     return -1;
 }
 
-// Runs the command after what the handler already did.
 } // namespace
 
-QString premierDeLaListe() { return QStringLiteral("Ce tour est le premier de la liste. "); }
-QString dernierDeLaListe() { return QStringLiteral("Ce tour est le dernier de la liste. "); }
-QString aucunTourARefaire()
+QString firstInListMessage() { return QStringLiteral("Ce tour est le premier de la liste. "); }
+QString lastInListMessage() { return QStringLiteral("Ce tour est le dernier de la liste. "); }
+QString noTrickToRestartMessage()
 {
     return QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.");
 }
 
-void tourPrecedent(FenetreTour& fenetre)
+void previousTrick(FenetreTour& fenetre)
 {
-    const int rang = rangDuTour(fenetre);
+    const int rang = runningTrickIndex(fenetre);
     if (rang == 0)
-        platform::informationBox(premierDeLaListe());
+        platform::informationBox(firstInListMessage());
     else if (rang > 0)
-        fenetre.startTrick(tableDesTours(fenetre)[std::size_t(rang - 1)].number);
+        fenetre.startTrick(trickTableOf(fenetre)[std::size_t(rang - 1)].number);
 }
 
-void tourSuivant(FenetreTour& fenetre)
+void nextTrick(FenetreTour& fenetre)
 {
-    const TrickTable& tours = tableDesTours(fenetre);
-    const int rang = rangDuTour(fenetre);
+    const TrickTable& tours = trickTableOf(fenetre);
+    const int rang = runningTrickIndex(fenetre);
     if (rang < 0)
         return;
     if (rang + 1 == int(tours.size()))
-        platform::informationBox(dernierDeLaListe());
+        platform::informationBox(lastInListMessage());
     else
         fenetre.startTrick(tours[std::size_t(rang + 1)].number);
 }
 
-void refaireLeTour(FenetreTour& fenetre)
+void restartTrick(FenetreTour& fenetre)
 {
-    fenetre.AFFICHERTOUR->setBitmap(kRideauFerme);
+    fenetre.AFFICHERTOUR->setBitmap(kCurtainClosed);
     if (fenetre.codetour == QLatin1String("0")) {
-        platform::informationBox(aucunTourARefaire());
+        platform::informationBox(noTrickToRestartMessage());
         return;
     }
-    if (const int rang = rangDuTour(fenetre); rang >= 0)
-        fenetre.startTrick(tableDesTours(fenetre)[std::size_t(rang)].number);
+    if (const int rang = runningTrickIndex(fenetre); rang >= 0)
+        fenetre.startTrick(trickTableOf(fenetre)[std::size_t(rang)].number);
 }
 
 void installTrickNavigation(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
-    fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { tourPrecedent(*f); });
-    fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { tourSuivant(*f); });
+    fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { previousTrick(*f); });
+    fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { nextTrick(*f); });
     platform::chainAfter(fenetre.Command3DLEFT[2]->mouse().click, [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
     platform::chainAfter(fenetre.Command3DLEFT[3]->mouse().click, [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
 
     // Any mouse button restarts, on its release.
     platform::MouseHandlers& rideau = fenetre.AFFICHERTOUR->mouse();
-    platform::chainAfter(rideau.mouseUp, [f](int, int, int, int) { refaireLeTour(*f); });
+    platform::chainAfter(rideau.mouseUp, [f](int, int, int, int) { restartTrick(*f); });
 }
 
 } // namespace app

@@ -9,18 +9,18 @@ namespace app {
 
 class FenetreTour;
 
-QString premierDeLaListe();    // "Ce tour est le premier de la liste. "
-QString dernierDeLaListe();    // "Ce tour est le dernier de la liste. "
-QString aucunTourARefaire();   // "Vous devez démarrer un tour de brivane pour afficher le contenu."
+QString firstInListMessage();      // "Ce tour est le premier de la liste. "
+QString lastInListMessage();       // "Ce tour est le dernier de la liste. "
+QString noTrickToRestartMessage(); // "Vous devez démarrer un tour de brivane pour afficher le contenu."
 
-void tourPrecedent(FenetreTour& fenetre);
-void tourSuivant(FenetreTour& fenetre);
+void previousTrick(FenetreTour& window);
+void nextTrick(FenetreTour& window);
 // Closes the curtain, then starts the running trick again (a message when none runs).
-void refaireLeTour(FenetreTour& fenetre);
+void restartTrick(FenetreTour& window);
 
 // Gives the window the two trick commands, the left panel's buttons 2 and 3 and the
 // restart on any mouse button's release over AFFICHERTOUR, after what those controls
 // already do.
-void installTrickNavigation(FenetreTour& fenetre);
+void installTrickNavigation(FenetreTour& window);
 
 } // namespace app
