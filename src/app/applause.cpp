@@ -8,37 +8,37 @@ namespace app {
 
 namespace {
 
-const QString kApplaudissez = QStringLiteral("Applaudissez");
-const QString kAPropos = QStringLiteral("A propos de l'auteur...");
-constexpr int kImageApplaudissements = 216;
-constexpr int kImageAPropos = 117;
-const char* const kEtiquette = "etiquetteApplause";
+const QString kApplauseTag = QStringLiteral("Applaudissez");
+const QString kAboutTag = QStringLiteral("A propos de l'auteur...");
+constexpr int kApplauseBitmap = 216;
+constexpr int kAboutBitmap = 117;
+const char* const kTagProperty = "applauseTag";
 
-struct Etape {
-    int compteur;
-    const char* mot;
-    const char* son;
+struct Step {
+    int counter;
+    const char* word;
+    const char* sound;
 };
 // Tested from the last step down, as each tick reads the counter anew.
-const Etape kEtapes[] = {
+const Step kSteps[] = {
     {3, "MERCI BIEN", "sound\\aplaud04.wav"},
     {2, "CELA SUFFIT", "sound\\aplaud03.wav"},
     {1, "PLUS FORT", "sound\\aplaud02.wav"},
     {0, "APPLAUDISSEZ", "sound\\aplaud01.wav"},
 };
 
-void setEtiquette(FenetreTour& fenetre, const QString& etiquette)
+void setTag(FenetreTour& fenetre, const QString& tag)
 {
-    fenetre.applause->setProperty(kEtiquette, etiquette);
+    fenetre.applause->setProperty(kTagProperty, tag);
 }
 
-void etapeApplaudissements(FenetreTour& fenetre)
+void applauseTick(FenetreTour& fenetre)
 {
     platform::Surface* overlay = fenetre.applause;
     if (overlay->isHidden())
         return;
     fenetre.tmrsignal->setEnabled(false);
-    if (etiquetteApplause(fenetre) != kApplaudissez)
+    if (applauseTag(fenetre) != kApplauseTag)
         return;
     fenetre.Timer2->setInterval(2000);
     overlay->setFontName(QStringLiteral("Times New Roman"));
@@ -46,35 +46,35 @@ void etapeApplaudissements(FenetreTour& fenetre)
     overlay->setForeColor(QColor(255, 0, 0));
     overlay->raise();
 
-    const int compteur = fenetre.compteurapplause.toInt();
-    if (compteur == 4) {
+    const int counter = fenetre.compteurapplause.toInt();
+    if (counter == 4) {
         overlay->cls();
         fenetre.compteurapplause = QStringLiteral("5");
         overlay->hide();
         fenetre.Timer2->setEnabled(false);
         return;
     }
-    for (const Etape& etape : kEtapes) {
-        if (compteur != etape.compteur)
+    for (const Step& step : kSteps) {
+        if (counter != step.counter)
             continue;
         overlay->cls();
         overlay->setCurrent(120, 100);
-        overlay->print(QString::fromUtf8(etape.mot));
-        fenetre.jouerSon(QString::fromUtf8(etape.son));
-        fenetre.compteurapplause = QString::number(compteur + 1);
+        overlay->print(QString::fromUtf8(step.word));
+        fenetre.jouerSon(QString::fromUtf8(step.sound));
+        fenetre.compteurapplause = QString::number(counter + 1);
         return;
     }
 }
 
 // The box shows its text from the start, as a ticker does, not from the end where
 // setting a text leaves the cursor.
-void montrerDebut(platform::TextBox* ligne, const QString& texte)
+void showFromStart(platform::TextBox* ligne, const QString& texte)
 {
     ligne->setText(texte);
     ligne->setCursorPosition(0);
 }
 
-void etapeDefilement(FenetreTour& fenetre)
+void tickerTick(FenetreTour& fenetre)
 {
     fenetre.Timer2->setEnabled(false);
     fenetre.tmrsignal->setInterval(250);
@@ -82,12 +82,12 @@ void etapeDefilement(FenetreTour& fenetre)
     ligne->show();
     const QString texte = ligne->text();
     if (!texte.isEmpty())
-        montrerDebut(ligne, texte.mid(1) + texte.front());
+        showFromStart(ligne, texte.mid(1) + texte.front());
 }
 
 } // namespace
 
-QString ligneAPropos()
+QString aboutLine()
 {
     return QStringLiteral("    Tours de magie, une réalisation de ") + settings::marqueauteur()
            + QStringLiteral(". Version 2006/07. Website : ") + settings::adressesite()
@@ -95,9 +95,9 @@ QString ligneAPropos()
            + QStringLiteral("  tél. : ") + settings::telephoneauteur();
 }
 
-QString etiquetteApplause(const FenetreTour& fenetre)
+QString applauseTag(const FenetreTour& fenetre)
 {
-    return fenetre.applause->property(kEtiquette).toString();
+    return fenetre.applause->property(kTagProperty).toString();
 }
 
 platform::TextBox* panneau(const FenetreTour& fenetre)
@@ -105,37 +105,37 @@ platform::TextBox* panneau(const FenetreTour& fenetre)
     return fenetre.applause->findChild<platform::TextBox*>(QStringLiteral("panneau"), Qt::FindDirectChildrenOnly);
 }
 
-void preparerApplaudissements(FenetreTour& fenetre)
+void prepareApplause(FenetreTour& fenetre)
 {
-    fenetre.applause->setBitmap(kImageApplaudissements);
-    setEtiquette(fenetre, kApplaudissez);
+    fenetre.applause->setBitmap(kApplauseBitmap);
+    setTag(fenetre, kApplauseTag);
 }
 
 // Both shows start on a clean overlay: a word left by an animation cut short (a click,
 // a new screen) must not show over the next picture.
-void applaudissez(FenetreTour& fenetre)
+void showApplause(FenetreTour& fenetre)
 {
     fenetre.applause->cls();
-    fenetre.applause->setBitmap(kImageApplaudissements);
+    fenetre.applause->setBitmap(kApplauseBitmap);
     fenetre.compteurapplause = QStringLiteral("0");
-    setEtiquette(fenetre, kApplaudissez);
+    setTag(fenetre, kApplauseTag);
     fenetre.applause->show();
     fenetre.Timer2->setEnabled(true);
     fenetre.tmrsignal->setEnabled(false);
     panneau(fenetre)->hide();
 }
 
-void aPropos(FenetreTour& fenetre)
+void showAbout(FenetreTour& fenetre)
 {
     fenetre.applause->cls();
-    fenetre.applause->setBitmap(kImageAPropos);
+    fenetre.applause->setBitmap(kAboutBitmap);
     fenetre.tmrsignal->setEnabled(true);
-    setEtiquette(fenetre, kAPropos);
+    setTag(fenetre, kAboutTag);
     platform::TextBox* ligne = panneau(fenetre);
     ligne->setGeometry(60, 120, 290, 40);
     ligne->setFont(platform::screenFont(QStringLiteral("Times New Roman"), 24));
     ligne->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
-    montrerDebut(ligne, ligneAPropos());
+    showFromStart(ligne, aboutLine());
     ligne->show();
     fenetre.applause->raise();
     fenetre.applause->show();
@@ -155,10 +155,10 @@ void installApplause(FenetreTour& fenetre)
 
     FenetreTour* f = &fenetre;
     platform::chainAfter(fenetre.applause->mouse().click, [f] { f->applause->hide(); });
-    fenetre.Timer2->tick = [f] { etapeApplaudissements(*f); };
-    fenetre.tmrsignal->tick = [f] { etapeDefilement(*f); };
-    fenetre.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { applaudissez(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCOPYRIGHT"), [f] { aPropos(*f); });
+    fenetre.Timer2->tick = [f] { applauseTick(*f); };
+    fenetre.tmrsignal->tick = [f] { tickerTick(*f); };
+    fenetre.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { showApplause(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCOPYRIGHT"), [f] { showAbout(*f); });
 }
 
 } // namespace app

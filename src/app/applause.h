@@ -13,18 +13,18 @@ namespace app {
 class FenetreTour;
 
 // Builds panneau in the overlay and wires the overlay's click and the two timers.
-void installApplause(FenetreTour& fenetre);
+void installApplause(FenetreTour& window);
 
 // What the applause button does before the applause command: the picture and the tag.
-void preparerApplaudissements(FenetreTour& fenetre);
-void applaudissez(FenetreTour& fenetre);    // OPTIONSAPPLAUDISSEZ
-void aPropos(FenetreTour& fenetre);         // OPTIONSCOPYRIGHT
+void prepareApplause(FenetreTour& window);
+void showApplause(FenetreTour& window);   // OPTIONSAPPLAUDISSEZ
+void showAbout(FenetreTour& window);      // OPTIONSCOPYRIGHT
 
 // The overlay's tag: which show it holds ("Applaudissez" or "A propos de l'auteur...").
-QString etiquetteApplause(const FenetreTour& fenetre);
-platform::TextBox* panneau(const FenetreTour& fenetre);
+QString applauseTag(const FenetreTour& window);
+platform::TextBox* panneau(const FenetreTour& window);
 
 // The author's line, from the settings.
-QString ligneAPropos();
+QString aboutLine();
 
 } // namespace app

@@ -12,14 +12,14 @@ namespace app {
 
 namespace {
 
-QList<QMenu*> menusDuCadre(FenetreTour& fenetre)
+QList<QMenu*> frameMenus(FenetreTour& fenetre)
 {
     return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
 }
 
 // The first effect and secret pages until the window's own pages take these items over:
 // with no trick running they say so, as the pages will.
-void pagesParDefaut(FenetreTour& fenetre)
+void installDefaultPageCommands(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
     fenetre.setCommand(QStringLiteral("EFFETPAGE1"), [f] {
@@ -34,7 +34,7 @@ void pagesParDefaut(FenetreTour& fenetre)
     });
 }
 
-void relacheGauche(FenetreTour& fenetre, int index)
+void releaseLeftButton(FenetreTour& fenetre, int index)
 {
     switch (index) {
     case 0:
@@ -56,11 +56,11 @@ void relacheGauche(FenetreTour& fenetre, int index)
         fenetre.page->setFocus();
         break;
     case 5:
-        ecrireStatut(fenetre, QStringLiteral("Page précédente"));
+        writeStatus(fenetre, QStringLiteral("Page précédente"));
         fenetre.Command3DLEFT[5]->setBitmap(142);
         break;
     case 6:
-        ecrireStatut(fenetre, QStringLiteral("Page suivante"));
+        writeStatus(fenetre, QStringLiteral("Page suivante"));
         fenetre.Command3DLEFT[6]->setBitmap(140);
         break;
     default:
@@ -68,16 +68,16 @@ void relacheGauche(FenetreTour& fenetre, int index)
     }
 }
 
-void appuiBas(FenetreTour& fenetre, int index)
+void pressBottomButton(FenetreTour& fenetre, int index)
 {
     auto image = [&fenetre](int i, int bitmap, const char* statut) {
         fenetre.Imagebottom[i]->setBitmap(bitmap);
-        ecrireStatut(fenetre, QString::fromUtf8(statut));
+        writeStatus(fenetre, QString::fromUtf8(statut));
     };
     switch (index) {
     case 0: image(0, 132, "Plein écran"); break;
     case 1:
-        ecrireStatut(fenetre, QStringLiteral("Son OFF"));
+        writeStatus(fenetre, QStringLiteral("Son OFF"));
         fenetre.Imagebottom[5]->show();
         fenetre.Imagebottom[1]->hide();
         fenetre.click(QStringLiteral("OPTIONSSONOFF"));
@@ -86,7 +86,7 @@ void appuiBas(FenetreTour& fenetre, int index)
     case 3: image(3, 126, "Afficher la calculatrice"); break;
     case 4: image(4, 134, "Ecran normal"); break;
     case 5:
-        ecrireStatut(fenetre, QStringLiteral("Son ON"));
+        writeStatus(fenetre, QStringLiteral("Son ON"));
         fenetre.Imagebottom[1]->show();
         fenetre.Imagebottom[5]->hide();
         fenetre.click(QStringLiteral("OPTIONSSONON"));
@@ -94,14 +94,14 @@ void appuiBas(FenetreTour& fenetre, int index)
     case 6: image(6, 124, "Applaudissez"); break;
     case 7:
         if (!fenetre.profile().printButtonStatus.isEmpty())
-            ecrireStatut(fenetre, fenetre.profile().printButtonStatus);
+            writeStatus(fenetre, fenetre.profile().printButtonStatus);
         break;
     default:
         break;
     }
 }
 
-void relacheBas(FenetreTour& fenetre, int index)
+void releaseBottomButton(FenetreTour& fenetre, int index)
 {
     switch (index) {
     case 0:
@@ -117,11 +117,11 @@ void relacheBas(FenetreTour& fenetre, int index)
         break;
     case 4:
         fenetre.Imagebottom[4]->setBitmap(133);
-        ecranNormal(fenetre);
+        normalScreen(fenetre);
         break;
     case 6:
         fenetre.Imagebottom[6]->setBitmap(123);
-        preparerApplaudissements(fenetre);
+        prepareApplause(fenetre);
         fenetre.click(QStringLiteral("OPTIONSAPPLAUDISSEZ"));
         break;
     case 7:
@@ -137,14 +137,14 @@ void relacheBas(FenetreTour& fenetre, int index)
     }
 }
 
-void apres(std::function<void(int, int, int, int)>& handler, std::function<void()> etape)
+void after(std::function<void(int, int, int, int)>& handler, std::function<void()> step)
 {
-    platform::chainAfter(handler, [etape = std::move(etape)](int, int, int, int) { etape(); });
+    platform::chainAfter(handler, [step = std::move(step)](int, int, int, int) { step(); });
 }
 
 // Hands the address to the desktop; where nothing opens it, the magician reads it in a box
 // (a mail address without its "mailto:").
-void ouvrirAdresse(const QUrl& url, const QString& sinonTexte)
+void openAddress(const QUrl& url, const QString& fallbackText)
 {
     if (!url.isValid() || url.isEmpty())
         return;
@@ -152,7 +152,7 @@ void ouvrirAdresse(const QUrl& url, const QString& sinonTexte)
     if (urls && urls->open(url))
         return;
     const bool courrier = url.scheme() == QLatin1String("mailto");
-    platform::informationBox(sinonTexte + (courrier ? url.path() : url.toString()));
+    platform::informationBox(fallbackText + (courrier ? url.path() : url.toString()));
 }
 
 } // namespace
@@ -179,25 +179,25 @@ QUrl webSiteAddress()
 
 // A hidden menu's items keep their shortcuts asleep, so F8 and F9 wait for the normal
 // screen.
-void pleinEcran(FenetreTour& fenetre)
+void fullScreen(FenetreTour& fenetre)
 {
-    for (QMenu* menu : menusDuCadre(fenetre))
+    for (QMenu* menu : frameMenus(fenetre))
         menu->menuAction()->setVisible(false);
     fenetre.Panel3DTOP->hide();
     fenetre.Panel3DLEFT->hide();
     fenetre.Imagebottom[0]->hide();
 }
 
-void ecranNormal(FenetreTour& fenetre)
+void normalScreen(FenetreTour& fenetre)
 {
-    for (QMenu* menu : menusDuCadre(fenetre))
+    for (QMenu* menu : frameMenus(fenetre))
         menu->menuAction()->setVisible(true);
     fenetre.Panel3DTOP->show();
     fenetre.Panel3DLEFT->show();
     fenetre.Imagebottom[0]->show();
 }
 
-void couperSon(FenetreTour& fenetre)
+void soundOff(FenetreTour& fenetre)
 {
     fenetre.compteurson = QStringLiteral("1");
     fenetre.Imagebottom[5]->setBitmap(152);
@@ -207,7 +207,7 @@ void couperSon(FenetreTour& fenetre)
     fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(false);
 }
 
-void remettreSon(FenetreTour& fenetre)
+void soundOn(FenetreTour& fenetre)
 {
     fenetre.compteurson = QStringLiteral("0");
     fenetre.Imagebottom[1]->setBitmap(150);
@@ -217,7 +217,7 @@ void remettreSon(FenetreTour& fenetre)
     fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(true);
 }
 
-void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
+void showDocument(FenetreTour& fenetre, const QString& relativePath)
 {
     platform::DocumentViewer* boite = fenetre.RichTextBox1.get();
     if (!boite->loadFile(relativePath))
@@ -229,7 +229,7 @@ void afficherDocument(FenetreTour& fenetre, const QString& relativePath)
     boite->show();
 }
 
-void calculatrice(FenetreTour& fenetre)
+void openCalculator(FenetreTour& fenetre)
 {
     const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
     const bool ouvrir = tour && tour->calculatorScreens.contains(fenetre.titrefenetre());
@@ -241,28 +241,28 @@ void calculatrice(FenetreTour& fenetre)
 void installCommands(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
-    pagesParDefaut(fenetre);
-    fenetre.setCommand(QStringLiteral("OPTIONSPLEINECRAN"), [f] { pleinEcran(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { couperSon(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSSONON"), [f] { remettreSon(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { afficherDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
-    fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { afficherDocument(*f, QStringLiteral("doc\\citation.rtf")); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { calculatrice(*f); });
+    installDefaultPageCommands(fenetre);
+    fenetre.setCommand(QStringLiteral("OPTIONSPLEINECRAN"), [f] { fullScreen(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { soundOff(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONSSONON"), [f] { soundOn(*f); });
+    fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { showDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
+    fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { showDocument(*f, QStringLiteral("doc\\citation.rtf")); });
+    fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { openCalculator(*f); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { lockSecrets(); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {
-        ouvrirAdresse(contactAddress(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
+        openAddress(contactAddress(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
                                                        "Écrivez à l'auteur à cette adresse :\n"));
     });
     fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [] {
-        ouvrirAdresse(webSiteAddress(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
+        openAddress(webSiteAddress(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
                                                     "Le site du magicien est à cette adresse :\n"));
     });
 
     for (int index : {0, 1, 2, 3, 5, 6})
-        apres(fenetre.Command3DLEFT[index]->mouse().mouseUp, [f, index] { relacheGauche(*f, index); });
+        after(fenetre.Command3DLEFT[index]->mouse().mouseUp, [f, index] { releaseLeftButton(*f, index); });
     for (int index = 0; index < 9; ++index) {
-        apres(fenetre.Imagebottom[index]->mouse().mouseDown, [f, index] { appuiBas(*f, index); });
-        apres(fenetre.Imagebottom[index]->mouse().mouseUp, [f, index] { relacheBas(*f, index); });
+        after(fenetre.Imagebottom[index]->mouse().mouseDown, [f, index] { pressBottomButton(*f, index); });
+        after(fenetre.Imagebottom[index]->mouse().mouseUp, [f, index] { releaseBottomButton(*f, index); });
     }
 }
 

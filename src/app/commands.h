@@ -11,16 +11,16 @@ namespace app {
 class FenetreTour;
 
 // Wires the panels' presses and releases and the Options items of one window.
-void installCommands(FenetreTour& fenetre);
+void installCommands(FenetreTour& window);
 
-void pleinEcran(FenetreTour& fenetre);     // OPTIONSPLEINECRAN
-void ecranNormal(FenetreTour& fenetre);    // release of the normal-screen button
-void couperSon(FenetreTour& fenetre);      // OPTIONSSONOFF
-void remettreSon(FenetreTour& fenetre);    // OPTIONSSONON
+void fullScreen(FenetreTour& window);     // OPTIONSPLEINECRAN
+void normalScreen(FenetreTour& window);   // release of the normal-screen button
+void soundOff(FenetreTour& window);       // OPTIONSSONOFF
+void soundOn(FenetreTour& window);        // OPTIONSSONON
 // OPTIONINTRODUCTION and the advice item: the document over the whole page. A document
 // that cannot be read is named in an information box and the screen stays as it was.
-void afficherDocument(FenetreTour& fenetre, const QString& relativePath);
-void calculatrice(FenetreTour& fenetre);   // OPTIONSCALCULATRICE
+void showDocument(FenetreTour& window, const QString& relativePath);
+void openCalculator(FenetreTour& window); // OPTIONSCALCULATRICE
 
 // The addresses the contact and web-site commands open; empty when a setting does not
 // make a valid address.

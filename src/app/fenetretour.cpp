@@ -402,7 +402,7 @@ void FenetreTour::load()
         Command3DTOP[i]->setGeometry(twips(kTopLefts[i]), twips(60), twips(1200), twips(540));
     for (int slot = 0; slot < 3; ++slot) {
         const int i = slot == 2 ? 3 : slot;
-        Command3DTOP[i]->setBitmap(imageVersFenetre(profile_.topTargets[slot]));
+        Command3DTOP[i]->setBitmap(windowButtonBitmap(profile_.topTargets[slot]));
         Command3DTOP[i]->setToolTip(profile_.topToolTips[slot]);
     }
     Command3DTOP[5]->setBitmap(208);

@@ -8,15 +8,15 @@ namespace app {
 
 namespace {
 
-struct BoutonGauche {
+struct LeftButton {
     int index;
     int normal;
-    int allume;
-    const char* statut;
-    int partenaire;   // the other button of its pair, -1 when none
+    int lit;
+    const char* status;
+    int partner;   // the other button of its pair, -1 when none
 };
 
-const BoutonGauche kGauche[] = {
+const LeftButton kLeftPanelButtons[] = {
     {0, 135, 136, "Description du tour (effet)", -1},
     {1, 146, 147, "Le secret du tour (secret)", -1},
     {2, 156, 157, "Le tour précédent", 3},
@@ -25,125 +25,125 @@ const BoutonGauche kGauche[] = {
     {6, 140, 141, "Page suivante", 5},
 };
 
-constexpr int kRideauFerme = 159;
-constexpr int kRideauOuvert = 158;
+constexpr int kCurtainClosed = 159;
+constexpr int kCurtainOpen = 158;
 
-struct BoutonHaut {
+struct TopButton {
     int normal;
-    int allume;
-    const char* statut;
+    int lit;
+    const char* status;
 };
 
 // The top panel's button that leads to each trick window, in WindowId order.
-const BoutonHaut kVersFenetre[] = {
+const TopButton kWindowButtons[] = {
     {202, 203, "Tours de cartes"},
     {200, 201, "Tours divers"},
     {210, 211, "La brivane des chiffres"},
     {206, 207, "Les dés à jouer"},
 };
 
-BoutonHaut boutonVers(WindowId cible)
+TopButton windowButton(WindowId target)
 {
-    const auto index = std::size_t(cible);
-    return index < std::size(kVersFenetre) ? kVersFenetre[index] : BoutonHaut{0, 0, ""};
+    const auto index = std::size_t(target);
+    return index < std::size(kWindowButtons) ? kWindowButtons[index] : TopButton{0, 0, ""};
 }
-const BoutonHaut kQuitter = {208, 209, "Quitter"};
+const TopButton kQuitButton = {208, 209, "Quitter"};
 
 // Command3DTOP 0, 1, 3 and 5: the three other windows, then leaving.
-const int kIndexHaut[] = {0, 1, 3, 5};
+const int kTopIndexes[] = {0, 1, 3, 5};
 
-BoutonHaut boutonHaut(const FenetreTour& fenetre, int index)
+TopButton topButton(const FenetreTour& fenetre, int index)
 {
     switch (index) {
-    case 0: return boutonVers(fenetre.profile().topTargets[0]);
-    case 1: return boutonVers(fenetre.profile().topTargets[1]);
-    case 3: return boutonVers(fenetre.profile().topTargets[2]);
-    default: return kQuitter;
+    case 0: return windowButton(fenetre.profile().topTargets[0]);
+    case 1: return windowButton(fenetre.profile().topTargets[1]);
+    case 3: return windowButton(fenetre.profile().topTargets[2]);
+    default: return kQuitButton;
     }
 }
 
-enum class Quand { Toujours, SonActif, SonCoupe };
+enum class When { Always, SoundOn, SoundOff };
 
-struct BoutonBas {
+struct BottomButton {
     int index;
     int normal;
-    int allume;
-    const char* statut;
-    Quand quand;
+    int lit;
+    const char* status;
+    When when;
 };
 
 // Button 8, the padlock, is apart: its picture shows the lock, not the pointer.
-const BoutonBas kBas[] = {
-    {0, 131, 132, "Plein écran", Quand::Toujours},
-    {1, 150, 151, "Son ON", Quand::SonActif},
-    {5, 152, 153, "Son OFF", Quand::SonCoupe},
-    {2, 128, 129, "A propos de l'auteur...", Quand::Toujours},
-    {3, 125, 126, "Afficher la calculatrice", Quand::Toujours},
-    {4, 133, 134, "Ecran normal", Quand::Toujours},
-    {6, 123, 124, "Applaudissez", Quand::Toujours},
+const BottomButton kBottomButtons[] = {
+    {0, 131, 132, "Plein écran", When::Always},
+    {1, 150, 151, "Son ON", When::SoundOn},
+    {5, 152, 153, "Son OFF", When::SoundOff},
+    {2, 128, 129, "A propos de l'auteur...", When::Always},
+    {3, 125, 126, "Afficher la calculatrice", When::Always},
+    {4, 133, 134, "Ecran normal", When::Always},
+    {6, 123, 124, "Applaudissez", When::Always},
 };
 
-bool sonActif(const FenetreTour& fenetre)
+bool soundIsOn(const FenetreTour& fenetre)
 {
     return fenetre.compteurson == QLatin1String("0");
 }
 
-bool vaut(const FenetreTour& fenetre, Quand quand)
+bool holds(const FenetreTour& fenetre, When when)
 {
-    switch (quand) {
-    case Quand::Toujours: return true;
-    case Quand::SonActif: return fenetre.compteurson == QLatin1String("0");
-    case Quand::SonCoupe: return fenetre.compteurson == QLatin1String("1");
+    switch (when) {
+    case When::Always: return true;
+    case When::SoundOn: return fenetre.compteurson == QLatin1String("0");
+    case When::SoundOff: return fenetre.compteurson == QLatin1String("1");
     }
     return false;
 }
 
-bool allume(const FenetreTour& fenetre)
+bool buttonLit(const FenetreTour& fenetre)
 {
     return fenetre.Labelallboutons == QLatin1String("on");
 }
 
-void allumerGauche(FenetreTour& fenetre, const BoutonGauche& bouton)
+void lightLeftButton(FenetreTour& fenetre, const LeftButton& bouton)
 {
-    ecrireStatut(fenetre, QString::fromUtf8(bouton.statut));
-    fenetre.Command3DLEFT[bouton.index]->setBitmap(bouton.allume);
-    if (bouton.partenaire >= 0)
-        for (const BoutonGauche& autre : kGauche)
-            if (autre.index == bouton.partenaire)
+    writeStatus(fenetre, QString::fromUtf8(bouton.status));
+    fenetre.Command3DLEFT[bouton.index]->setBitmap(bouton.lit);
+    if (bouton.partner >= 0)
+        for (const LeftButton& autre : kLeftPanelButtons)
+            if (autre.index == bouton.partner)
                 fenetre.Command3DLEFT[autre.index]->setBitmap(autre.normal);
 }
 
 void hoverTopButton(FenetreTour& fenetre, int index)
 {
-    const BoutonHaut bouton = boutonHaut(fenetre, index);
-    ecrireStatut(fenetre, QString::fromUtf8(bouton.statut));
-    fenetre.Command3DTOP[index]->setBitmap(bouton.allume);
-    for (int autre : kIndexHaut)
+    const TopButton bouton = topButton(fenetre, index);
+    writeStatus(fenetre, QString::fromUtf8(bouton.status));
+    fenetre.Command3DTOP[index]->setBitmap(bouton.lit);
+    for (int autre : kTopIndexes)
         if (autre != index)
-            fenetre.Command3DTOP[autre]->setBitmap(boutonHaut(fenetre, autre).normal);
+            fenetre.Command3DTOP[autre]->setBitmap(topButton(fenetre, autre).normal);
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
-void hoverBottomButton(FenetreTour& fenetre, const BoutonBas& bouton)
+void hoverBottomButton(FenetreTour& fenetre, const BottomButton& bouton)
 {
-    if (!vaut(fenetre, bouton.quand))
+    if (!holds(fenetre, bouton.when))
         return;
-    fenetre.Imagebottom[bouton.index]->setBitmap(bouton.allume);
-    ecrireStatut(fenetre, QString::fromUtf8(bouton.statut));
+    fenetre.Imagebottom[bouton.index]->setBitmap(bouton.lit);
+    writeStatus(fenetre, QString::fromUtf8(bouton.status));
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
 void hoverPadlock(FenetreTour& fenetre)
 {
     const bool visible = fenetre.SECRET->menuAction()->isEnabled();
-    ecrireStatut(fenetre, visible ? QStringLiteral("Rubrique secret visible") : QStringLiteral("Rubrique secret invisible"));
+    writeStatus(fenetre, visible ? QStringLiteral("Rubrique secret visible") : QStringLiteral("Rubrique secret invisible"));
     fenetre.Labelallboutons = QStringLiteral("on");
 }
 
 void hoverCurtain(FenetreTour& fenetre)
 {
-    fenetre.AFFICHERTOUR->setBitmap(kRideauOuvert);
-    ecrireStatut(fenetre, QStringLiteral("Refaire le tour"));
+    fenetre.AFFICHERTOUR->setBitmap(kCurtainOpen);
+    writeStatus(fenetre, QStringLiteral("Refaire le tour"));
     // Only the miscellaneous window counts its curtain as a lit button.
     if (fenetre.profile().restartHoverLights)
         fenetre.Labelallboutons = QStringLiteral("on");
@@ -151,42 +151,42 @@ void hoverCurtain(FenetreTour& fenetre)
 
 // What a pointer move over one of the surfaces around the buttons does.
 struct Surface {
-    bool videStatut;
-    bool gauche, haut, bas;   // the panels it puts back when a button was lit
+    bool clearsStatus;
+    bool left, top, bottom;   // the panels it puts back when a button was lit
 };
 
 void hoverSurface(FenetreTour& fenetre, const Surface& surface)
 {
-    if (surface.videStatut)
-        ecrireStatut(fenetre, QString());
-    if (!allume(fenetre) || !(surface.gauche || surface.haut || surface.bas))
+    if (surface.clearsStatus)
+        writeStatus(fenetre, QString());
+    if (!buttonLit(fenetre) || !(surface.left || surface.top || surface.bottom))
         return;
-    if (surface.gauche)
-        restaurerPanneauGauche(fenetre);
-    if (surface.haut)
-        restaurerPanneauHaut(fenetre);
-    if (surface.bas)
-        restaurerPanneauBas(fenetre);
+    if (surface.left)
+        restoreLeftPanel(fenetre);
+    if (surface.top)
+        restoreTopPanel(fenetre);
+    if (surface.bottom)
+        restoreBottomPanel(fenetre);
     fenetre.Labelallboutons = QStringLiteral("out");
 }
 
-const Surface kFenetre = {true, true, true, true};
-const Surface kPanneauGauche = {true, true, false, false};
-const Surface kPanneauHaut = {false, false, true, false};
-const Surface kPanneauBas = {true, false, false, true};
-const Surface kBordureHaut = {true, false, true, false};
-const Surface kBordureBas = {true, false, false, true};
-const Surface kBordureGauche = {true, false, false, false};
+const Surface kWindowSurface = {true, true, true, true};
+const Surface kLeftPanel = {true, true, false, false};
+const Surface kTopPanel = {false, false, true, false};
+const Surface kBottomPanel = {true, false, false, true};
+const Surface kTopBorder = {true, false, true, false};
+const Surface kBottomBorder = {true, false, false, true};
+const Surface kLeftBorder = {true, false, false, false};
 
 // Adds a step before what the handler already did.
-void avantMouvement(platform::MouseHandlers& handlers, std::function<void()> etape)
+void beforeMove(platform::MouseHandlers& handlers, std::function<void()> step)
 {
-    platform::chainBefore(handlers.mouseMove, [etape = std::move(etape)](int, int, int, int) { etape(); });
+    platform::chainBefore(handlers.mouseMove, [step = std::move(step)](int, int, int, int) { step(); });
 }
 
-void avantAppui(platform::MouseHandlers& handlers, std::function<void()> etape)
+void beforePress(platform::MouseHandlers& handlers, std::function<void()> step)
 {
-    platform::chainBefore(handlers.mouseDown, [etape = std::move(etape)](int, int, int, int) { etape(); });
+    platform::chainBefore(handlers.mouseDown, [step = std::move(step)](int, int, int, int) { step(); });
 }
 
 // The window's own surface is a plain widget: its moves are watched.
@@ -201,7 +201,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove && watched == client_)
-            hoverSurface(fenetre_, kFenetre);
+            hoverSurface(fenetre_, kWindowSurface);
         return false;
     }
 
@@ -212,36 +212,36 @@ private:
 
 } // namespace
 
-int imageVersFenetre(WindowId cible)
+int windowButtonBitmap(WindowId target)
 {
-    return boutonVers(cible).normal;
+    return windowButton(target).normal;
 }
 
-void ecrireStatut(FenetreTour& fenetre, const QString& texte)
+void writeStatus(FenetreTour& fenetre, const QString& text)
 {
-    fenetre.LABELPANEL3DBOTTOM->setText(texte);
+    fenetre.LABELPANEL3DBOTTOM->setText(text);
     fenetre.LABELPANEL3DBOTTOM->adjustSize();
 }
 
-void restaurerPanneauGauche(FenetreTour& fenetre)
+void restoreLeftPanel(FenetreTour& fenetre)
 {
-    for (const BoutonGauche& bouton : kGauche)
+    for (const LeftButton& bouton : kLeftPanelButtons)
         fenetre.Command3DLEFT[bouton.index]->setBitmap(bouton.normal);
-    fenetre.AFFICHERTOUR->setBitmap(kRideauFerme);
+    fenetre.AFFICHERTOUR->setBitmap(kCurtainClosed);
 }
 
-void restaurerPanneauHaut(FenetreTour& fenetre)
+void restoreTopPanel(FenetreTour& fenetre)
 {
-    for (int index : kIndexHaut)
-        fenetre.Command3DTOP[index]->setBitmap(boutonHaut(fenetre, index).normal);
+    for (int index : kTopIndexes)
+        fenetre.Command3DTOP[index]->setBitmap(topButton(fenetre, index).normal);
 }
 
-void restaurerPanneauBas(FenetreTour& fenetre)
+void restoreBottomPanel(FenetreTour& fenetre)
 {
-    for (const BoutonBas& bouton : kBas)
-        if (bouton.quand == Quand::Toujours)
+    for (const BottomButton& bouton : kBottomButtons)
+        if (bouton.when == When::Always)
             fenetre.Imagebottom[bouton.index]->setBitmap(bouton.normal);
-    if (sonActif(fenetre))
+    if (soundIsOn(fenetre))
         fenetre.Imagebottom[1]->setBitmap(150);
     else if (fenetre.compteurson == QLatin1String("1"))
         fenetre.Imagebottom[5]->setBitmap(152);
@@ -249,21 +249,21 @@ void restaurerPanneauBas(FenetreTour& fenetre)
 
 void hoverPage(FenetreTour& fenetre)
 {
-    hoverSurface(fenetre, kFenetre);
+    hoverSurface(fenetre, kWindowSurface);
 }
 
 void installHover(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
-    for (const BoutonGauche& bouton : kGauche) {
+    for (const LeftButton& bouton : kLeftPanelButtons) {
         platform::MouseHandlers& souris = fenetre.Command3DLEFT[bouton.index]->mouse();
-        avantMouvement(souris, [f, &bouton] {
-            allumerGauche(*f, bouton);
+        beforeMove(souris, [f, &bouton] {
+            lightLeftButton(*f, bouton);
             f->Labelallboutons = QStringLiteral("on");
         });
         // A press lights the button without counting it as hovered.
-        avantAppui(souris, [f, &bouton] {
-            allumerGauche(*f, bouton);
+        beforePress(souris, [f, &bouton] {
+            lightLeftButton(*f, bouton);
             const bool page = bouton.index == 0 || bouton.index == 1;
             if (page && f->profile().pageCommandsResetPageButtons) {
                 f->Command3DLEFT[5]->setBitmap(142);
@@ -271,24 +271,24 @@ void installHover(FenetreTour& fenetre)
             }
         });
     }
-    avantMouvement(fenetre.AFFICHERTOUR->mouse(), [f] { hoverCurtain(*f); });
-    avantAppui(fenetre.AFFICHERTOUR->mouse(), [f] { f->AFFICHERTOUR->setBitmap(kRideauOuvert); });
+    beforeMove(fenetre.AFFICHERTOUR->mouse(), [f] { hoverCurtain(*f); });
+    beforePress(fenetre.AFFICHERTOUR->mouse(), [f] { f->AFFICHERTOUR->setBitmap(kCurtainOpen); });
 
-    for (int index : kIndexHaut)
-        avantMouvement(fenetre.Command3DTOP[index]->mouse(), [f, index] { hoverTopButton(*f, index); });
+    for (int index : kTopIndexes)
+        beforeMove(fenetre.Command3DTOP[index]->mouse(), [f, index] { hoverTopButton(*f, index); });
 
-    for (const BoutonBas& bouton : kBas)
-        avantMouvement(fenetre.Imagebottom[bouton.index]->mouse(), [f, &bouton] { hoverBottomButton(*f, bouton); });
-    avantMouvement(fenetre.Imagebottom[8]->mouse(), [f] { hoverPadlock(*f); });
+    for (const BottomButton& bouton : kBottomButtons)
+        beforeMove(fenetre.Imagebottom[bouton.index]->mouse(), [f, &bouton] { hoverBottomButton(*f, bouton); });
+    beforeMove(fenetre.Imagebottom[8]->mouse(), [f] { hoverPadlock(*f); });
 
     const std::pair<platform::Surface*, const Surface*> surfaces[] = {
-        {fenetre.Panel3DLEFT, &kPanneauGauche}, {fenetre.Panel3DTOP, &kPanneauHaut},
-        {fenetre.Panel3DBOTTOM, &kPanneauBas},  {fenetre.bordure[0], &kBordureHaut},
-        {fenetre.bordure[1], &kBordureBas},     {fenetre.bordure[2], &kBordureGauche},
+        {fenetre.Panel3DLEFT, &kLeftPanel}, {fenetre.Panel3DTOP, &kTopPanel},
+        {fenetre.Panel3DBOTTOM, &kBottomPanel},  {fenetre.bordure[0], &kTopBorder},
+        {fenetre.bordure[1], &kBottomBorder},     {fenetre.bordure[2], &kLeftBorder},
     };
     for (const auto& [widget, surface] : surfaces)
-        avantMouvement(widget->mouse(), [f, surface = surface] { hoverSurface(*f, *surface); });
-    avantMouvement(fenetre.page->mouse(), [f] { hoverPage(*f); });
+        beforeMove(widget->mouse(), [f, surface = surface] { hoverSurface(*f, *surface); });
+    beforeMove(fenetre.page->mouse(), [f] { hoverPage(*f); });
     fenetre.client->installEventFilter(new WindowHover(fenetre));
 }
 

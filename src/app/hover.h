@@ -11,20 +11,20 @@ namespace app {
 class FenetreTour;
 
 // Wires the pointer moves and presses of the buttons and surfaces of one window.
-void installHover(FenetreTour& fenetre);
+void installHover(FenetreTour& window);
 
 // The normal picture of the top panel's button that leads to a trick window.
-int imageVersFenetre(WindowId cible);
+int windowButtonBitmap(WindowId target);
 
-void ecrireStatut(FenetreTour& fenetre, const QString& texte);
+void writeStatus(FenetreTour& window, const QString& text);
 
 // The three restores: each panel's buttons back to their normal pictures.
-void restaurerPanneauGauche(FenetreTour& fenetre);
-void restaurerPanneauHaut(FenetreTour& fenetre);
-void restaurerPanneauBas(FenetreTour& fenetre);
+void restoreLeftPanel(FenetreTour& window);
+void restoreTopPanel(FenetreTour& window);
+void restoreBottomPanel(FenetreTour& window);
 
 // The frame's part of a pointer move over the page (and over the window itself): the
 // status line is emptied and, when a button was lit, all three panels are put back.
-void hoverPage(FenetreTour& fenetre);
+void hoverPage(FenetreTour& window);
 
 } // namespace app

@@ -230,7 +230,7 @@ void installerFacesMagneto(FenetreTour& fenetre)
     FenetreTour* f = &fenetre;
     platform::MouseHandlers& souris = fenetre.boutonson1->mouse();
     platform::chainAfter(souris.mouseMove, [f](int, int, int, int) {
-        ecrireStatut(*f, QStringLiteral("Magnéto"));
+        writeStatus(*f, QStringLiteral("Magnéto"));
         allumerMagneto(*f);
     });
     platform::chainAfter(souris.mouseUp, [f](int, int, int, int) { eteindreMagneto(*f); });

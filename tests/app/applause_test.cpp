@@ -61,7 +61,7 @@ TEST_P(Applause, FourWordsWithTheirSoundsThenTheOverlayGoes)
 {
     w->item("OPTIONSAPPLAUDISSEZ")->trigger();
     ASSERT_TRUE(w->applause->isVisible());
-    EXPECT_EQ(app::etiquetteApplause(*w), "Applaudissez");
+    EXPECT_EQ(app::applauseTag(*w), "Applaudissez");
     EXPECT_TRUE(overlayShows(*w->applause, 216));
     EXPECT_FALSE(app::panneau(*w)->isVisible());
     EXPECT_FALSE(w->tmrsignal->isEnabled());
@@ -155,11 +155,11 @@ TEST_P(Applause, TheAboutLineTurnsOneCharacterPerTick)
     // The button keeps its lit picture until the pointer puts it back.
     EXPECT_EQ(cadre::image(w->Imagebottom[2]), 129);
     ASSERT_TRUE(w->applause->isVisible());
-    EXPECT_EQ(app::etiquetteApplause(*w), "A propos de l'auteur...");
+    EXPECT_EQ(app::applauseTag(*w), "A propos de l'auteur...");
     EXPECT_TRUE(overlayShows(*w->applause, 117));
 
     platform::TextBox* ligne = app::panneau(*w);
-    const QString about = app::ligneAPropos();
+    const QString about = app::aboutLine();
     EXPECT_TRUE(ligne->isVisible());
     EXPECT_EQ(ligne->geometry(), QRect(60, 120, 290, 40));
     EXPECT_EQ(ligne->text(), about);
@@ -204,7 +204,7 @@ TEST_P(Applause, AboutDuringTheAnimationEndsByWhicheverTimerTicksFirst)
     w->tmrsignal->fire();
     EXPECT_FALSE(w->Timer2->isEnabled());
     EXPECT_EQ(w->compteurapplause, "1");
-    EXPECT_EQ(app::panneau(*w)->text(), app::ligneAPropos().mid(1) + app::ligneAPropos().left(1));
+    EXPECT_EQ(app::panneau(*w)->text(), app::aboutLine().mid(1) + app::aboutLine().left(1));
 
     // The animation timer first: the line stands still and nothing is printed.
     w->click("OPTIONSAPPLAUDISSEZ");

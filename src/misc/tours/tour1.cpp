@@ -17,7 +17,7 @@ void cliquerPanneau(Form2& fenetre)
     if (onStartScreen(fenetre, 1)) {
         // Read at every click: the magician may change it between performances. Missing or
         // unreadable, it is named in an information box and the panel stays.
-        app::afficherDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));
+        app::showDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));
     } else if (fenetre.titrefenetre() == QString::fromUtf8(pageSecrete1)) {
         const app::pages::Picture& magicien = magicienDuSecret1();
         app::showImagepage(fenetre, magicien.bitmap, magicien.dx, magicien.dy);
