@@ -105,7 +105,7 @@ FenetreTour::FenetreTour(const WindowProfile& profile, QWidget* parent)
     installCommands(*this);
     installApplause(*this);
     if (profile_.resetStopsMagneto)
-        installerFacesMagneto(*this);
+        installMagnetoFaces(*this);
     showLock(*this);
 }
 
@@ -716,7 +716,7 @@ void FenetreTour::appliquerStyle()
         page->setBackColor(pageColour);
     }
     if (profile_.resetStopsMagneto)
-        eteindreMagneto(*this);
+        showMagnetoNormal(*this);
     if (!isTextPageHeading(titrepage, stylepage))
         return;
     // The white band behind a text page's heading (it shows on the tinted effect page).

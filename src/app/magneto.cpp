@@ -10,52 +10,52 @@ namespace app {
 
 namespace {
 
-bool sonActif(const FenetreTour& fenetre)
+bool soundIsOn(const FenetreTour& fenetre)
 {
     return fenetre.compteurson == QLatin1String("0");
 }
 
-enum class Couleur { Encre, Rouge, Vert };
+enum class LineColour { Ink, Red, Green };
 
 // One line of a screen; column 0 prints a blank line where it stands.
-struct Ligne {
-    int colonne;
-    const char* texte;
-    Couleur couleur = Couleur::Encre;
+struct Line {
+    int column;
+    const char* text;
+    LineColour colour = LineColour::Ink;
 };
 
-constexpr Ligne vide = {0, ""};
+constexpr Line kBlankLine = {0, ""};
 
-void afficherEcran(FenetreTour& fenetre, const SequenceMagneto& sequence, int taille, const std::vector<Ligne>& lignes)
+void showScreen(FenetreTour& fenetre, const MagnetoSequence& sequence, int fontSize, const std::vector<Line>& lines)
 {
     platform::Surface& panneau = *fenetre.imagepage;
     panneau.cls();
-    panneau.setFontSize(taille);
-    for (const Ligne& ligne : lignes) {
-        switch (ligne.couleur) {
-        case Couleur::Encre: panneau.setForeColor(sequence.encre); break;
-        case Couleur::Rouge: panneau.setForeColor(QColor(255, 0, 0)); break;
-        case Couleur::Vert: panneau.setForeColor(QColor(0, 255, 0)); break;
+    panneau.setFontSize(fontSize);
+    for (const Line& line : lines) {
+        switch (line.colour) {
+        case LineColour::Ink: panneau.setForeColor(sequence.ink); break;
+        case LineColour::Red: panneau.setForeColor(QColor(255, 0, 0)); break;
+        case LineColour::Green: panneau.setForeColor(QColor(0, 255, 0)); break;
         }
-        if (ligne.colonne > 0)
-            panneau.tab(ligne.colonne);
-        panneau.print(QString::fromUtf8(ligne.texte));
+        if (line.column > 0)
+            panneau.tab(line.column);
+        panneau.print(QString::fromUtf8(line.text));
     }
 }
 
-void parler(FenetreTour& fenetre, const SequenceMagneto& sequence, const char* suffixe)
+void speak(FenetreTour& fenetre, const MagnetoSequence& sequence, const char* suffix)
 {
-    fenetre.jouerSon(sequence.voix + QLatin1String(suffixe) + QLatin1String(".wav"));
+    fenetre.jouerSon(sequence.voice + QLatin1String(suffix) + QLatin1String(".wav"));
 }
 
-const std::vector<Ligne> regles = {
-    vide,
+const std::vector<Line> kRules = {
+    kBlankLine,
     {10, "Règles à observer"},
-    vide,
+    kBlankLine,
     {8, "Vous pouvez déplacer le curseur de   "},
     {8, "souris de carte en carte selon les "},
     {8, "directives fournies par l'ordinateur. "},
-    vide,
+    kBlankLine,
     {8, "En aucun cas, vous ne devez vous "},
     {8, "déplacer en diagonale et il est  "},
     {8, "interdit de passer par-dessus une  "},
@@ -64,30 +64,30 @@ const std::vector<Ligne> regles = {
     {8, "déplacer de gauche à droite, de"},
     {8, "haut en bas et inversement  "},
     {8, "selon votre fantaisie."},
-    vide,
+    kBlankLine,
     {8, "Maintenant que tout est clair, "},
     {8, "veuillez vous placer librement"},
-    {8, "sur l'une des cartes et cliquer", Couleur::Rouge},
-    {8, "dessus pour initialiser le tour.", Couleur::Rouge},
-    vide,
+    {8, "sur l'une des cartes et cliquer", LineColour::Red},
+    {8, "dessus pour initialiser le tour.", LineColour::Red},
+    kBlankLine,
     {8, "CLIQUEZ SUR L'ICONE"},
     {8, "   MAGNETO POUR "},
     {8, " CONNAITRE LA SUITE."},
 };
 
-std::vector<Ligne> conclusion(const SequenceMagneto& sequence)
+std::vector<Line> conclusion(const MagnetoSequence& sequence)
 {
     return {
-        vide,
+        kBlankLine,
         {10, "CONCLUSION :"},
-        vide,
+        kBlankLine,
         {8, "Si tout va bien et "},
         {8, "c'est le cas,"},
         {8, "la seule carte qui "},
         {8, "reste est "},
-        vide,
-        {8, sequence.derniere, Couleur::Vert},
-        vide,
+        kBlankLine,
+        {8, sequence.lastCard, LineColour::Green},
+        kBlankLine,
         {8, "Merci pour votre  "},
         {8, "participation. "},
         {8, "Et bravo!"},
@@ -97,20 +97,20 @@ std::vector<Ligne> conclusion(const SequenceMagneto& sequence)
 // One recorded instruction: the step it is pressed at, its lines, where it leads, and the
 // end of its voice's name.
 struct Instruction {
-    const char* etape;
-    const char* deplacement;
-    const char* elimination;
-    const char* suivante;
-    const char* voix;
+    const char* step;
+    const char* move;
+    const char* removal;
+    const char* next;
+    const char* voice;
 };
 
 // The first instruction, by the place the spectator starts from: odd ("I") or even ("P").
-const Instruction premiereImpaire = {"0", "Déplacez-vous une fois... ", "Eliminez la carte N° 9.", "01", "I0"};
-const Instruction premierePaire = {"0", "Vous avez bien commencé.", "Eliminez la carte N° 9.", "01", "P0"};
+const Instruction kFirstFromOdd = {"0", "Déplacez-vous une fois... ", "Eliminez la carte N° 9.", "01", "I0"};
+const Instruction kFirstFromEven = {"0", "Vous avez bien commencé.", "Eliminez la carte N° 9.", "01", "P0"};
 
 // Numbers 9, 1, 7, 6, 4, 2, 8 and 3 go, so that number 5 is left: every move changes the
 // parity of the place, and each named card is one the spectator cannot stand on then.
-const std::array<Instruction, 7> suite = {{
+const std::array<Instruction, 7> kInstructions = {{
     {"01", "Déplacez-vous 4 fois...", "Eliminez la carte N° 1", "02", "01"},
     {"02", "Déplacez-vous 5 fois...", "Eliminez la carte N° 7", "03", "02"},
     {"03", "Déplacez-vous 3 fois...", "Eliminez la carte N° 6 ", "04", "03"},
@@ -122,46 +122,46 @@ const std::array<Instruction, 7> suite = {{
 
 // The even start's screen stands one line higher and keeps one blank line less before
 // the invitation.
-void afficherInstruction(FenetreTour& fenetre, const SequenceMagneto& sequence, const Instruction& instruction,
-                         bool departPair)
+void showInstruction(FenetreTour& fenetre, const MagnetoSequence& sequence, const Instruction& instruction,
+                         bool evenStart)
 {
-    std::vector<Ligne> lignes;
-    if (!departPair)
-        lignes.push_back(vide);
-    lignes.insert(lignes.end(), {
+    std::vector<Line> lines;
+    if (!evenStart)
+        lines.push_back(kBlankLine);
+    lines.insert(lines.end(), {
         {10, "INSTRUCTIONS :"},
-        vide,
-        {8, instruction.deplacement, Couleur::Rouge},
-        {8, instruction.elimination},
+        kBlankLine,
+        {8, instruction.move, LineColour::Red},
+        {8, instruction.removal},
         {8, "car vous n'êtes pas dessus."},
-        vide,
-        vide,
+        kBlankLine,
+        kBlankLine,
     });
-    if (!departPair)
-        lignes.push_back(vide);
-    lignes.insert(lignes.end(), {
+    if (!evenStart)
+        lines.push_back(kBlankLine);
+    lines.insert(lines.end(), {
         {8, "CLIQUEZ SUR L'ICONE"},
         {8, "   MAGNETO POUR "},
         {8, " CONNAITRE LA SUITE."},
     });
-    afficherEcran(fenetre, sequence, 14, lignes);
-    fenetre.compteurdejeu = QString::fromLatin1(instruction.suivante);
-    parler(fenetre, sequence, instruction.voix);
+    showScreen(fenetre, sequence, 14, lines);
+    fenetre.compteurdejeu = QString::fromLatin1(instruction.next);
+    speak(fenetre, sequence, instruction.voice);
 }
 
 // A frame lies 5 pixels outside its 71 x 96 picture; its inside is never painted, whatever
 // fill an earlier screen left.
-void tracerCadre(platform::Surface& page, QPoint coin, const QColor& couleur)
+void drawCardFrame(platform::Surface& page, QPoint corner, const QColor& colour)
 {
     page.setFillStyle(1);
-    page.box(coin.x() - 5, coin.y() - 5, coin.x() + 71 + 5, coin.y() + 96 + 5, couleur);
+    page.box(corner.x() - 5, corner.y() - 5, corner.x() + 71 + 5, corner.y() + 96 + 5, colour);
 }
 
 } // namespace
 
-const std::array<PlaceMagneto, 9>& grilleMagneto()
+const std::array<MagnetoPlace, 9>& magnetoGrid()
 {
-    static const std::array<PlaceMagneto, 9> grille = {{
+    static const std::array<MagnetoPlace, 9> grid = {{
         {"cardjs", {20, 20}},
         {"cardkh", {111, 20}},
         {"cardqd", {202, 20}},
@@ -172,25 +172,25 @@ const std::array<PlaceMagneto, 9>& grilleMagneto()
         {"cardqs", {111, 252}},
         {"cardjh", {202, 252}},
     }};
-    return grille;
+    return grid;
 }
 
-int placeMagneto(const QString& image)
+int magnetoPlaceOf(const QString& image)
 {
-    for (std::size_t k = 0; k < grilleMagneto().size(); ++k)
-        if (image == QLatin1String(grilleMagneto()[k].image))
+    for (std::size_t k = 0; k < magnetoGrid().size(); ++k)
+        if (image == QLatin1String(magnetoGrid()[k].image))
             return int(k);
     return -1;
 }
 
-void placerSpectateur(FenetreTour& fenetre, int k)
+void placeSpectator(FenetreTour& fenetre, int k)
 {
-    if (k < 0 || k >= int(grilleMagneto().size()))
+    if (k < 0 || k >= int(magnetoGrid().size()))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(4);
-    for (int place = 0; place < int(grilleMagneto().size()); ++place)
-        tracerCadre(page, grilleMagneto()[std::size_t(place)].coin, place == k ? QColor(255, 255, 0) : page.backColor());
+    for (int place = 0; place < int(magnetoGrid().size()); ++place)
+        drawCardFrame(page, magnetoGrid()[std::size_t(place)].corner, place == k ? QColor(255, 255, 0) : page.backColor());
     fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
     // "I" on the corners and the centre, "P" in the middle of a side: every move to a
     // neighbour changes it, which is what the instructions count on. The first
@@ -199,17 +199,17 @@ void placerSpectateur(FenetreTour& fenetre, int k)
         fenetre.compteur1 = (k / 3 + k % 3) % 2 == 0 ? QStringLiteral("I") : QStringLiteral("P");
 }
 
-void quitterPlace(FenetreTour& fenetre, int k)
+void leavePlace(FenetreTour& fenetre, int k)
 {
-    if (k < 0 || k >= int(grilleMagneto().size()))
+    if (k < 0 || k >= int(magnetoGrid().size()))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(4);
-    tracerCadre(page, grilleMagneto()[std::size_t(k)].coin, page.backColor());
+    drawCardFrame(page, magnetoGrid()[std::size_t(k)].corner, page.backColor());
     fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
 }
 
-void eteindreMagneto(FenetreTour& fenetre)
+void showMagnetoNormal(FenetreTour& fenetre)
 {
     if (fenetre.stylepage == QLatin1String("BC"))
         fenetre.boutonson1->setBitmap(118);
@@ -217,7 +217,7 @@ void eteindreMagneto(FenetreTour& fenetre)
         fenetre.boutonson1->setBitmap(120);
 }
 
-void allumerMagneto(FenetreTour& fenetre)
+void showMagnetoLit(FenetreTour& fenetre)
 {
     if (fenetre.stylepage == QLatin1String("BC"))
         fenetre.boutonson1->setBitmap(119);
@@ -225,66 +225,66 @@ void allumerMagneto(FenetreTour& fenetre)
         fenetre.boutonson1->setBitmap(121);
 }
 
-void installerFacesMagneto(FenetreTour& fenetre)
+void installMagnetoFaces(FenetreTour& fenetre)
 {
     FenetreTour* f = &fenetre;
     platform::MouseHandlers& souris = fenetre.boutonson1->mouse();
     platform::chainAfter(souris.mouseMove, [f](int, int, int, int) {
         writeStatus(*f, QStringLiteral("Magnéto"));
-        allumerMagneto(*f);
+        showMagnetoLit(*f);
     });
-    platform::chainAfter(souris.mouseUp, [f](int, int, int, int) { eteindreMagneto(*f); });
+    platform::chainAfter(souris.mouseUp, [f](int, int, int, int) { showMagnetoNormal(*f); });
 }
 
-void ouvrirMagneto(FenetreTour& fenetre, const SequenceMagneto& sequence)
+void showMagnetoInvitation(FenetreTour& fenetre, const MagnetoSequence& sequence)
 {
-    showImagepage(fenetre, sequence.panneau, 325, 10);
+    showImagepage(fenetre, sequence.panel, 325, 10);
     platform::Surface& panneau = *fenetre.imagepage;
-    panneau.setForeColor(sequence.encre);
+    panneau.setForeColor(sequence.ink);
     panneau.setFontName(QStringLiteral("Times New Roman"));
     panneau.setFontSize(16);
     panneau.cls();
-    const QString lignes[] = {QString(), QString(), QString(),
+    const QString lines[] = {QString(), QString(), QString(),
                               QStringLiteral("CLIQUEZ SUR "), QStringLiteral("L'ICÔNE MAGNETO"),
                               QStringLiteral("POUR CONNAÎTRE"), QStringLiteral("  LA SUITE")};
-    for (const QString& ligne : lignes) {
+    for (const QString& line : lines) {
         panneau.tab(5);
-        panneau.print(ligne);
+        panneau.print(line);
     }
 
-    const bool son = sonActif(fenetre);
+    const bool soundOn = soundIsOn(fenetre);
     fenetre.boutonson1->move(149, 388);
-    fenetre.boutonson1->setEnabled(son);
-    fenetre.boutonson1->setVisible(son);
-    if (son)
+    fenetre.boutonson1->setEnabled(soundOn);
+    fenetre.boutonson1->setVisible(soundOn);
+    if (soundOn)
         fenetre.boutonson1->raise();
 }
 
-void consigneSuivante(FenetreTour& fenetre, const SequenceMagneto& sequence)
+void nextInstruction(FenetreTour& fenetre, const MagnetoSequence& sequence)
 {
-    if (!sonActif(fenetre))
+    if (!soundIsOn(fenetre))
         return;
     fenetre.imagepage->setFontName(QStringLiteral("Times New Roman"));
-    fenetre.imagepage->setForeColor(sequence.encre);
-    QString& etape = fenetre.compteurdejeu;
+    fenetre.imagepage->setForeColor(sequence.ink);
+    QString& step = fenetre.compteurdejeu;
     // Every block whose step holds runs; a block only moves the step to one already
     // tested, so a press moves the sequence one step, except that the rules and the first
     // instruction share the first press after a place was chosen.
-    if (etape == QLatin1String("08")) {
-        afficherEcran(fenetre, sequence, 14, conclusion(sequence));
-        parler(fenetre, sequence, "08");
+    if (step == QLatin1String("08")) {
+        showScreen(fenetre, sequence, 14, conclusion(sequence));
+        speak(fenetre, sequence, "08");
     }
-    for (auto instruction = suite.rbegin(); instruction != suite.rend(); ++instruction)
-        if (etape == QLatin1String(instruction->etape))
-            afficherInstruction(fenetre, sequence, *instruction, false);
-    if (etape == QLatin1String("0")) {
-        afficherEcran(fenetre, sequence, 10, regles);
-        parler(fenetre, sequence, "00");
+    for (auto instruction = kInstructions.rbegin(); instruction != kInstructions.rend(); ++instruction)
+        if (step == QLatin1String(instruction->step))
+            showInstruction(fenetre, sequence, *instruction, false);
+    if (step == QLatin1String("0")) {
+        showScreen(fenetre, sequence, 10, kRules);
+        speak(fenetre, sequence, "00");
     }
-    if (etape == QLatin1String("0") && fenetre.compteur1 == QLatin1String("I"))
-        afficherInstruction(fenetre, sequence, premiereImpaire, false);
-    if (etape == QLatin1String("0") && fenetre.compteur1 == QLatin1String("P"))
-        afficherInstruction(fenetre, sequence, premierePaire, true);
+    if (step == QLatin1String("0") && fenetre.compteur1 == QLatin1String("I"))
+        showInstruction(fenetre, sequence, kFirstFromOdd, false);
+    if (step == QLatin1String("0") && fenetre.compteur1 == QLatin1String("P"))
+        showInstruction(fenetre, sequence, kFirstFromEven, true);
 }
 
 } // namespace app

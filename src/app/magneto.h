@@ -14,45 +14,45 @@ class FenetreTour;
 
 // Faces by page style: normal 118 on a white screen ("BC"), 120 on a black one ("NO");
 // lit 119 and 121. Under another style the button keeps its face.
-void eteindreMagneto(FenetreTour& fenetre);
-void allumerMagneto(FenetreTour& fenetre);
+void showMagnetoNormal(FenetreTour& window);
+void showMagnetoLit(FenetreTour& window);
 
 // The button's hover (status "Magnéto", lit face) and release (normal face), whatever the
 // trick and the sound.
-void installerFacesMagneto(FenetreTour& fenetre);
+void installMagnetoFaces(FenetreTour& window);
 
-struct SequenceMagneto {
-    int panneau = 0;          // the picture under the printed screens
-    QColor encre;             // the screens' ordinary ink
-    QString voix;             // the voices' common start: voix + "00.wav" speaks the rules
-    const char* derniere = "";   // the conclusion's green line: the card that is left
+struct MagnetoSequence {
+    int panel = 0;            // the picture under the printed screens
+    QColor ink;               // the screens' ordinary ink
+    QString voice;            // the voices' common start: voice + "00.wav" speaks the rules
+    const char* lastCard = ""; // the conclusion's green line: the card that is left
 };
 
 // The start's part: the panel inviting the spectator to press the button at (325, 10) of
 // the page, and the button under the grid, shown and enabled only while the sound is on
 // (without sound the instructions cannot be heard).
-void ouvrirMagneto(FenetreTour& fenetre, const SequenceMagneto& sequence);
+void showMagnetoInvitation(FenetreTour& window, const MagnetoSequence& sequence);
 
 // One press of the button: the next screen and its voice; nothing while the sound is off.
 // compteurdejeu holds the step ("0", then "01" to "08"), compteur1 the parity letter of
 // the spectator's starting place ("I" odd, "P" even, "0" none yet).
-void consigneSuivante(FenetreTour& fenetre, const SequenceMagneto& sequence);
+void nextInstruction(FenetreTour& window, const MagnetoSequence& sequence);
 
 // The grid the spectator moves over: nine 71 x 96 pictures of the window's court-card
 // images, three rows of three from (20, 20), 91 pixels apart across and 116 down.
-struct PlaceMagneto {
+struct MagnetoPlace {
     const char* image;
-    QPoint coin;
+    QPoint corner;
 };
-const std::array<PlaceMagneto, 9>& grilleMagneto();
+const std::array<MagnetoPlace, 9>& magnetoGrid();
 // The place of the image in the grid, row by row from 0; -1 when it is not in it.
-int placeMagneto(const QString& image);
+int magnetoPlaceOf(const QString& image);
 
 // A left press on place k: a yellow frame around it and none around the others, the click
 // sound, and before the first instruction the parity letter of the place in compteur1.
-void placerSpectateur(FenetreTour& fenetre, int k);
+void placeSpectator(FenetreTour& window, int k);
 // After a right press or a double click has changed the picture of place k: its frame
 // erased, the click sound.
-void quitterPlace(FenetreTour& fenetre, int k);
+void leavePlace(FenetreTour& window, int k);
 
 } // namespace app

@@ -14,7 +14,7 @@ void installCardPointer(Cartes& fenetre)
     // with the sound off the button keeps the face it has.
     platform::chainBefore(mouse.mouseMove, [f](int, int, int, int) {
         if (f->compteurson == QLatin1String("0"))
-            app::eteindreMagneto(*f);
+            app::showMagnetoNormal(*f);
     });
 }
 

@@ -47,7 +47,7 @@ void onPageMove(Form2& window, int x, int y)
     // A trick that shows another pointer over part of its screen sets it after this.
     window.page->setPointer(QCursor(Qt::ArrowCursor));
     if (window.compteurson == QLatin1String("0"))
-        app::eteindreMagneto(window);
+        app::showMagnetoNormal(window);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ const CardLayout& courtGrid12()
     // The grid the recorded instructions lead the spectator over.
     static const CardLayout layout = [] {
         CardLayout places;
-        for (const app::PlaceMagneto& place : app::grilleMagneto())
-            places.push_back({place.image, place.coin.x(), place.coin.y()});
+        for (const app::MagnetoPlace& place : app::magnetoGrid())
+            places.push_back({place.image, place.corner.x(), place.corner.y()});
         return places;
     }();
     return layout;
@@ -43,15 +43,15 @@ int visageFlou12(const QString& carte)
     return 0;
 }
 
-const app::SequenceMagneto sequence12 = {.panneau = 296,
-                                          .encre = QColor(255, 255, 255),
-                                          .voix = QStringLiteral("sound\\A12IS"),
-                                          .derniere = "la DAME de COEUR"};
+const app::MagnetoSequence sequence12 = {.panel = 296,
+                                          .ink = QColor(255, 255, 255),
+                                          .voice = QStringLiteral("sound\\A12IS"),
+                                          .lastCard = "la DAME de COEUR"};
 
-void placerSpectateur(Cartes& fenetre, const QString& carte)
+void placeSpectator(Cartes& fenetre, const QString& carte)
 {
     if (fenetre.onTrickScreen(12))
-        app::placerSpectateur(fenetre, app::placeMagneto(carte));
+        app::placeSpectator(fenetre, app::magnetoPlaceOf(carte));
 }
 
 void eliminer(Cartes& fenetre, const QString& carte)
@@ -59,7 +59,7 @@ void eliminer(Cartes& fenetre, const QString& carte)
     if (!fenetre.onTrickScreen(12))
         return;
     fenetre.card(carte)->setBitmap(visageFlou12(carte));
-    app::quitterPlace(fenetre, app::placeMagneto(carte));
+    app::leavePlace(fenetre, app::magnetoPlaceOf(carte));
 }
 
 void ramener(Cartes& fenetre, const QString& carte)
@@ -67,14 +67,14 @@ void ramener(Cartes& fenetre, const QString& carte)
     if (!fenetre.onTrickScreen(12))
         return;
     fenetre.card(carte)->setBitmap(cardFace(carte));
-    app::quitterPlace(fenetre, app::placeMagneto(carte));
+    app::leavePlace(fenetre, app::magnetoPlaceOf(carte));
 }
 
 void installerCartes12(Cartes& fenetre)
 {
     CardReactions reactions;
-    reactions.carries = [](const QString& carte) { return app::placeMagneto(carte) >= 0; };
-    reactions.leftDown = [&fenetre](const QString& carte) { placerSpectateur(fenetre, carte); };
+    reactions.carries = [](const QString& carte) { return app::magnetoPlaceOf(carte) >= 0; };
+    reactions.leftDown = [&fenetre](const QString& carte) { placeSpectator(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
     addCardReactions(fenetre, 12, std::move(reactions));
@@ -88,13 +88,13 @@ void installerTour12(Cartes& fenetre)
         fenetre.commonStart(12);
         layCards(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
-        app::ouvrirMagneto(fenetre, sequence12);
+        app::showMagnetoInvitation(fenetre, sequence12);
     });
     installerCartes12(fenetre);
     // The press is the MouseDown, whatever the mouse button.
     platform::chainAfter(fenetre.trick(12).boutonson1, [&fenetre](const app::MouseEvent& event) {
         if (event.kind == app::MouseEvent::Down)
-            app::consigneSuivante(fenetre, sequence12);
+            app::nextInstruction(fenetre, sequence12);
     });
 }
 

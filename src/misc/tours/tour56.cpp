@@ -12,10 +12,10 @@ namespace misc {
 
 namespace {
 
-const app::SequenceMagneto sequence56 = {.panneau = 372,
-                                          .encre = QColor(0, 0, 0),
-                                          .voix = QStringLiteral("sound\\A56IS"),
-                                          .derniere = "la carte N° 5."};
+const app::MagnetoSequence sequence56 = {.panel = 372,
+                                          .ink = QColor(0, 0, 0),
+                                          .voice = QStringLiteral("sound\\A56IS"),
+                                          .lastCard = "la carte N° 5."};
 
 // The tiles' area: the pointer turns to a hand over it, and a left click in it beeps
 // whatever the screen but a text page.
@@ -27,17 +27,17 @@ int tuileFloue(int k) { return 355 + 2 * k; }
 
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
-    const int k = app::placeMagneto(image);
+    const int k = app::magnetoPlaceOf(image);
     if (k < 0 || !onStartScreen(fenetre, 56))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
-        app::placerSpectateur(fenetre, k);
+        app::placeSpectator(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::RightButton) {
         fenetre.card(image)->setBitmap(tuileFloue(k));
-        app::quitterPlace(fenetre, k);
+        app::leavePlace(fenetre, k);
     } else if (evenement.kind == app::MouseEvent::DblClick) {
         fenetre.card(image)->setBitmap(tuileNette(k));
-        app::quitterPlace(fenetre, k);
+        app::leavePlace(fenetre, k);
     }
 }
 
@@ -47,15 +47,15 @@ void installerTour56(Form2& fenetre)
 {
     fenetre.setTrickStart(56, [&fenetre] {
         fenetre.commonStart(56);
-        for (std::size_t k = 0; k < app::grilleMagneto().size(); ++k) {
-            const app::PlaceMagneto& place = app::grilleMagneto()[k];
+        for (std::size_t k = 0; k < app::magnetoGrid().size(); ++k) {
+            const app::MagnetoPlace& place = app::magnetoGrid()[k];
             platform::ImageControl& tuile = *fenetre.card(QLatin1String(place.image));
             tuile.setBitmap(tuileNette(int(k)));
-            tuile.move(place.coin);
+            tuile.move(place.corner);
             tuile.show();
             tuile.raise();
         }
-        app::ouvrirMagneto(fenetre, sequence56);
+        app::showMagnetoInvitation(fenetre, sequence56);
     });
     fenetre.trick(56).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
@@ -72,7 +72,7 @@ void installerTour56(Form2& fenetre)
     });
     fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down)
-            app::consigneSuivante(fenetre, sequence56);
+            app::nextInstruction(fenetre, sequence56);
     };
 }
 
