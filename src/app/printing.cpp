@@ -7,54 +7,54 @@ namespace app {
 namespace {
 
 // The headings of the Effet and Secret pages, as the trick windows share them.
-bool pageEffetOuSecret(const QString& titrepage)
+bool isEffectOrSecretPage(const QString& titrepage)
 {
-    static const QStringList titres = {
+    static const QStringList headings = {
         QStringLiteral("EFFET :"),  QStringLiteral("EFFET (suite) :"),  QStringLiteral("EFFET (fin) :"),
         QStringLiteral("SECRET :"), QStringLiteral("SECRET (suite) :"), QStringLiteral("SECRET (fin) :"),
     };
-    return titres.contains(titrepage);
+    return headings.contains(titrepage);
 }
 
 // A missing document has already been reported by the viewer; a printer that fails or is
 // cancelled leaves nothing more to do.
-void imprimerDocument(FenetreTour& fenetre, const QString& document, const QString& travail)
+void printDocument(FenetreTour& fenetre, const QString& document, const QString& jobName)
 {
     if (fenetre.RichTextBox1->loadFile(document))
-        fenetre.RichTextBox1->printContents(travail);
+        fenetre.RichTextBox1->printContents(jobName);
 }
 
-void imprimerLeTour(FenetreTour& fenetre, const DocumentsImprimes& documents)
+void printTrick(FenetreTour& fenetre, const PrintedDocuments& documents)
 {
     // A viewer not made yet holds nothing to empty.
-    if (documents.viderLeVisualiseurAvantLeTour && fenetre.RichTextBox1.ifMade())
+    if (documents.clearViewerBeforeTrick && fenetre.RichTextBox1.ifMade())
         fenetre.RichTextBox1->loadFile(QString());
-    if (!pageEffetOuSecret(fenetre.titrepage))
+    if (!isEffectOrSecretPage(fenetre.titrepage))
         return;
     const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
     if (!tour || tour->code() != fenetre.codetour)
         return;
-    const std::vector<int>& sansDocument = documents.toursSansDocument;
-    if (std::find(sansDocument.begin(), sansDocument.end(), tour->number) != sansDocument.end())
+    const std::vector<int>& withoutDocument = documents.tricksWithoutDocument;
+    if (std::find(withoutDocument.begin(), withoutDocument.end(), tour->number) != withoutDocument.end())
         return;
-    imprimerDocument(fenetre, QStringLiteral("doc\\toura%1.rtf").arg(tour->number),
+    printDocument(fenetre, QStringLiteral("doc\\toura%1.rtf").arg(tour->number),
                      QStringLiteral("Tour N° %1").arg(tour->number));
 }
 
-void imprimerLaBibliographie(FenetreTour& fenetre, const DocumentsImprimes& documents)
+void printBibliography(FenetreTour& fenetre, const PrintedDocuments& documents)
 {
-    if (documents.bibliographieDepuisTouteFenetre || fenetre.titrepage == QLatin1String("BIBLIOGRAPHIE :"))
-        imprimerDocument(fenetre, documents.bibliographie, QStringLiteral("Bibliographie"));
+    if (documents.bibliographyFromAnyScreen || fenetre.titrepage == QLatin1String("BIBLIOGRAPHIE :"))
+        printDocument(fenetre, documents.bibliography, QStringLiteral("Bibliographie"));
 }
 
 } // namespace
 
-void installPrinting(FenetreTour& fenetre, DocumentsImprimes documents)
+void installPrinting(FenetreTour& fenetre, PrintedDocuments documents)
 {
     FenetreTour* f = &fenetre;
-    fenetre.setCommand(QStringLiteral("OPTIONSPRINTTOUR"), [f, documents] { imprimerLeTour(*f, documents); });
+    fenetre.setCommand(QStringLiteral("OPTIONSPRINTTOUR"), [f, documents] { printTrick(*f, documents); });
     fenetre.setCommand(QStringLiteral("OPTIONSPRINTBIBLIO"),
-                       [f, documents] { imprimerLaBibliographie(*f, documents); });
+                       [f, documents] { printBibliography(*f, documents); });
 }
 
 } // namespace app

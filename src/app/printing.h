@@ -11,16 +11,16 @@ namespace app {
 
 class FenetreTour;
 
-struct DocumentsImprimes {
-    QString bibliographie;                  // the window's bibliography document
+struct PrintedDocuments {
+    QString bibliography;               // the window's bibliography document
     // The dice window prints its bibliography from any screen; the others only from the
     // bibliography page.
-    bool bibliographieDepuisTouteFenetre = false;
+    bool bibliographyFromAnyScreen = false;
     // The card window empties the viewer before it looks for the trick's document.
-    bool viderLeVisualiseurAvantLeTour = false;
-    std::vector<int> toursSansDocument;     // tricks of the window's table with no document
+    bool clearViewerBeforeTrick = false;
+    std::vector<int> tricksWithoutDocument; // tricks of the window's table with no document
 };
 
-void installPrinting(FenetreTour& fenetre, DocumentsImprimes documents);
+void installPrinting(FenetreTour& window, PrintedDocuments documents);
 
 } // namespace app

@@ -6,9 +6,9 @@ namespace cards {
 
 void installPrinting(Cartes& fenetre)
 {
-    app::installPrinting(fenetre, {.bibliographie = QStringLiteral("doc\\biblio02.rtf"),
-                                       .viderLeVisualiseurAvantLeTour = true,
-                                       .toursSansDocument = {132, 133}});
+    app::installPrinting(fenetre, {.bibliography = QStringLiteral("doc\\biblio02.rtf"),
+                                       .clearViewerBeforeTrick = true,
+                                       .tricksWithoutDocument = {132, 133}});
 }
 
 } // namespace cards

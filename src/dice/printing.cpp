@@ -7,9 +7,9 @@ namespace dice {
 void installPrinting(Deajouer& window)
 {
     // Every dice trick has its document; the bibliography prints whatever screen is shown.
-    app::DocumentsImprimes documents;
-    documents.bibliographie = QStringLiteral("doc\\biblio04.rtf");
-    documents.bibliographieDepuisTouteFenetre = true;
+    app::PrintedDocuments documents;
+    documents.bibliography = QStringLiteral("doc\\biblio04.rtf");
+    documents.bibliographyFromAnyScreen = true;
     app::installPrinting(window, documents);
 }
 

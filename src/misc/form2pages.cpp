@@ -50,9 +50,9 @@ Form2Pages& installForm2Pages(Form2& window)
 
     app::installTrickNavigation(window);
 
-    app::DocumentsImprimes documents;
-    documents.bibliographie = QStringLiteral("doc\\biblio01.rtf");
-    documents.toursSansDocument = {134};
+    app::PrintedDocuments documents;
+    documents.bibliography = QStringLiteral("doc\\biblio01.rtf");
+    documents.tricksWithoutDocument = {134};
     app::installPrinting(window, documents);
     return *pages;
 }

@@ -7,8 +7,8 @@ namespace numbers {
 void installPrinting(Chiffres& window)
 {
     // Every number trick has its document.
-    app::DocumentsImprimes documents;
-    documents.bibliographie = QStringLiteral("doc\\biblio03.rtf");
+    app::PrintedDocuments documents;
+    documents.bibliography = QStringLiteral("doc\\biblio03.rtf");
     app::installPrinting(window, documents);
 }
 
