@@ -36,10 +36,10 @@ void showLockEverywhere()
     forEachWindow(showLock);
 }
 
-bool pageSecreteAffichee(FenetreTour& fenetre)
+bool secretPageShown(FenetreTour& fenetre)
 {
-    const pages::PagesFenetre* pages = pages::PagesFenetre::installees(fenetre);
-    return pages && fenetre.runningTrick() != 0 && pages->pageSecreteAffichee();
+    const pages::WindowPages* pages = pages::WindowPages::installed(fenetre);
+    return pages && fenetre.runningTrick() != 0 && pages->secretPageShown();
 }
 
 // A secret page left on screen once the lock is on would be read by whoever looks: the
@@ -47,7 +47,7 @@ bool pageSecreteAffichee(FenetreTour& fenetre)
 // Under an open box the handler beneath still draws on that screen: the restart waits.
 void hideSecretPage(FenetreTour& fenetre)
 {
-    if (!pageSecreteAffichee(fenetre))
+    if (!secretPageShown(fenetre))
         return;
     if (platform::ModalScope::depth() == 0) {
         fenetre.startTrick(fenetre.runningTrick());

@@ -23,22 +23,22 @@ void placeCard(Cartes& fenetre, const app::pages::CardPlacement& card)
 
 } // namespace
 
-app::pages::PagesFenetre& installCartesPages(Cartes& fenetre)
+app::pages::WindowPages& installCartesPages(Cartes& fenetre)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = app::pages::PagesFenetre::installees(fenetre))
+    if (auto* installed = app::pages::WindowPages::installed(fenetre))
         return *installed;
 
-    app::pages::ReglagesPages reglages;
-    reglages.pageFolder = QStringLiteral("cards");
-    reglages.effetItems = 2;
-    reglages.secretItems = 8;
+    app::pages::PageSettings settings;
+    settings.pageFolder = QStringLiteral("cards");
+    settings.effectItems = 2;
+    settings.secretItems = 8;
     // Effet page 2 has no page behind it and leaves the picture box as it is.
-    reglages.masqueImage = [](app::pages::PageKind kind, int k) {
+    settings.hidesPicture = [](app::pages::PageKind kind, int k) {
         return !(kind == app::pages::PageKind::Effect && k == 2);
     };
-    auto* pages = new app::pages::PagesFenetre(fenetre, std::move(reglages));   // owned by the window
-    pages->cible().onCard = [&fenetre](const app::pages::CardPlacement& card) { placeCard(fenetre, card); };
+    auto* pages = new app::pages::WindowPages(fenetre, std::move(settings));   // owned by the window
+    pages->surfaceTarget().onCard = [&fenetre](const app::pages::CardPlacement& card) { placeCard(fenetre, card); };
     pages->installCommands();
 
     app::installTrickNavigation(fenetre);

@@ -11,6 +11,6 @@ class Cartes;
 // Gives the card window its page commands: the Effet, Secret and bibliography items, the
 // previous/next trick items, the left panel's trick and page buttons (Command3DLEFT 2, 3,
 // 5 and 6) and the restart button. Returns the commands, which live as long as the window.
-app::pages::PagesFenetre& installCartesPages(Cartes& fenetre);
+app::pages::WindowPages& installCartesPages(Cartes& fenetre);
 
 } // namespace cards

@@ -24,7 +24,7 @@ void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens
     });
 }
 
-void connectPartButtons(Cartes& fenetre, app::pages::PagesFenetre& pages)
+void connectPartButtons(Cartes& fenetre, app::pages::WindowPages& pages)
 {
     platform::chainAfter(pages.partButtons, [&fenetre](bool next) {
         if (fenetre.partButtons)

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace app::pages {
-class PagesFenetre;
+class WindowPages;
 }
 
 namespace cards {
@@ -31,7 +31,7 @@ void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens
 // buttons call 'buttons' (next is true for "Page suivante"), which checks its own screen.
 void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons);
 
-// Hands what the tricks gave to the page buttons (PagesFenetre::partButtons).
-void connectPartButtons(Cartes& fenetre, app::pages::PagesFenetre& pages);
+// Hands what the tricks gave to the page buttons (WindowPages::partButtons).
+void connectPartButtons(Cartes& fenetre, app::pages::WindowPages& pages);
 
 } // namespace cards

@@ -6,19 +6,19 @@ namespace dice {
 
 using app::pages::PageKind;
 
-app::pages::PagesFenetre& installDeajouerPages(Deajouer& window)
+app::pages::WindowPages& installDeajouerPages(Deajouer& window)
 {
     // Once per window: a second call would run every page button twice.
-    if (auto* installed = app::pages::PagesFenetre::installees(window))
+    if (auto* installed = app::pages::WindowPages::installed(window))
         return *installed;
 
-    app::pages::ReglagesPages settings;
+    app::pages::PageSettings settings;
     settings.pageFolder = QStringLiteral("dice");
-    settings.effetItems = 1;
+    settings.effectItems = 1;
     settings.secretItems = int(window.profile().secretCaptions.size());
     // The effect and secret items leave the welcome picture beside their message.
-    settings.masqueImage = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
-    auto* pages = new app::pages::PagesFenetre(window, std::move(settings));   // owned by the window
+    settings.hidesPicture = [](PageKind kind, int) { return kind == PageKind::Bibliography; };
+    auto* pages = new app::pages::WindowPages(window, std::move(settings));   // owned by the window
     pages->installCommands();
     installPrinting(window);
     return *pages;

@@ -13,6 +13,6 @@ class Deajouer;
 // Gives the dice window its page commands: the Effet, Secret and bibliography items, the
 // page buttons (Command3DLEFT 5 and 6) and the hidden print commands. Once per window; a
 // second call returns the commands already installed.
-app::pages::PagesFenetre& installDeajouerPages(Deajouer& window);
+app::pages::WindowPages& installDeajouerPages(Deajouer& window);
 
 } // namespace dice

@@ -12,14 +12,14 @@ using app::pages::PageKind;
 
 } // namespace
 
-Form2Pages::Form2Pages(Form2& window, app::pages::ReglagesPages settings)
-    : PagesFenetre(window, std::move(settings)), form2_(window)
+Form2Pages::Form2Pages(Form2& window, app::pages::PageSettings settings)
+    : WindowPages(window, std::move(settings)), form2_(window)
 {
 }
 
 void Form2Pages::clearBeforePage(PageKind kind, int k)
 {
-    PagesFenetre::clearBeforePage(kind, k);
+    WindowPages::clearBeforePage(kind, k);
     if (kind != PageKind::Secret)
         return;
     if (platform::ImageControl* image = form2_.card(QStringLiteral("cardjs"))) {
@@ -30,17 +30,17 @@ void Form2Pages::clearBeforePage(PageKind kind, int k)
 
 Form2Pages& installForm2Pages(Form2& window)
 {
-    if (auto* installed = Form2Pages::installees(window))
+    if (auto* installed = Form2Pages::installed(window))
         return static_cast<Form2Pages&>(*installed);
 
-    app::pages::ReglagesPages settings;
+    app::pages::PageSettings settings;
     settings.pageFolder = QStringLiteral("misc");
-    settings.effetItems = int(window.profile().effectCaptions.size());
+    settings.effectItems = int(window.profile().effectCaptions.size());
     settings.secretItems = int(window.profile().secretCaptions.size());
-    settings.boutonsSurPagesEffet = true;
+    settings.buttonsWalkEffectPages = true;
     auto* pages = new Form2Pages(window, std::move(settings));   // owned by the window
     // The window has no card back: its pages lay its images with a bitmap of their own.
-    pages->cible().onCard = [&window](const app::pages::CardPlacement& card) {
+    pages->surfaceTarget().onCard = [&window](const app::pages::CardPlacement& card) {
         if (platform::ImageControl* image = window.card(card.card))
             app::pages::placeCardImage(*image, card, QImage());
         else

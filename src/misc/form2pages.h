@@ -12,9 +12,9 @@ namespace misc {
 
 class Form2;
 
-class Form2Pages : public app::pages::PagesFenetre {
+class Form2Pages : public app::pages::WindowPages {
 public:
-    Form2Pages(Form2& window, app::pages::ReglagesPages settings);
+    Form2Pages(Form2& window, app::pages::PageSettings settings);
     void clearBeforePage(app::pages::PageKind kind, int k) override;
 
 private:

@@ -11,6 +11,6 @@ class Chiffres;
 // Gives the number window its page commands: the Effet, Secret and bibliography items, the
 // left panel's page buttons (Command3DLEFT 5 and 6) and the hidden print commands.
 // Once per window; returns the commands, which live as long as the window.
-app::pages::PagesFenetre& installChiffresPages(Chiffres& window);
+app::pages::WindowPages& installChiffresPages(Chiffres& window);
 
 } // namespace numbers

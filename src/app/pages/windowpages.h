@@ -15,46 +15,46 @@ class FenetreTour;
 
 namespace app::pages {
 
-struct ReglagesPages {
+struct PageSettings {
     QString pageFolder;          // the page files' folder: "cards", "misc", "numbers", "dice"
-    int effetItems = 1;          // EFFETPAGE1 ..
+    int effectItems = 1;         // EFFETPAGE1 ..
     int secretItems = 0;         // SECRETPAGE1 ..
     // Whether page k of a kind hides the picture box before it is drawn.
-    std::function<bool(PageKind kind, int k)> masqueImage = [](PageKind, int) { return true; };
+    std::function<bool(PageKind kind, int k)> hidesPicture = [](PageKind, int) { return true; };
     // The page buttons also walk the effect pages (tricks with several of them).
-    bool boutonsSurPagesEffet = false;
+    bool buttonsWalkEffectPages = false;
 };
 
-class PagesFenetre : public QObject, public TextPageWindow {
+class WindowPages : public QObject, public TextPageWindow {
 public:
     // Without a library, the program's, read when the first page is asked for: a window
     // opened only to perform reads none.
-    PagesFenetre(FenetreTour& fenetre, ReglagesPages reglages, const PageLibrary* library = nullptr);
+    WindowPages(FenetreTour& window, PageSettings settings, const PageLibrary* library = nullptr);
 
     // The commands a window already has, or null (they are installed once per window).
-    static PagesFenetre* installees(FenetreTour& fenetre);
+    static WindowPages* installed(FenetreTour& window);
 
     // Gives the window the Effet, Secret and bibliography items and the left panel's page
     // buttons (Command3DLEFT 5 and 6), after what those buttons already do.
     void installCommands();
 
-    void effetPage(int k);
+    void effectPage(int k);
     void secretPage(int k);
-    void bibliographie();
-    void pagePrecedente();        // Command3DLEFT 5
-    void pageSuivante();          // Command3DLEFT 6
+    void bibliography();
+    void previousPage();      // Command3DLEFT 5
+    void nextPage();          // Command3DLEFT 6
 
     // Whether one of the running trick's secret pages is on screen (by its caption).
-    bool pageSecreteAffichee() const { return pageShown(PageKind::Secret) > 0; }
+    bool secretPageShown() const { return pageShown(PageKind::Secret) > 0; }
 
     // Replaces the walk by caption, for a window whose buttons follow their own list
     // (next = true for "Page suivante").
-    std::function<void(bool next)> boutonsPage;
+    std::function<void(bool next)> pageButtons;
     // Answers the page buttons where no secret page matched the caption: the part and
     // step changes of the multi-part tricks.
     std::function<void(bool next)> partButtons;
 
-    SurfacePageTarget& cible() { return target_; }
+    SurfacePageTarget& surfaceTarget() { return target_; }
 
     // TextPageWindow
     QString codetour() const override;
@@ -66,13 +66,13 @@ public:
     PageTarget& pageTarget() override;
 
 private:
-    void boutonPage(bool next);
+    void pageButton(bool next);
     const TrickPages* runningTrick() const;
     // The page of that kind whose caption is shown, 0 if none.
     int pageShown(PageKind kind) const;
 
-    FenetreTour& fenetre_;
-    ReglagesPages reglages_;
+    FenetreTour& window_;
+    PageSettings settings_;
     const PageLibrary* library_;
     SurfacePageTarget target_;
 };

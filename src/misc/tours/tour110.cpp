@@ -235,7 +235,7 @@ void installerTour110(Form2& fenetre)
     });
     addPageClick(fenetre, 110, {.button = 1}, [&fenetre] { dessinsymboles(fenetre); });
     // The chart of the codes on the last secret page is the first card, drawn by the trick.
-    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("premiere_carte"),
+    installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("premiere_carte"),
                                                         [&fenetre] { dessinerListe(*fenetre.page, 1); });
 }
 

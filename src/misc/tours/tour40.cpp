@@ -171,7 +171,7 @@ void installerTour40(Form2& fenetre)
         dessinerScene(fenetre);
     });
     // The second secret page's medallion, which page files cannot draw.
-    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("medaillon_ville"),
+    installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("medaillon_ville"),
                                                         [&fenetre] { dessinerMedaillonSecret(fenetre); });
     app::addTimerStep(fenetre, kTour, [&fenetre] { drawRandomArt(*fenetre.page, centreDeLaPage, rayonEllipse); });
     app::addTimerKeys(fenetre, kTour);

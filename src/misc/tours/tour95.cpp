@@ -76,7 +76,7 @@ void installerTour95(Form2& fenetre)
     addPageClick(fenetre, 95, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
-    installForm2Pages(fenetre).cible().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
+    installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
         if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
             item->setChecked(true);
     });
