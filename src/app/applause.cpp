@@ -60,7 +60,7 @@ void applauseTick(FenetreTour& fenetre)
         overlay->cls();
         overlay->setCurrent(120, 100);
         overlay->print(QString::fromUtf8(step.word));
-        fenetre.jouerSon(QString::fromUtf8(step.sound));
+        fenetre.playSound(QString::fromUtf8(step.sound));
         fenetre.compteurapplause = QString::number(counter + 1);
         return;
     }

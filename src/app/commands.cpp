@@ -246,7 +246,7 @@ void installCommands(FenetreTour& fenetre)
     fenetre.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { soundOff(*f); });
     fenetre.setCommand(QStringLiteral("OPTIONSSONON"), [f] { soundOn(*f); });
     fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { showDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
-    fenetre.setCommand(fenetre.profile().conseilsItemName, [f] { showDocument(*f, QStringLiteral("doc\\citation.rtf")); });
+    fenetre.setCommand(fenetre.profile().adviceItemName, [f] { showDocument(*f, QStringLiteral("doc\\citation.rtf")); });
     fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { openCalculator(*f); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { lockSecrets(); });
     fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {

@@ -266,10 +266,10 @@ void FenetreTour::buildControls()
     for (int i : {0, 1, 3}) {
         const int slot = i == 3 ? 2 : i;
         Command3DTOP[i]->mouse().mouseUp = [this, slot](int, int, int, int) {
-            ouvrirFenetre(profile_.topTargets[slot], true);
+            openWindow(profile_.topTargets[slot], true);
         };
     }
-    Command3DTOP[5]->mouse().mouseUp = [this](int, int, int, int) { quitter(); };
+    Command3DTOP[5]->mouse().mouseUp = [this](int, int, int, int) { quit(); };
 }
 
 void FenetreTour::buildMenus()
@@ -320,11 +320,11 @@ void FenetreTour::buildMenus()
     for (const WindowLink& link : profile_.otherWindows) {
         addItem(TOURS, link.itemName, link.caption);
         const WindowId targetId = link.target;
-        setCommand(link.itemName, [this, targetId] { ouvrirFenetre(targetId, profile_.menuSwitchUnloadsFirst); });
+        setCommand(link.itemName, [this, targetId] { openWindow(targetId, profile_.menuSwitchUnloadsFirst); });
     }
     addSeparator(TOURS, profile_.separator2);
     addItem(TOURS, profile_.quitItemName, QStringLiteral("&Quitter Alt + F4"));
-    setCommand(profile_.quitItemName, [this] { quitter(); });
+    setCommand(profile_.quitItemName, [this] { quit(); });
 
     EFFET = addMenu(bar, QStringLiteral("EFFET"), QStringLiteral("&Effet"));
     for (int k = 0; k < profile_.effectCaptions.size(); ++k)
@@ -335,7 +335,7 @@ void FenetreTour::buildMenus()
 
     OPTIONS = addMenu(bar, QStringLiteral("OPTIONS"), QStringLiteral("O&ptions"));
     addItem(OPTIONS, QStringLiteral("OPTIONINTRODUCTION"), QStringLiteral("Choses à savoir sur ce logiciel"));
-    addItem(OPTIONS, profile_.conseilsItemName, profile_.conseilsCaption);
+    addItem(OPTIONS, profile_.adviceItemName, profile_.adviceCaption);
     addItem(OPTIONS, QStringLiteral("OPTIONSCALCULATRICE"), QStringLiteral("Afficher la calculatrice"))
         ->setVisible(profile_.calculatorItemAtLoad);
     addItem(OPTIONS, QStringLiteral("OPTIONSCONFIDENTIEL"), QStringLiteral("Confidentialité"));
@@ -382,7 +382,7 @@ void FenetreTour::load()
     // The panels' design heights, then the left panel from them.
     Panel3DTOP->setGeometry(0, 0, innerWidth, profile_.topPanelHeight);
     Panel3DBOTTOM->setGeometry(0, innerHeight - profile_.bottomPanelHeight, innerWidth, profile_.bottomPanelHeight);
-    placerPanneauGauche();
+    layOutLeftPanel();
     for (int i = 0; i < 7; ++i)
         setGeometryTwips(Command3DLEFT[i], kLeftButtons[i]);
     setGeometryTwips(AFFICHERTOUR, kRestart);
@@ -482,7 +482,7 @@ void FenetreTour::placeAligned()
     bordure[1]->setGeometry(0, Panel3DBOTTOM->y() - 6, w, 6);
 }
 
-void FenetreTour::placerPanneauGauche()
+void FenetreTour::layOutLeftPanel()
 {
     // The height mixes units as the original does: the window's height in twips less the
     // panels' heights in pixels, taken as pixels. The panel runs past the bottom edge,
@@ -505,7 +505,7 @@ void FenetreTour::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!client || windowState() & Qt::WindowMinimized)
         return;
-    placerPanneauGauche();
+    layOutLeftPanel();
 }
 
 void FenetreTour::closeEvent(QCloseEvent* event)
@@ -662,7 +662,7 @@ void FenetreTour::commonStart(int number, const std::function<void()>& beforeCli
     MASQUEAFFICHERTOUR->setVisible(row.forcingStrip);
     if (beforeClick)
         beforeClick();
-    jouerSon(profile_.clickSound);
+    playSound(profile_.clickSound);
 }
 
 void FenetreTour::pageEvent(const MouseEvent& event)
@@ -695,7 +695,7 @@ void FenetreTour::routeImage(platform::MouseHandlers& handlers, const QString& c
 
 // --- Page reset ------------------------------------------------------------------------
 
-void FenetreTour::appliquerStyle()
+void FenetreTour::applyStyle()
 {
     QColor windowColour;
     QColor pageColour;
@@ -734,7 +734,7 @@ void FenetreTour::appliquerStyle()
     page->filledBox(120, 10, right, 34, Qt::white);
 }
 
-void FenetreTour::dessinerTitre()
+void FenetreTour::drawHeading()
 {
     page->setFontName(QLatin1String(kHeadingFont.name));
     page->setFontSize(kHeadingFont.points);
@@ -752,7 +752,7 @@ void FenetreTour::dessinerTitre()
     page->setForeColor(kTextColour);
 }
 
-void FenetreTour::remettreCompteurs()
+void FenetreTour::resetCounters()
 {
     compteurdejeu = QStringLiteral("0");
     compteur1 = QStringLiteral("0");
@@ -761,7 +761,7 @@ void FenetreTour::remettreCompteurs()
     compteur4 = QStringLiteral("0");
 }
 
-void FenetreTour::decocherTours()
+void FenetreTour::untickTrickItems()
 {
     if (!profile_.tricks)
         return;
@@ -777,10 +777,10 @@ void FenetreTour::preparerpage()
         page->hide();
     page->cls();
     page->setPicture(QImage());
-    appliquerStyle();
+    applyStyle();
     if (profile_.headingsDrawn.isEmpty() || profile_.headingsDrawn.contains(titrepage))
-        dessinerTitre();
-    remettreCompteurs();
+        drawHeading();
+    resetCounters();
     page->setDrawWidth(1);
     // An invisible line style left by one screen must not blank the next ones.
     page->setDrawStyle(0);
@@ -795,14 +795,14 @@ void FenetreTour::preparerpage()
         compteurtimer1 = QStringLiteral("0");
     RichTextBox1.hide();
     boutonson1->hide();
-    jouerSon(profile_.clickSound);
+    playSound(profile_.clickSound);
     if (titrepage == profile_.trickHeading)
-        decocherTours();
-    preparerpageFenetre();
+        untickTrickItems();
+    pageResetOwnSteps();
     page->show();
 }
 
-void FenetreTour::jouerSon(const QString& relativePath)
+void FenetreTour::playSound(const QString& relativePath)
 {
     if (compteurson == QLatin1String("0") && player)
         player->play(relativePath);
@@ -810,7 +810,7 @@ void FenetreTour::jouerSon(const QString& relativePath)
 
 // --- Window switching --------------------------------------------------------------------
 
-void FenetreTour::ouvrirFenetre(WindowId target, bool unloadFirst)
+void FenetreTour::openWindow(WindowId target, bool unloadFirst)
 {
     WindowStack& stack = WindowStack::instance();
     if (unloadFirst && stack.top() == this) {
@@ -821,7 +821,7 @@ void FenetreTour::ouvrirFenetre(WindowId target, bool unloadFirst)
     stack.push(target);
 }
 
-void FenetreTour::quitter()
+void FenetreTour::quit()
 {
     WindowStack::instance().unload(this);
 }

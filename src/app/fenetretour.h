@@ -92,8 +92,8 @@ struct WindowProfile {
     QString separator1, separator2;     // names of the Tours menu's separators
     std::array<WindowId, 3> topTargets; // Command3DTOP 0, 1 and 3
     std::array<QString, 4> topToolTips; // Command3DTOP 0, 1, 3 and 5
-    QString conseilsItemName = QStringLiteral("OPTIONSCONSEILS");
-    QString conseilsCaption = QStringLiteral("Les conseils du Magicien");
+    QString adviceItemName = QStringLiteral("OPTIONSCONSEILS");
+    QString adviceCaption = QStringLiteral("Les conseils du Magicien");
     QString printTourCaption = QStringLiteral("Imprimer le tour");
     bool calculatorItemAtLoad = true;   // OPTIONSCALCULATRICE visible at load
     QString calculatorToolTip = QStringLiteral("Calculatrice");
@@ -230,11 +230,11 @@ public:
 
     // --- Page reset and sound ------------------------------------------------------
     virtual void preparerpage();
-    void jouerSon(const QString& relativePath); // plays only while compteurson is "0"
+    void playSound(const QString& relativePath); // plays only while compteurson is "0"
 
     // --- Window switching ------------------------------------------------------------
-    void ouvrirFenetre(WindowId target, bool unloadFirst);
-    void quitter();
+    void openWindow(WindowId target, bool unloadFirst);
+    void quit();
 
     // Runs the frame's part of a page event, then the running trick's hook.
     void pageEvent(const MouseEvent& event);
@@ -245,14 +245,14 @@ public:
 
 protected:
     // Page reset, the core steps shared by the windows.
-    void appliquerStyle();
-    void dessinerTitre();        // heading box and heading, then the text font and colour
-    void remettreCompteurs();
-    void decocherTours();
+    void applyStyle();
+    void drawHeading();          // heading box and heading, then the text font and colour
+    void resetCounters();
+    void untickTrickItems();
     // The window's own steps of the page reset (run before the page is shown again).
-    virtual void preparerpageFenetre() {}
+    virtual void pageResetOwnSteps() {}
     // Lays the left panel out (load and resize).
-    void placerPanneauGauche();
+    void layOutLeftPanel();
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

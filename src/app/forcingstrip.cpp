@@ -27,7 +27,7 @@ void clickForcingStrip(FenetreTour& window)
         if (QAction* item = window.item(QStringLiteral("TOURSTOUR%1").arg(number)))
             item->setChecked(true);
     if (forced.clickSound)
-        window.jouerSon(window.profile().clickSound);
+        window.playSound(window.profile().clickSound);
     forced.draw();
     window.MASQUEAFFICHERTOUR->hide();
 }

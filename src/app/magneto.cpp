@@ -45,7 +45,7 @@ void showScreen(FenetreTour& fenetre, const MagnetoSequence& sequence, int fontS
 
 void speak(FenetreTour& fenetre, const MagnetoSequence& sequence, const char* suffix)
 {
-    fenetre.jouerSon(sequence.voice + QLatin1String(suffix) + QLatin1String(".wav"));
+    fenetre.playSound(sequence.voice + QLatin1String(suffix) + QLatin1String(".wav"));
 }
 
 const std::vector<Line> kRules = {
@@ -191,7 +191,7 @@ void placeSpectator(FenetreTour& fenetre, int k)
     page.setDrawWidth(4);
     for (int place = 0; place < int(magnetoGrid().size()); ++place)
         drawCardFrame(page, magnetoGrid()[std::size_t(place)].corner, place == k ? QColor(255, 255, 0) : page.backColor());
-    fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
+    fenetre.playSound(QStringLiteral("sound\\click.wav"));
     // "I" on the corners and the centre, "P" in the middle of a side: every move to a
     // neighbour changes it, which is what the instructions count on. The first
     // instruction freezes the letter of the place the spectator started from.
@@ -206,7 +206,7 @@ void leavePlace(FenetreTour& fenetre, int k)
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(4);
     drawCardFrame(page, magnetoGrid()[std::size_t(k)].corner, page.backColor());
-    fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
+    fenetre.playSound(QStringLiteral("sound\\click.wav"));
 }
 
 void showMagnetoNormal(FenetreTour& fenetre)

@@ -99,7 +99,7 @@ platform::ImageControl* Cartes::card(int rankIndex, int suitIndex) const
     return cards_[static_cast<std::size_t>(4 * rankIndex + suitIndex)];
 }
 
-void Cartes::preparerpageFenetre()
+void Cartes::pageResetOwnSteps()
 {
     imagepage->setDefaultPointer();
     for (int rank = 0; rank < 13; ++rank) {

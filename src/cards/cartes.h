@@ -42,7 +42,7 @@ public:
     std::function<void(bool next)> partButtons;
 
 protected:
-    void preparerpageFenetre() override;
+    void pageResetOwnSteps() override;
 
 private:
     std::vector<platform::ImageControl*> cards_;

@@ -52,7 +52,7 @@ void pressOui(Cartes& fenetre, const Script& script)
     page.setFontSize(script.fontSize);
     // The normal face, even under the pointer.
     showOuiButton(fenetre, ouiButtonNormal);
-    fenetre.jouerSon(QStringLiteral("sound\\ring02.wav"));
+    fenetre.playSound(QStringLiteral("sound\\ring02.wav"));
     const int count = int(script.steps.size());
     for (int k = count; k >= 1; --k) {
         if (fenetre.etattour == scriptState(k)) {

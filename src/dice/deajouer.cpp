@@ -34,7 +34,7 @@ const app::WindowProfile& deajouerProfile()
         p.topTargets = {app::WindowId::Cartes, app::WindowId::Chiffres, app::WindowId::Form2};
         p.topToolTips = {QStringLiteral("Brivane des cartes"), QStringLiteral("Brivane des chiffres"),
                          QStringLiteral("Tours divers"), QStringLiteral("Quitter la brivane des dés")};
-        p.conseilsCaption = QStringLiteral("Les conseils du magicien");
+        p.adviceCaption = QStringLiteral("Les conseils du magicien");
         p.welcomeBitmap = 169;
         p.efPageColour = Qt::white;
         p.clickSound = QStringLiteral("sound\\click.WAV");
@@ -107,7 +107,7 @@ void Deajouer::placeDice()
     }
 }
 
-void Deajouer::preparerpageFenetre()
+void Deajouer::pageResetOwnSteps()
 {
     for (platform::Surface* die : {dice1, dice2, dice3}) {
         die->setDrawWidth(1);

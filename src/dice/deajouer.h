@@ -39,7 +39,7 @@ public:
     void placeDice();
 
 protected:
-    void preparerpageFenetre() override;
+    void pageResetOwnSteps() override;
 };
 
 } // namespace dice

@@ -132,7 +132,7 @@ void rollDie(Deajouer& window, int number)
     const int value = app::randomDraw(6);
     diePoints(window, number) = static_cast<float>(value);
     dessinerde(window, number, static_cast<float>(value));
-    window.jouerSon(QStringLiteral("sound\\dice%1.WAV").arg(value));
+    window.playSound(QStringLiteral("sound\\dice%1.WAV").arg(value));
 }
 
 void reactToDice(Deajouer& window, const QString& control, const app::MouseEvent& event, const QString& caption)

@@ -99,7 +99,7 @@ platform::ImageControl* Form2::card(const QString& name) const
     return found != cards_.end() ? found->second : nullptr;
 }
 
-void Form2::preparerpageFenetre()
+void Form2::pageResetOwnSteps()
 {
     calendrier1.hide();
     RichTextBox1.hide();

@@ -64,7 +64,7 @@ public:
     QColor compteurdejeuColour = Qt::black;
 
 protected:
-    void preparerpageFenetre() override;
+    void pageResetOwnSteps() override;
 
 private:
     std::map<QString, platform::ImageControl*> cards_;

@@ -58,7 +58,7 @@ const app::WindowProfile& chiffresProfile()
         p.topTargets = {app::WindowId::Cartes, app::WindowId::Form2, app::WindowId::Deajouer};
         p.topToolTips = {QStringLiteral("Brivane des cartes"), QStringLiteral("Tours divers"),
                          QStringLiteral("Brivane des dés"), QStringLiteral("Quitter la brivane des chiffres")};
-        p.conseilsItemName = QStringLiteral("OPTIONSCONSEIL");
+        p.adviceItemName = QStringLiteral("OPTIONSCONSEIL");
         p.calculatorItemAtLoad = false;
         p.welcomeBitmap = 0;
         // The number window is designed in the system window colour, not white.
@@ -213,8 +213,8 @@ void Chiffres::preparerpage()
     Lecture->setText(QString());
     Text1->clear();
     RichTextBox1.hide();
-    appliquerStyle();
-    remettreCompteurs();
+    applyStyle();
+    resetCounters();
     compteurtimer1 = QStringLiteral("0");
     compteurapplause = QStringLiteral("0");
     page->setDrawWidth(1);
@@ -237,7 +237,7 @@ void Chiffres::preparerpage()
         Labdivisible->show();
         for (platform::Label* holder : Labaffichercalculs)
             holder->hide();
-        decocherTours();
+        untickTrickItems();
         page->setFontName(QStringLiteral("Times New Roman"));
         page->setFontSize(16);
         page->setForeColor(kTextColour);
@@ -247,10 +247,10 @@ void Chiffres::preparerpage()
         Labdivisible->hide();
         for (platform::Label* holder : Labaffichercalculs)
             holder->hide();
-        dessinerTitre();
+        drawHeading();
     }
     boutonson1->hide();
-    jouerSon(profile().clickSound);
+    playSound(profile().clickSound);
     imagepage->hide();
     imagepage->setDrawWidth(1);
     imagepage->resize(73, 98);

@@ -40,7 +40,7 @@ const Reader readers[] = {
     {"Introduction", WindowId::Deajouer, 0, "doc/intro01.rtf",
      [](FenetreTour& w) { w.item(QStringLiteral("OPTIONINTRODUCTION"))->trigger(); }},
     {"Advice", WindowId::Form2, 0, "doc/citation.rtf",
-     [](FenetreTour& w) { w.item(w.profile().conseilsItemName)->trigger(); }},
+     [](FenetreTour& w) { w.item(w.profile().adviceItemName)->trigger(); }},
     {"Prediction1", WindowId::Form2, 1, "parametres/tour001.rtf",
      [](FenetreTour& w) { testsupport::clickOver(&w, w.imagepage); }},
     {"Prediction77", WindowId::Cartes, 77, "parametres/tour077.txt", clickStrip},

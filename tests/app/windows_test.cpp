@@ -123,7 +123,7 @@ TEST(Load, WindowVariablesOutliveAnUnloadButTheLabelsStartAgain)
     cartes->etattour = QStringLiteral("instruction 3");
     cartes->compteurson = QStringLiteral("1");
     cartes->codetour = QStringLiteral("A52");
-    cartes->quitter();
+    cartes->quit();
     harness.settle();
     cartes = harness.open<cards::Cartes>(WindowId::Cartes);
     EXPECT_EQ(cartes->stylepage, "NO");

@@ -50,7 +50,7 @@ void montrerUnAs(Cartes& fenetre)
     const As& as = lesAs[k - 1];
     if (fenetre.compteurson == QLatin1String("0")) {
         fenetre.Timer1->setInterval(intervalleAvecSon);
-        fenetre.jouerSon(QString::fromLatin1(as.son));
+        fenetre.playSound(QString::fromLatin1(as.son));
     }
     // Earlier aces stay beneath it at the same place.
     platform::ImageControl* image = fenetre.card(QString::fromLatin1(as.image));

@@ -133,7 +133,7 @@ void appuyer60(Cartes& fenetre)
     const Woman60* femme = woman60(k);
     if (!femme)
         return;
-    fenetre.jouerSon(femme->voice);
+    fenetre.playSound(femme->voice);
     platform::Surface& page = *fenetre.page;
     page.cls();
     showImagepage(fenetre, femme->portrait, 50, 50);

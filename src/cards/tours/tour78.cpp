@@ -138,7 +138,7 @@ void appuyer(Cartes& fenetre, int x, int y)
     const bool oui = dansOui(x, y);
     if (!oui && !dansNon(x, y))
         return;
-    fenetre.jouerSon(QStringLiteral("sound\\ring02.wav"));
+    fenetre.playSound(QStringLiteral("sound\\ring02.wav"));
     // Unknown state (none of the tree's nodes): the boxes answer nothing.
     const Noeud* ici = noeud(fenetre.etattour);
     if (!ici)

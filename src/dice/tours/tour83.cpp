@@ -135,7 +135,7 @@ void jouerFace(Deajouer& fenetre, int joueur)
     compteur.setCurrent(compteur.width() / 2 - 20, compteur.height() / 2 - 18);
     compteur.print(QStringLiteral(" ") + QString::number(fenetre.points.totalpoints));
     fenetre.compteur1 = joueur == 1 ? QStringLiteral("2") : QStringLiteral("1");
-    fenetre.jouerSon(QStringLiteral("sound\\dice%1.WAV").arg(face->points));
+    fenetre.playSound(QStringLiteral("sound\\dice%1.WAV").arg(face->points));
 }
 
 void reactionPlateau(Deajouer& fenetre, const QString& control, const app::MouseEvent& event)

@@ -29,7 +29,7 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
         // The other hats lose any dot an earlier release gave them.
         for (const char* chapeau : chapeaux131)
             fenetre.card(QLatin1String(chapeau))->setBitmap(image == QLatin1String(chapeau) ? lapin : chapeauVide);
-        fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
+        fenetre.playSound(QStringLiteral("sound\\ringin.wav"));
     } else if (evenement.kind == app::MouseEvent::Up) {
         fenetre.card(image)->setBitmap(chapeauMarque);
     }

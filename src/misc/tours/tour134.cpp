@@ -32,7 +32,7 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         fenetre.card(image)->setBitmap(negatif(k));
-        fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
+        fenetre.playSound(QStringLiteral("sound\\ringin.wav"));
     } else if (evenement.kind == app::MouseEvent::Up) {
         fenetre.card(image)->setBitmap(photo(k));
         fenetre.Imagebottom[9]->setBitmap(repere(k));

@@ -29,7 +29,7 @@ void scene(Form2& fenetre)
     for (const Rangee& rangee : rangees)
         for (int k = 0; k < rangee.jetons; ++k)
             page.circle(premierX + pas * k, rangee.y, 40);
-    fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
+    fenetre.playSound(QStringLiteral("sound\\click.wav"));
 }
 
 // In the state the page's MouseDown prepared: taken away (left button), a white disc with

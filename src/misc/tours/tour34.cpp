@@ -98,7 +98,7 @@ void prendreChapeau(Form2& fenetre)
 {
     if (!onStartScreen(fenetre, kTour))
         return;
-    fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
+    fenetre.playSound(QStringLiteral("sound\\click.wav"));
     fenetre.compteurdejeu = QStringLiteral("1");
     const float x = fenetre.CurrentX;
     const float y = fenetre.CurrentY;

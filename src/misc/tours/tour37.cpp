@@ -117,7 +117,7 @@ void deplacerLaBalle(Form2& fenetre, QPointF clic)
         page.setForeColor(blanc);
         balle(page, d.depuis, blanc);
         fenetre.compteurdejeu = QString::number(d.vers);
-        fenetre.jouerSon(QStringLiteral("sound\\ringin.wav"));
+        fenetre.playSound(QStringLiteral("sound\\ringin.wav"));
     }
 }
 

@@ -42,7 +42,7 @@ void scene(Form2& fenetre)
     for (const Rangee& rangee : rangees)
         for (int k : rangee.depart)
             allumette(page, k, rangee.haut);
-    fenetre.jouerSon(QStringLiteral("sound\\click.wav"));
+    fenetre.playSound(QStringLiteral("sound\\click.wav"));
 }
 
 void clicjeu2(Form2& fenetre)
