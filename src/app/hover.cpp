@@ -193,7 +193,7 @@ void beforePress(platform::MouseHandlers& handlers, std::function<void()> step)
 class WindowHover : public QObject {
 public:
     explicit WindowHover(FenetreTour& fenetre)
-        : QObject(&fenetre), fenetre_(fenetre), client_(fenetre.client) {}
+        : QObject(&fenetre), window_(fenetre), client_(fenetre.client) {}
 
 protected:
     // The filter still sees events while the window's children are being destroyed, when
@@ -201,12 +201,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove && watched == client_)
-            hoverSurface(fenetre_, kWindowSurface);
+            hoverSurface(window_, kWindowSurface);
         return false;
     }
 
 private:
-    FenetreTour& fenetre_;
+    FenetreTour& window_;
     const QObject* client_;
 };
 

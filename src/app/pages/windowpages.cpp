@@ -6,7 +6,7 @@ namespace app::pages {
 
 namespace {
 
-const char* const kNomObjet = "pagesFenetre";
+const char* const kObjectName = "windowPages";
 
 QString pageItem(PageKind kind, int k)
 {
@@ -20,7 +20,7 @@ WindowPages::WindowPages(FenetreTour& fenetre, PageSettings settings, const Page
     : QObject(&fenetre), window_(fenetre), settings_(std::move(settings)), library_(library),
       target_(*fenetre.page)
 {
-    setObjectName(QLatin1String(kNomObjet));
+    setObjectName(QLatin1String(kObjectName));
     target_.onPicture = [this](const Picture& picture) {
         placePicture(*window_.imagepage, *window_.page, picture);
     };
@@ -29,7 +29,7 @@ WindowPages::WindowPages(FenetreTour& fenetre, PageSettings settings, const Page
 WindowPages* WindowPages::installed(FenetreTour& fenetre)
 {
     return static_cast<WindowPages*>(
-        fenetre.findChild<QObject*>(QLatin1String(kNomObjet), Qt::FindDirectChildrenOnly));
+        fenetre.findChild<QObject*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly));
 }
 
 void WindowPages::installCommands()
