@@ -346,7 +346,7 @@ void FenetreTour::buildMenus()
     addItem(OPTIONS, QStringLiteral("OPTIONSBIBLIO"), QStringLiteral("Sources bibliographiques"));
     addItem(OPTIONS, QStringLiteral("OPTIONSPRINTBIBLIO"), QStringLiteral("Imprimer toute la bibliographie"))
         ->setVisible(false);
-    addItem(OPTIONS, QStringLiteral("OPTIONSPRINTTOUR"), profile_.printTourCaption)->setVisible(false);
+    addItem(OPTIONS, QStringLiteral("OPTIONSPRINTTOUR"), profile_.printTrickCaption)->setVisible(false);
     addItem(OPTIONS, QStringLiteral("OPTIONSCOPYRIGHT"), QStringLiteral("A propos de ..."));
     addSeparator(OPTIONS, QStringLiteral("SEP5"));
     addItem(OPTIONS, QStringLiteral("OPTIONSCONTACTQUORVEL"), QStringLiteral("Contacter l'auteur (Quorvel Magic Show)"));

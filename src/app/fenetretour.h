@@ -94,7 +94,7 @@ struct WindowProfile {
     std::array<QString, 4> topToolTips; // Command3DTOP 0, 1, 3 and 5
     QString adviceItemName = QStringLiteral("OPTIONSCONSEILS");
     QString adviceCaption = QStringLiteral("Les conseils du Magicien");
-    QString printTourCaption = QStringLiteral("Imprimer le tour");
+    QString printTrickCaption = QStringLiteral("Imprimer le tour");
     bool calculatorItemAtLoad = true;   // OPTIONSCALCULATRICE visible at load
     QString calculatorToolTip = QStringLiteral("Calculatrice");
     QString printToolTip;               // Imagebottom 7 (FORM2 only)

@@ -33,7 +33,7 @@ const app::WindowProfile& form2Profile()
         p.topTargets = {app::WindowId::Cartes, app::WindowId::Chiffres, app::WindowId::Deajouer};
         p.topToolTips = {QStringLiteral("Brivane des Cartes"), QStringLiteral("Brivane des chiffres"),
                          QStringLiteral("Brivane des dés"), QStringLiteral("Quitter Tours divers")};
-        p.printTourCaption = QStringLiteral("Imprimer  le tour");
+        p.printTrickCaption = QStringLiteral("Imprimer  le tour");
         p.printToolTip = QStringLiteral("Imprimer le tour");
         p.welcomeBitmap = 104;
         // The system's scroll-bar colour.
