@@ -27,31 +27,31 @@ const Step kSteps[] = {
     {0, "APPLAUDISSEZ", "sound\\aplaud01.wav"},
 };
 
-void setTag(FenetreTour& fenetre, const QString& tag)
+void setTag(FenetreTour& window, const QString& tag)
 {
-    fenetre.applause->setProperty(kTagProperty, tag);
+    window.applause->setProperty(kTagProperty, tag);
 }
 
-void applauseTick(FenetreTour& fenetre)
+void applauseTick(FenetreTour& window)
 {
-    platform::Surface* overlay = fenetre.applause;
+    platform::Surface* overlay = window.applause;
     if (overlay->isHidden())
         return;
-    fenetre.tmrsignal->setEnabled(false);
-    if (applauseTag(fenetre) != kApplauseTag)
+    window.tmrsignal->setEnabled(false);
+    if (applauseTag(window) != kApplauseTag)
         return;
-    fenetre.Timer2->setInterval(2000);
+    window.Timer2->setInterval(2000);
     overlay->setFontName(QStringLiteral("Times New Roman"));
     overlay->setFontSize(36);
     overlay->setForeColor(QColor(255, 0, 0));
     overlay->raise();
 
-    const int counter = fenetre.compteurapplause.toInt();
+    const int counter = window.compteurapplause.toInt();
     if (counter == 4) {
         overlay->cls();
-        fenetre.compteurapplause = QStringLiteral("5");
+        window.compteurapplause = QStringLiteral("5");
         overlay->hide();
-        fenetre.Timer2->setEnabled(false);
+        window.Timer2->setEnabled(false);
         return;
     }
     for (const Step& step : kSteps) {
@@ -60,29 +60,29 @@ void applauseTick(FenetreTour& fenetre)
         overlay->cls();
         overlay->setCurrent(120, 100);
         overlay->print(QString::fromUtf8(step.word));
-        fenetre.playSound(QString::fromUtf8(step.sound));
-        fenetre.compteurapplause = QString::number(counter + 1);
+        window.playSound(QString::fromUtf8(step.sound));
+        window.compteurapplause = QString::number(counter + 1);
         return;
     }
 }
 
 // The box shows its text from the start, as a ticker does, not from the end where
 // setting a text leaves the cursor.
-void showFromStart(platform::TextBox* ligne, const QString& texte)
+void showFromStart(platform::TextBox* line, const QString& text)
 {
-    ligne->setText(texte);
-    ligne->setCursorPosition(0);
+    line->setText(text);
+    line->setCursorPosition(0);
 }
 
-void tickerTick(FenetreTour& fenetre)
+void tickerTick(FenetreTour& window)
 {
-    fenetre.Timer2->setEnabled(false);
-    fenetre.tmrsignal->setInterval(250);
-    platform::TextBox* ligne = panneau(fenetre);
-    ligne->show();
-    const QString texte = ligne->text();
-    if (!texte.isEmpty())
-        showFromStart(ligne, texte.mid(1) + texte.front());
+    window.Timer2->setEnabled(false);
+    window.tmrsignal->setInterval(250);
+    platform::TextBox* line = panneau(window);
+    line->show();
+    const QString text = line->text();
+    if (!text.isEmpty())
+        showFromStart(line, text.mid(1) + text.front());
 }
 
 } // namespace
@@ -95,70 +95,70 @@ QString aboutLine()
            + QStringLiteral("  tél. : ") + settings::telephoneauteur();
 }
 
-QString applauseTag(const FenetreTour& fenetre)
+QString applauseTag(const FenetreTour& window)
 {
-    return fenetre.applause->property(kTagProperty).toString();
+    return window.applause->property(kTagProperty).toString();
 }
 
-platform::TextBox* panneau(const FenetreTour& fenetre)
+platform::TextBox* panneau(const FenetreTour& window)
 {
-    return fenetre.applause->findChild<platform::TextBox*>(QStringLiteral("panneau"), Qt::FindDirectChildrenOnly);
+    return window.applause->findChild<platform::TextBox*>(QStringLiteral("panneau"), Qt::FindDirectChildrenOnly);
 }
 
-void prepareApplause(FenetreTour& fenetre)
+void prepareApplause(FenetreTour& window)
 {
-    fenetre.applause->setBitmap(kApplauseBitmap);
-    setTag(fenetre, kApplauseTag);
+    window.applause->setBitmap(kApplauseBitmap);
+    setTag(window, kApplauseTag);
 }
 
 // Both shows start on a clean overlay: a word left by an animation cut short (a click,
 // a new screen) must not show over the next picture.
-void showApplause(FenetreTour& fenetre)
+void showApplause(FenetreTour& window)
 {
-    fenetre.applause->cls();
-    fenetre.applause->setBitmap(kApplauseBitmap);
-    fenetre.compteurapplause = QStringLiteral("0");
-    setTag(fenetre, kApplauseTag);
-    fenetre.applause->show();
-    fenetre.Timer2->setEnabled(true);
-    fenetre.tmrsignal->setEnabled(false);
-    panneau(fenetre)->hide();
+    window.applause->cls();
+    window.applause->setBitmap(kApplauseBitmap);
+    window.compteurapplause = QStringLiteral("0");
+    setTag(window, kApplauseTag);
+    window.applause->show();
+    window.Timer2->setEnabled(true);
+    window.tmrsignal->setEnabled(false);
+    panneau(window)->hide();
 }
 
-void showAbout(FenetreTour& fenetre)
+void showAbout(FenetreTour& window)
 {
-    fenetre.applause->cls();
-    fenetre.applause->setBitmap(kAboutBitmap);
-    fenetre.tmrsignal->setEnabled(true);
-    setTag(fenetre, kAboutTag);
-    platform::TextBox* ligne = panneau(fenetre);
-    ligne->setGeometry(60, 120, 290, 40);
-    ligne->setFont(platform::screenFont(QStringLiteral("Times New Roman"), 24));
-    ligne->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
-    showFromStart(ligne, aboutLine());
-    ligne->show();
-    fenetre.applause->raise();
-    fenetre.applause->show();
+    window.applause->cls();
+    window.applause->setBitmap(kAboutBitmap);
+    window.tmrsignal->setEnabled(true);
+    setTag(window, kAboutTag);
+    platform::TextBox* line = panneau(window);
+    line->setGeometry(60, 120, 290, 40);
+    line->setFont(platform::screenFont(QStringLiteral("Times New Roman"), 24));
+    line->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255, 40, 40); background: rgb(192, 192, 192); border: none; }"));
+    showFromStart(line, aboutLine());
+    line->show();
+    window.applause->raise();
+    window.applause->show();
 }
 
-void installApplause(FenetreTour& fenetre)
+void installApplause(FenetreTour& window)
 {
-    auto* ligne = new platform::TextBox(fenetre.applause);
-    ligne->setObjectName(QStringLiteral("panneau"));
-    ligne->setFrame(false);
-    ligne->setAlignment(Qt::AlignCenter);
+    auto* line = new platform::TextBox(window.applause);
+    line->setObjectName(QStringLiteral("panneau"));
+    line->setFrame(false);
+    line->setAlignment(Qt::AlignCenter);
     // Shown, not edited: it takes neither the focus nor the keys.
-    ligne->setEnabled(false);
-    ligne->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 192, 192); border: none; }"));
-    ligne->setText(QStringLiteral("text"));
-    ligne->show();
+    line->setEnabled(false);
+    line->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 192, 192); border: none; }"));
+    line->setText(QStringLiteral("text"));
+    line->show();
 
-    FenetreTour* f = &fenetre;
-    platform::chainAfter(fenetre.applause->mouse().click, [f] { f->applause->hide(); });
-    fenetre.Timer2->tick = [f] { applauseTick(*f); };
-    fenetre.tmrsignal->tick = [f] { tickerTick(*f); };
-    fenetre.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { showApplause(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCOPYRIGHT"), [f] { showAbout(*f); });
+    FenetreTour* f = &window;
+    platform::chainAfter(window.applause->mouse().click, [f] { f->applause->hide(); });
+    window.Timer2->tick = [f] { applauseTick(*f); };
+    window.tmrsignal->tick = [f] { tickerTick(*f); };
+    window.setCommand(QStringLiteral("OPTIONSAPPLAUDISSEZ"), [f] { showApplause(*f); });
+    window.setCommand(QStringLiteral("OPTIONSCOPYRIGHT"), [f] { showAbout(*f); });
 }
 
 } // namespace app

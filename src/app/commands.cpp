@@ -12,21 +12,21 @@ namespace app {
 
 namespace {
 
-QList<QMenu*> frameMenus(FenetreTour& fenetre)
+QList<QMenu*> frameMenus(FenetreTour& window)
 {
-    return {fenetre.TOURS, fenetre.EFFET, fenetre.SECRET, fenetre.OPTIONS};
+    return {window.TOURS, window.EFFET, window.SECRET, window.OPTIONS};
 }
 
 // The first effect and secret pages until the window's own pages take these items over:
 // with no trick running they say so, as the pages will.
-void installDefaultPageCommands(FenetreTour& fenetre)
+void installDefaultPageCommands(FenetreTour& window)
 {
-    FenetreTour* f = &fenetre;
-    fenetre.setCommand(QStringLiteral("EFFETPAGE1"), [f] {
+    FenetreTour* f = &window;
+    window.setCommand(QStringLiteral("EFFETPAGE1"), [f] {
         if (f->codetour == QLatin1String("0"))
             platform::informationBox(pages::noTrickMessage(pages::PageKind::Effect));
     });
-    fenetre.setCommand(QStringLiteral("SECRETPAGE1"), [f] {
+    window.setCommand(QStringLiteral("SECRETPAGE1"), [f] {
         if (secretsLocked())
             return;
         if (f->codetour == QLatin1String("0"))
@@ -34,103 +34,103 @@ void installDefaultPageCommands(FenetreTour& fenetre)
     });
 }
 
-void releaseLeftButton(FenetreTour& fenetre, int index)
+void releaseLeftButton(FenetreTour& window, int index)
 {
     switch (index) {
     case 0:
-        fenetre.Command3DLEFT[0]->setBitmap(135);
-        fenetre.click(QStringLiteral("EFFETPAGE1"));
-        fenetre.page->setFocus();
+        window.Command3DLEFT[0]->setBitmap(135);
+        window.click(QStringLiteral("EFFETPAGE1"));
+        window.page->setFocus();
         break;
     case 1:
-        fenetre.Command3DLEFT[1]->setBitmap(146);
-        fenetre.click(QStringLiteral("SECRETPAGE1"));
-        fenetre.page->setFocus();
+        window.Command3DLEFT[1]->setBitmap(146);
+        window.click(QStringLiteral("SECRETPAGE1"));
+        window.page->setFocus();
         break;
     case 2:
-        fenetre.Command3DLEFT[2]->setBitmap(156);
-        fenetre.page->setFocus();
+        window.Command3DLEFT[2]->setBitmap(156);
+        window.page->setFocus();
         break;
     case 3:
-        fenetre.Command3DLEFT[3]->setBitmap(154);
-        fenetre.page->setFocus();
+        window.Command3DLEFT[3]->setBitmap(154);
+        window.page->setFocus();
         break;
     case 5:
-        writeStatus(fenetre, QStringLiteral("Page précédente"));
-        fenetre.Command3DLEFT[5]->setBitmap(142);
+        writeStatus(window, QStringLiteral("Page précédente"));
+        window.Command3DLEFT[5]->setBitmap(142);
         break;
     case 6:
-        writeStatus(fenetre, QStringLiteral("Page suivante"));
-        fenetre.Command3DLEFT[6]->setBitmap(140);
+        writeStatus(window, QStringLiteral("Page suivante"));
+        window.Command3DLEFT[6]->setBitmap(140);
         break;
     default:
         break;
     }
 }
 
-void pressBottomButton(FenetreTour& fenetre, int index)
+void pressBottomButton(FenetreTour& window, int index)
 {
-    auto image = [&fenetre](int i, int bitmap, const char* statut) {
-        fenetre.Imagebottom[i]->setBitmap(bitmap);
-        writeStatus(fenetre, QString::fromUtf8(statut));
+    auto image = [&window](int i, int bitmap, const char* status) {
+        window.Imagebottom[i]->setBitmap(bitmap);
+        writeStatus(window, QString::fromUtf8(status));
     };
     switch (index) {
     case 0: image(0, 132, "Plein écran"); break;
     case 1:
-        writeStatus(fenetre, QStringLiteral("Son OFF"));
-        fenetre.Imagebottom[5]->show();
-        fenetre.Imagebottom[1]->hide();
-        fenetre.click(QStringLiteral("OPTIONSSONOFF"));
+        writeStatus(window, QStringLiteral("Son OFF"));
+        window.Imagebottom[5]->show();
+        window.Imagebottom[1]->hide();
+        window.click(QStringLiteral("OPTIONSSONOFF"));
         break;
     case 2: image(2, 129, "A propos de l'auteur..."); break;
     case 3: image(3, 126, "Afficher la calculatrice"); break;
     case 4: image(4, 134, "Ecran normal"); break;
     case 5:
-        writeStatus(fenetre, QStringLiteral("Son ON"));
-        fenetre.Imagebottom[1]->show();
-        fenetre.Imagebottom[5]->hide();
-        fenetre.click(QStringLiteral("OPTIONSSONON"));
+        writeStatus(window, QStringLiteral("Son ON"));
+        window.Imagebottom[1]->show();
+        window.Imagebottom[5]->hide();
+        window.click(QStringLiteral("OPTIONSSONON"));
         break;
     case 6: image(6, 124, "Applaudissez"); break;
     case 7:
-        if (!fenetre.profile().printButtonStatus.isEmpty())
-            writeStatus(fenetre, fenetre.profile().printButtonStatus);
+        if (!window.profile().printButtonStatus.isEmpty())
+            writeStatus(window, window.profile().printButtonStatus);
         break;
     default:
         break;
     }
 }
 
-void releaseBottomButton(FenetreTour& fenetre, int index)
+void releaseBottomButton(FenetreTour& window, int index)
 {
     switch (index) {
     case 0:
-        fenetre.Imagebottom[0]->setBitmap(131);
-        fenetre.click(QStringLiteral("OPTIONSPLEINECRAN"));
+        window.Imagebottom[0]->setBitmap(131);
+        window.click(QStringLiteral("OPTIONSPLEINECRAN"));
         break;
     case 2:
-        fenetre.click(QStringLiteral("OPTIONSCOPYRIGHT"));
+        window.click(QStringLiteral("OPTIONSCOPYRIGHT"));
         break;
     case 3:
-        fenetre.Imagebottom[3]->setBitmap(125);
-        fenetre.click(QStringLiteral("OPTIONSCALCULATRICE"));
+        window.Imagebottom[3]->setBitmap(125);
+        window.click(QStringLiteral("OPTIONSCALCULATRICE"));
         break;
     case 4:
-        fenetre.Imagebottom[4]->setBitmap(133);
-        normalScreen(fenetre);
+        window.Imagebottom[4]->setBitmap(133);
+        normalScreen(window);
         break;
     case 6:
-        fenetre.Imagebottom[6]->setBitmap(123);
-        prepareApplause(fenetre);
-        fenetre.click(QStringLiteral("OPTIONSAPPLAUDISSEZ"));
+        window.Imagebottom[6]->setBitmap(123);
+        prepareApplause(window);
+        window.click(QStringLiteral("OPTIONSAPPLAUDISSEZ"));
         break;
     case 7:
-        if (fenetre.profile().printButton)
-            fenetre.click(QStringLiteral("OPTIONSPRINTTOUR"));
+        if (window.profile().printButton)
+            window.click(QStringLiteral("OPTIONSPRINTTOUR"));
         break;
     case 8:
-        if (!fenetre.SECRET->menuAction()->isEnabled())
-            unlockSecrets(fenetre);
+        if (!window.SECRET->menuAction()->isEnabled())
+            unlockSecrets(window);
         break;
     default:
         break;
@@ -151,8 +151,8 @@ void openAddress(const QUrl& url, const QString& fallbackText)
     platform::UrlOpener* urls = platform::services().urls;
     if (urls && urls->open(url))
         return;
-    const bool courrier = url.scheme() == QLatin1String("mailto");
-    platform::informationBox(fallbackText + (courrier ? url.path() : url.toString()));
+    const bool isMail = url.scheme() == QLatin1String("mailto");
+    platform::informationBox(fallbackText + (isMail ? url.path() : url.toString()));
 }
 
 } // namespace
@@ -179,90 +179,90 @@ QUrl webSiteAddress()
 
 // A hidden menu's items keep their shortcuts asleep, so F8 and F9 wait for the normal
 // screen.
-void fullScreen(FenetreTour& fenetre)
+void fullScreen(FenetreTour& window)
 {
-    for (QMenu* menu : frameMenus(fenetre))
+    for (QMenu* menu : frameMenus(window))
         menu->menuAction()->setVisible(false);
-    fenetre.Panel3DTOP->hide();
-    fenetre.Panel3DLEFT->hide();
-    fenetre.Imagebottom[0]->hide();
+    window.Panel3DTOP->hide();
+    window.Panel3DLEFT->hide();
+    window.Imagebottom[0]->hide();
 }
 
-void normalScreen(FenetreTour& fenetre)
+void normalScreen(FenetreTour& window)
 {
-    for (QMenu* menu : frameMenus(fenetre))
+    for (QMenu* menu : frameMenus(window))
         menu->menuAction()->setVisible(true);
-    fenetre.Panel3DTOP->show();
-    fenetre.Panel3DLEFT->show();
-    fenetre.Imagebottom[0]->show();
+    window.Panel3DTOP->show();
+    window.Panel3DLEFT->show();
+    window.Imagebottom[0]->show();
 }
 
-void soundOff(FenetreTour& fenetre)
+void soundOff(FenetreTour& window)
 {
-    fenetre.compteurson = QStringLiteral("1");
-    fenetre.Imagebottom[5]->setBitmap(152);
-    fenetre.Imagebottom[1]->hide();
-    fenetre.Imagebottom[5]->show();
-    fenetre.item(QStringLiteral("OPTIONSSONON"))->setVisible(true);
-    fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(false);
+    window.compteurson = QStringLiteral("1");
+    window.Imagebottom[5]->setBitmap(152);
+    window.Imagebottom[1]->hide();
+    window.Imagebottom[5]->show();
+    window.item(QStringLiteral("OPTIONSSONON"))->setVisible(true);
+    window.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(false);
 }
 
-void soundOn(FenetreTour& fenetre)
+void soundOn(FenetreTour& window)
 {
-    fenetre.compteurson = QStringLiteral("0");
-    fenetre.Imagebottom[1]->setBitmap(150);
-    fenetre.Imagebottom[5]->hide();
-    fenetre.Imagebottom[1]->show();
-    fenetre.item(QStringLiteral("OPTIONSSONON"))->setVisible(false);
-    fenetre.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(true);
+    window.compteurson = QStringLiteral("0");
+    window.Imagebottom[1]->setBitmap(150);
+    window.Imagebottom[5]->hide();
+    window.Imagebottom[1]->show();
+    window.item(QStringLiteral("OPTIONSSONON"))->setVisible(false);
+    window.item(QStringLiteral("OPTIONSSONOFF"))->setVisible(true);
 }
 
-void showDocument(FenetreTour& fenetre, const QString& relativePath)
+void showDocument(FenetreTour& window, const QString& relativePath)
 {
-    platform::DocumentViewer* boite = fenetre.RichTextBox1.get();
-    if (!boite->loadFile(relativePath))
+    platform::DocumentViewer* viewer = window.RichTextBox1.get();
+    if (!viewer->loadFile(relativePath))
         return;
-    fenetre.imagepage->hide();
-    boite->setGeometry(0, 0, 626, 430);
-    boite->moveCursor(QTextCursor::Start);
-    boite->raise();
-    boite->show();
+    window.imagepage->hide();
+    viewer->setGeometry(0, 0, 626, 430);
+    viewer->moveCursor(QTextCursor::Start);
+    viewer->raise();
+    viewer->show();
 }
 
-void openCalculator(FenetreTour& fenetre)
+void openCalculator(FenetreTour& window)
 {
-    const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
-    const bool ouvrir = tour && tour->calculatorScreens.contains(fenetre.titrefenetre());
-    WindowStack& pile = WindowStack::instance();
-    if (ouvrir && pile.hasFactory(WindowId::Calculet))
-        pile.push(WindowId::Calculet);
+    const TrickInfo* trick = window.trickInfo(window.runningTrick());
+    const bool opens = trick && trick->calculatorScreens.contains(window.titrefenetre());
+    WindowStack& stack = WindowStack::instance();
+    if (opens && stack.hasFactory(WindowId::Calculet))
+        stack.push(WindowId::Calculet);
 }
 
-void installCommands(FenetreTour& fenetre)
+void installCommands(FenetreTour& window)
 {
-    FenetreTour* f = &fenetre;
-    installDefaultPageCommands(fenetre);
-    fenetre.setCommand(QStringLiteral("OPTIONSPLEINECRAN"), [f] { fullScreen(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { soundOff(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSSONON"), [f] { soundOn(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { showDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
-    fenetre.setCommand(fenetre.profile().adviceItemName, [f] { showDocument(*f, QStringLiteral("doc\\citation.rtf")); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { openCalculator(*f); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { lockSecrets(); });
-    fenetre.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {
+    FenetreTour* f = &window;
+    installDefaultPageCommands(window);
+    window.setCommand(QStringLiteral("OPTIONSPLEINECRAN"), [f] { fullScreen(*f); });
+    window.setCommand(QStringLiteral("OPTIONSSONOFF"), [f] { soundOff(*f); });
+    window.setCommand(QStringLiteral("OPTIONSSONON"), [f] { soundOn(*f); });
+    window.setCommand(QStringLiteral("OPTIONINTRODUCTION"), [f] { showDocument(*f, QStringLiteral("doc\\intro01.rtf")); });
+    window.setCommand(window.profile().adviceItemName, [f] { showDocument(*f, QStringLiteral("doc\\citation.rtf")); });
+    window.setCommand(QStringLiteral("OPTIONSCALCULATRICE"), [f] { openCalculator(*f); });
+    window.setCommand(QStringLiteral("OPTIONSCONFIDENTIEL"), [] { lockSecrets(); });
+    window.setCommand(QStringLiteral("OPTIONSCONTACTQUORVEL"), [] {
         openAddress(contactAddress(), QStringLiteral("Aucun programme de courrier n'a pu s'ouvrir. "
                                                        "Écrivez à l'auteur à cette adresse :\n"));
     });
-    fenetre.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [] {
+    window.setCommand(QStringLiteral("OPTIONSSITINTERNET"), [] {
         openAddress(webSiteAddress(), QStringLiteral("Aucun navigateur n'a pu s'ouvrir. "
                                                     "Le site du magicien est à cette adresse :\n"));
     });
 
     for (int index : {0, 1, 2, 3, 5, 6})
-        after(fenetre.Command3DLEFT[index]->mouse().mouseUp, [f, index] { releaseLeftButton(*f, index); });
+        after(window.Command3DLEFT[index]->mouse().mouseUp, [f, index] { releaseLeftButton(*f, index); });
     for (int index = 0; index < 9; ++index) {
-        after(fenetre.Imagebottom[index]->mouse().mouseDown, [f, index] { pressBottomButton(*f, index); });
-        after(fenetre.Imagebottom[index]->mouse().mouseUp, [f, index] { releaseBottomButton(*f, index); });
+        after(window.Imagebottom[index]->mouse().mouseDown, [f, index] { pressBottomButton(*f, index); });
+        after(window.Imagebottom[index]->mouse().mouseUp, [f, index] { releaseBottomButton(*f, index); });
     }
 }
 

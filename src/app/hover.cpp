@@ -52,12 +52,12 @@ const TopButton kQuitButton = {208, 209, "Quitter"};
 // Command3DTOP 0, 1, 3 and 5: the three other windows, then leaving.
 const int kTopIndexes[] = {0, 1, 3, 5};
 
-TopButton topButton(const FenetreTour& fenetre, int index)
+TopButton topButton(const FenetreTour& window, int index)
 {
     switch (index) {
-    case 0: return windowButton(fenetre.profile().topTargets[0]);
-    case 1: return windowButton(fenetre.profile().topTargets[1]);
-    case 3: return windowButton(fenetre.profile().topTargets[2]);
+    case 0: return windowButton(window.profile().topTargets[0]);
+    case 1: return windowButton(window.profile().topTargets[1]);
+    case 3: return windowButton(window.profile().topTargets[2]);
     default: return kQuitButton;
     }
 }
@@ -83,70 +83,70 @@ const BottomButton kBottomButtons[] = {
     {6, 123, 124, "Applaudissez", When::Always},
 };
 
-bool soundIsOn(const FenetreTour& fenetre)
+bool soundIsOn(const FenetreTour& window)
 {
-    return fenetre.compteurson == QLatin1String("0");
+    return window.compteurson == QLatin1String("0");
 }
 
-bool holds(const FenetreTour& fenetre, When when)
+bool holds(const FenetreTour& window, When when)
 {
     switch (when) {
     case When::Always: return true;
-    case When::SoundOn: return fenetre.compteurson == QLatin1String("0");
-    case When::SoundOff: return fenetre.compteurson == QLatin1String("1");
+    case When::SoundOn: return window.compteurson == QLatin1String("0");
+    case When::SoundOff: return window.compteurson == QLatin1String("1");
     }
     return false;
 }
 
-bool buttonLit(const FenetreTour& fenetre)
+bool buttonLit(const FenetreTour& window)
 {
-    return fenetre.Labelallboutons == QLatin1String("on");
+    return window.Labelallboutons == QLatin1String("on");
 }
 
-void lightLeftButton(FenetreTour& fenetre, const LeftButton& bouton)
+void lightLeftButton(FenetreTour& window, const LeftButton& button)
 {
-    writeStatus(fenetre, QString::fromUtf8(bouton.status));
-    fenetre.Command3DLEFT[bouton.index]->setBitmap(bouton.lit);
-    if (bouton.partner >= 0)
-        for (const LeftButton& autre : kLeftPanelButtons)
-            if (autre.index == bouton.partner)
-                fenetre.Command3DLEFT[autre.index]->setBitmap(autre.normal);
+    writeStatus(window, QString::fromUtf8(button.status));
+    window.Command3DLEFT[button.index]->setBitmap(button.lit);
+    if (button.partner >= 0)
+        for (const LeftButton& other : kLeftPanelButtons)
+            if (other.index == button.partner)
+                window.Command3DLEFT[other.index]->setBitmap(other.normal);
 }
 
-void hoverTopButton(FenetreTour& fenetre, int index)
+void hoverTopButton(FenetreTour& window, int index)
 {
-    const TopButton bouton = topButton(fenetre, index);
-    writeStatus(fenetre, QString::fromUtf8(bouton.status));
-    fenetre.Command3DTOP[index]->setBitmap(bouton.lit);
-    for (int autre : kTopIndexes)
-        if (autre != index)
-            fenetre.Command3DTOP[autre]->setBitmap(topButton(fenetre, autre).normal);
-    fenetre.Labelallboutons = QStringLiteral("on");
+    const TopButton button = topButton(window, index);
+    writeStatus(window, QString::fromUtf8(button.status));
+    window.Command3DTOP[index]->setBitmap(button.lit);
+    for (int other : kTopIndexes)
+        if (other != index)
+            window.Command3DTOP[other]->setBitmap(topButton(window, other).normal);
+    window.Labelallboutons = QStringLiteral("on");
 }
 
-void hoverBottomButton(FenetreTour& fenetre, const BottomButton& bouton)
+void hoverBottomButton(FenetreTour& window, const BottomButton& button)
 {
-    if (!holds(fenetre, bouton.when))
+    if (!holds(window, button.when))
         return;
-    fenetre.Imagebottom[bouton.index]->setBitmap(bouton.lit);
-    writeStatus(fenetre, QString::fromUtf8(bouton.status));
-    fenetre.Labelallboutons = QStringLiteral("on");
+    window.Imagebottom[button.index]->setBitmap(button.lit);
+    writeStatus(window, QString::fromUtf8(button.status));
+    window.Labelallboutons = QStringLiteral("on");
 }
 
-void hoverPadlock(FenetreTour& fenetre)
+void hoverPadlock(FenetreTour& window)
 {
-    const bool visible = fenetre.SECRET->menuAction()->isEnabled();
-    writeStatus(fenetre, visible ? QStringLiteral("Rubrique secret visible") : QStringLiteral("Rubrique secret invisible"));
-    fenetre.Labelallboutons = QStringLiteral("on");
+    const bool visible = window.SECRET->menuAction()->isEnabled();
+    writeStatus(window, visible ? QStringLiteral("Rubrique secret visible") : QStringLiteral("Rubrique secret invisible"));
+    window.Labelallboutons = QStringLiteral("on");
 }
 
-void hoverCurtain(FenetreTour& fenetre)
+void hoverCurtain(FenetreTour& window)
 {
-    fenetre.AFFICHERTOUR->setBitmap(kCurtainOpen);
-    writeStatus(fenetre, QStringLiteral("Refaire le tour"));
+    window.AFFICHERTOUR->setBitmap(kCurtainOpen);
+    writeStatus(window, QStringLiteral("Refaire le tour"));
     // Only the miscellaneous window counts its curtain as a lit button.
-    if (fenetre.profile().restartHoverLights)
-        fenetre.Labelallboutons = QStringLiteral("on");
+    if (window.profile().restartHoverLights)
+        window.Labelallboutons = QStringLiteral("on");
 }
 
 // What a pointer move over one of the surfaces around the buttons does.
@@ -155,19 +155,19 @@ struct Surface {
     bool left, top, bottom;   // the panels it puts back when a button was lit
 };
 
-void hoverSurface(FenetreTour& fenetre, const Surface& surface)
+void hoverSurface(FenetreTour& window, const Surface& surface)
 {
     if (surface.clearsStatus)
-        writeStatus(fenetre, QString());
-    if (!buttonLit(fenetre) || !(surface.left || surface.top || surface.bottom))
+        writeStatus(window, QString());
+    if (!buttonLit(window) || !(surface.left || surface.top || surface.bottom))
         return;
     if (surface.left)
-        restoreLeftPanel(fenetre);
+        restoreLeftPanel(window);
     if (surface.top)
-        restoreTopPanel(fenetre);
+        restoreTopPanel(window);
     if (surface.bottom)
-        restoreBottomPanel(fenetre);
-    fenetre.Labelallboutons = QStringLiteral("out");
+        restoreBottomPanel(window);
+    window.Labelallboutons = QStringLiteral("out");
 }
 
 const Surface kWindowSurface = {true, true, true, true};
@@ -192,8 +192,8 @@ void beforePress(platform::MouseHandlers& handlers, std::function<void()> step)
 // The window's own surface is a plain widget: its moves are watched.
 class WindowHover : public QObject {
 public:
-    explicit WindowHover(FenetreTour& fenetre)
-        : QObject(&fenetre), window_(fenetre), client_(fenetre.client) {}
+    explicit WindowHover(FenetreTour& window)
+        : QObject(&window), window_(window), client_(window.client) {}
 
 protected:
     // The filter still sees events while the window's children are being destroyed, when
@@ -217,79 +217,79 @@ int windowButtonBitmap(WindowId target)
     return windowButton(target).normal;
 }
 
-void writeStatus(FenetreTour& fenetre, const QString& text)
+void writeStatus(FenetreTour& window, const QString& text)
 {
-    fenetre.LABELPANEL3DBOTTOM->setText(text);
-    fenetre.LABELPANEL3DBOTTOM->adjustSize();
+    window.LABELPANEL3DBOTTOM->setText(text);
+    window.LABELPANEL3DBOTTOM->adjustSize();
 }
 
-void restoreLeftPanel(FenetreTour& fenetre)
+void restoreLeftPanel(FenetreTour& window)
 {
-    for (const LeftButton& bouton : kLeftPanelButtons)
-        fenetre.Command3DLEFT[bouton.index]->setBitmap(bouton.normal);
-    fenetre.AFFICHERTOUR->setBitmap(kCurtainClosed);
+    for (const LeftButton& button : kLeftPanelButtons)
+        window.Command3DLEFT[button.index]->setBitmap(button.normal);
+    window.AFFICHERTOUR->setBitmap(kCurtainClosed);
 }
 
-void restoreTopPanel(FenetreTour& fenetre)
+void restoreTopPanel(FenetreTour& window)
 {
     for (int index : kTopIndexes)
-        fenetre.Command3DTOP[index]->setBitmap(topButton(fenetre, index).normal);
+        window.Command3DTOP[index]->setBitmap(topButton(window, index).normal);
 }
 
-void restoreBottomPanel(FenetreTour& fenetre)
+void restoreBottomPanel(FenetreTour& window)
 {
-    for (const BottomButton& bouton : kBottomButtons)
-        if (bouton.when == When::Always)
-            fenetre.Imagebottom[bouton.index]->setBitmap(bouton.normal);
-    if (soundIsOn(fenetre))
-        fenetre.Imagebottom[1]->setBitmap(150);
-    else if (fenetre.compteurson == QLatin1String("1"))
-        fenetre.Imagebottom[5]->setBitmap(152);
+    for (const BottomButton& button : kBottomButtons)
+        if (button.when == When::Always)
+            window.Imagebottom[button.index]->setBitmap(button.normal);
+    if (soundIsOn(window))
+        window.Imagebottom[1]->setBitmap(150);
+    else if (window.compteurson == QLatin1String("1"))
+        window.Imagebottom[5]->setBitmap(152);
 }
 
-void hoverPage(FenetreTour& fenetre)
+void hoverPage(FenetreTour& window)
 {
-    hoverSurface(fenetre, kWindowSurface);
+    hoverSurface(window, kWindowSurface);
 }
 
-void installHover(FenetreTour& fenetre)
+void installHover(FenetreTour& window)
 {
-    FenetreTour* f = &fenetre;
-    for (const LeftButton& bouton : kLeftPanelButtons) {
-        platform::MouseHandlers& souris = fenetre.Command3DLEFT[bouton.index]->mouse();
-        beforeMove(souris, [f, &bouton] {
-            lightLeftButton(*f, bouton);
+    FenetreTour* f = &window;
+    for (const LeftButton& button : kLeftPanelButtons) {
+        platform::MouseHandlers& mouse = window.Command3DLEFT[button.index]->mouse();
+        beforeMove(mouse, [f, &button] {
+            lightLeftButton(*f, button);
             f->Labelallboutons = QStringLiteral("on");
         });
         // A press lights the button without counting it as hovered.
-        beforePress(souris, [f, &bouton] {
-            lightLeftButton(*f, bouton);
-            const bool page = bouton.index == 0 || bouton.index == 1;
+        beforePress(mouse, [f, &button] {
+            lightLeftButton(*f, button);
+            const bool page = button.index == 0 || button.index == 1;
             if (page && f->profile().pageCommandsResetPageButtons) {
                 f->Command3DLEFT[5]->setBitmap(142);
                 f->Command3DLEFT[6]->setBitmap(140);
             }
         });
     }
-    beforeMove(fenetre.AFFICHERTOUR->mouse(), [f] { hoverCurtain(*f); });
-    beforePress(fenetre.AFFICHERTOUR->mouse(), [f] { f->AFFICHERTOUR->setBitmap(kCurtainOpen); });
+    beforeMove(window.AFFICHERTOUR->mouse(), [f] { hoverCurtain(*f); });
+    beforePress(window.AFFICHERTOUR->mouse(), [f] { f->AFFICHERTOUR->setBitmap(kCurtainOpen); });
 
     for (int index : kTopIndexes)
-        beforeMove(fenetre.Command3DTOP[index]->mouse(), [f, index] { hoverTopButton(*f, index); });
+        beforeMove(window.Command3DTOP[index]->mouse(), [f, index] { hoverTopButton(*f, index); });
 
-    for (const BottomButton& bouton : kBottomButtons)
-        beforeMove(fenetre.Imagebottom[bouton.index]->mouse(), [f, &bouton] { hoverBottomButton(*f, bouton); });
-    beforeMove(fenetre.Imagebottom[8]->mouse(), [f] { hoverPadlock(*f); });
+    for (const BottomButton& button : kBottomButtons)
+        beforeMove(window.Imagebottom[button.index]->mouse(), [f, &button] { hoverBottomButton(*f, button); });
+    beforeMove(window.Imagebottom[8]->mouse(), [f] { hoverPadlock(*f); });
 
     const std::pair<platform::Surface*, const Surface*> surfaces[] = {
-        {fenetre.Panel3DLEFT, &kLeftPanel}, {fenetre.Panel3DTOP, &kTopPanel},
-        {fenetre.Panel3DBOTTOM, &kBottomPanel},  {fenetre.bordure[0], &kTopBorder},
-        {fenetre.bordure[1], &kBottomBorder},     {fenetre.bordure[2], &kLeftBorder},
+        {window.Panel3DLEFT, &kLeftPanel}, {window.Panel3DTOP, &kTopPanel},
+        {window.Panel3DBOTTOM, &kBottomPanel},  {window.bordure[0], &kTopBorder},
+        {window.bordure[1], &kBottomBorder},     {window.bordure[2], &kLeftBorder},
     };
     for (const auto& [widget, surface] : surfaces)
         beforeMove(widget->mouse(), [f, surface = surface] { hoverSurface(*f, *surface); });
-    beforeMove(fenetre.page->mouse(), [f] { hoverPage(*f); });
-    fenetre.client->installEventFilter(new WindowHover(fenetre));
+    beforeMove(window.page->mouse(), [f] { hoverPage(*f); });
+    window.client->installEventFilter(new WindowHover(window));
 }
 
 } // namespace app

@@ -4,15 +4,15 @@
 
 namespace app {
 
-void showImagepage(FenetreTour& fenetre, int bitmap, int dx, int dy)
+void showImagepage(FenetreTour& window, int bitmap, int dx, int dy)
 {
-    platform::Surface* boite = fenetre.imagepage;
-    boite->setAutoSize(true);
-    boite->setBitmap(bitmap);
-    const QPoint origine = boite->parentWidget() == fenetre.page ? QPoint(0, 0) : fenetre.page->pos();
-    boite->move(origine + QPoint(dx, dy));
-    boite->setVisible(true);
-    boite->raise();
+    platform::Surface* box = window.imagepage;
+    box->setAutoSize(true);
+    box->setBitmap(bitmap);
+    const QPoint origin = box->parentWidget() == window.page ? QPoint(0, 0) : window.page->pos();
+    box->move(origin + QPoint(dx, dy));
+    box->setVisible(true);
+    box->raise();
 }
 
 } // namespace app

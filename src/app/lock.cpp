@@ -27,8 +27,8 @@ void forEachWindow(Action action)
 {
     WindowStack& stack = WindowStack::instance();
     for (WindowId id : stack.ids())
-        if (auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id)))
-            action(*fenetre);
+        if (auto* window = dynamic_cast<FenetreTour*>(stack.window(id)))
+            action(*window);
 }
 
 void showLockEverywhere()
@@ -36,24 +36,24 @@ void showLockEverywhere()
     forEachWindow(showLock);
 }
 
-bool secretPageShown(FenetreTour& fenetre)
+bool secretPageShown(FenetreTour& window)
 {
-    const pages::WindowPages* pages = pages::WindowPages::installed(fenetre);
-    return pages && fenetre.runningTrick() != 0 && pages->secretPageShown();
+    const pages::WindowPages* pages = pages::WindowPages::installed(window);
+    return pages && window.runningTrick() != 0 && pages->secretPageShown();
 }
 
 // A secret page left on screen once the lock is on would be read by whoever looks: the
 // window goes back to the running trick's screen, as its restart button takes it there.
 // Under an open box the handler beneath still draws on that screen: the restart waits.
-void hideSecretPage(FenetreTour& fenetre)
+void hideSecretPage(FenetreTour& window)
 {
-    if (!secretPageShown(fenetre))
+    if (!secretPageShown(window))
         return;
     if (platform::ModalScope::depth() == 0) {
-        fenetre.startTrick(fenetre.runningTrick());
+        window.startTrick(window.runningTrick());
         return;
     }
-    platform::whenNoBoxOpen([f = QPointer<FenetreTour>(&fenetre)] {
+    platform::whenNoBoxOpen([f = QPointer<FenetreTour>(&window)] {
         if (f && lockState())
             hideSecretPage(*f);
     });
@@ -76,15 +76,15 @@ bool codeWordAccepted(const QString& answer)
            == settings::codeWordHash();
 }
 
-void showLock(FenetreTour& fenetre)
+void showLock(FenetreTour& window)
 {
     const bool locked = lockState();
-    fenetre.SECRET->menuAction()->setEnabled(!locked);
+    window.SECRET->menuAction()->setEnabled(!locked);
     // Its items too: a screen reader reads them, and one could run them.
-    for (QAction* item : fenetre.SECRET->actions())
+    for (QAction* item : window.SECRET->actions())
         item->setEnabled(!locked);
-    fenetre.Command3DLEFT[1]->setEnabled(!locked);
-    fenetre.Imagebottom[8]->setBitmap(locked ? kPadlockClosed : kPadlockOpen);
+    window.Command3DLEFT[1]->setEnabled(!locked);
+    window.Imagebottom[8]->setBitmap(locked ? kPadlockClosed : kPadlockOpen);
 }
 
 void lockSecrets()
@@ -94,20 +94,20 @@ void lockSecrets()
     forEachWindow(hideSecretPage);
 }
 
-void unlockSecrets(FenetreTour& fenetre)
+void unlockSecrets(FenetreTour& window)
 {
     if (!lockState())
         return;
-    fenetre.textemessage = QStringLiteral("Entrez votre code pour afficher la rubrique secret du tour.");
-    const QString answer = platform::services().dialogs->secretInputBox(fenetre.textemessage, QStringLiteral("Question"));
+    window.textemessage = QStringLiteral("Entrez votre code pour afficher la rubrique secret du tour.");
+    const QString answer = platform::services().dialogs->secretInputBox(window.textemessage, QStringLiteral("Question"));
     if (codeWordAccepted(answer)) {
         lockState() = false;
         showLockEverywhere();
         return;
     }
-    fenetre.textemessage = QStringLiteral("Votre code n'est pas valable. Veuillez recommencer.");
-    platform::services().dialogs->msgBox(fenetre.textemessage, 16, QStringLiteral("Info!"));
-    fenetre.Imagebottom[8]->setBitmap(kPadlockClosed);
+    window.textemessage = QStringLiteral("Votre code n'est pas valable. Veuillez recommencer.");
+    platform::services().dialogs->msgBox(window.textemessage, 16, QStringLiteral("Info!"));
+    window.Imagebottom[8]->setBitmap(kPadlockClosed);
 }
 
 void resetLock()

@@ -10,9 +10,9 @@ namespace app {
 
 namespace {
 
-bool soundIsOn(const FenetreTour& fenetre)
+bool soundIsOn(const FenetreTour& window)
 {
-    return fenetre.compteurson == QLatin1String("0");
+    return window.compteurson == QLatin1String("0");
 }
 
 enum class LineColour { Ink, Red, Green };
@@ -26,26 +26,26 @@ struct Line {
 
 constexpr Line kBlankLine = {0, ""};
 
-void showScreen(FenetreTour& fenetre, const MagnetoSequence& sequence, int fontSize, const std::vector<Line>& lines)
+void showScreen(FenetreTour& window, const MagnetoSequence& sequence, int fontSize, const std::vector<Line>& lines)
 {
-    platform::Surface& panneau = *fenetre.imagepage;
-    panneau.cls();
-    panneau.setFontSize(fontSize);
+    platform::Surface& panel = *window.imagepage;
+    panel.cls();
+    panel.setFontSize(fontSize);
     for (const Line& line : lines) {
         switch (line.colour) {
-        case LineColour::Ink: panneau.setForeColor(sequence.ink); break;
-        case LineColour::Red: panneau.setForeColor(QColor(255, 0, 0)); break;
-        case LineColour::Green: panneau.setForeColor(QColor(0, 255, 0)); break;
+        case LineColour::Ink: panel.setForeColor(sequence.ink); break;
+        case LineColour::Red: panel.setForeColor(QColor(255, 0, 0)); break;
+        case LineColour::Green: panel.setForeColor(QColor(0, 255, 0)); break;
         }
         if (line.column > 0)
-            panneau.tab(line.column);
-        panneau.print(QString::fromUtf8(line.text));
+            panel.tab(line.column);
+        panel.print(QString::fromUtf8(line.text));
     }
 }
 
-void speak(FenetreTour& fenetre, const MagnetoSequence& sequence, const char* suffix)
+void speak(FenetreTour& window, const MagnetoSequence& sequence, const char* suffix)
 {
-    fenetre.playSound(sequence.voice + QLatin1String(suffix) + QLatin1String(".wav"));
+    window.playSound(sequence.voice + QLatin1String(suffix) + QLatin1String(".wav"));
 }
 
 const std::vector<Line> kRules = {
@@ -122,7 +122,7 @@ const std::array<Instruction, 7> kInstructions = {{
 
 // The even start's screen stands one line higher and keeps one blank line less before
 // the invitation.
-void showInstruction(FenetreTour& fenetre, const MagnetoSequence& sequence, const Instruction& instruction,
+void showInstruction(FenetreTour& window, const MagnetoSequence& sequence, const Instruction& instruction,
                          bool evenStart)
 {
     std::vector<Line> lines;
@@ -144,9 +144,9 @@ void showInstruction(FenetreTour& fenetre, const MagnetoSequence& sequence, cons
         {8, "   MAGNETO POUR "},
         {8, " CONNAITRE LA SUITE."},
     });
-    showScreen(fenetre, sequence, 14, lines);
-    fenetre.compteurdejeu = QString::fromLatin1(instruction.next);
-    speak(fenetre, sequence, instruction.voice);
+    showScreen(window, sequence, 14, lines);
+    window.compteurdejeu = QString::fromLatin1(instruction.next);
+    speak(window, sequence, instruction.voice);
 }
 
 // A frame lies 5 pixels outside its 71 x 96 picture; its inside is never painted, whatever
@@ -183,52 +183,52 @@ int magnetoPlaceOf(const QString& image)
     return -1;
 }
 
-void placeSpectator(FenetreTour& fenetre, int k)
+void placeSpectator(FenetreTour& window, int k)
 {
     if (k < 0 || k >= int(magnetoGrid().size()))
         return;
-    platform::Surface& page = *fenetre.page;
+    platform::Surface& page = *window.page;
     page.setDrawWidth(4);
     for (int place = 0; place < int(magnetoGrid().size()); ++place)
         drawCardFrame(page, magnetoGrid()[std::size_t(place)].corner, place == k ? QColor(255, 255, 0) : page.backColor());
-    fenetre.playSound(QStringLiteral("sound\\click.wav"));
+    window.playSound(QStringLiteral("sound\\click.wav"));
     // "I" on the corners and the centre, "P" in the middle of a side: every move to a
     // neighbour changes it, which is what the instructions count on. The first
     // instruction freezes the letter of the place the spectator started from.
-    if (fenetre.compteurdejeu == QLatin1String("0"))
-        fenetre.compteur1 = (k / 3 + k % 3) % 2 == 0 ? QStringLiteral("I") : QStringLiteral("P");
+    if (window.compteurdejeu == QLatin1String("0"))
+        window.compteur1 = (k / 3 + k % 3) % 2 == 0 ? QStringLiteral("I") : QStringLiteral("P");
 }
 
-void leavePlace(FenetreTour& fenetre, int k)
+void leavePlace(FenetreTour& window, int k)
 {
     if (k < 0 || k >= int(magnetoGrid().size()))
         return;
-    platform::Surface& page = *fenetre.page;
+    platform::Surface& page = *window.page;
     page.setDrawWidth(4);
     drawCardFrame(page, magnetoGrid()[std::size_t(k)].corner, page.backColor());
-    fenetre.playSound(QStringLiteral("sound\\click.wav"));
+    window.playSound(QStringLiteral("sound\\click.wav"));
 }
 
-void showMagnetoNormal(FenetreTour& fenetre)
+void showMagnetoNormal(FenetreTour& window)
 {
-    if (fenetre.stylepage == QLatin1String("BC"))
-        fenetre.boutonson1->setBitmap(118);
-    else if (fenetre.stylepage == QLatin1String("NO"))
-        fenetre.boutonson1->setBitmap(120);
+    if (window.stylepage == QLatin1String("BC"))
+        window.boutonson1->setBitmap(118);
+    else if (window.stylepage == QLatin1String("NO"))
+        window.boutonson1->setBitmap(120);
 }
 
-void showMagnetoLit(FenetreTour& fenetre)
+void showMagnetoLit(FenetreTour& window)
 {
-    if (fenetre.stylepage == QLatin1String("BC"))
-        fenetre.boutonson1->setBitmap(119);
-    else if (fenetre.stylepage == QLatin1String("NO"))
-        fenetre.boutonson1->setBitmap(121);
+    if (window.stylepage == QLatin1String("BC"))
+        window.boutonson1->setBitmap(119);
+    else if (window.stylepage == QLatin1String("NO"))
+        window.boutonson1->setBitmap(121);
 }
 
-void installMagnetoFaces(FenetreTour& fenetre)
+void installMagnetoFaces(FenetreTour& window)
 {
-    FenetreTour* f = &fenetre;
-    platform::MouseHandlers& souris = fenetre.boutonson1->mouse();
+    FenetreTour* f = &window;
+    platform::MouseHandlers& souris = window.boutonson1->mouse();
     platform::chainAfter(souris.mouseMove, [f](int, int, int, int) {
         writeStatus(*f, QStringLiteral("Magnéto"));
         showMagnetoLit(*f);
@@ -236,55 +236,55 @@ void installMagnetoFaces(FenetreTour& fenetre)
     platform::chainAfter(souris.mouseUp, [f](int, int, int, int) { showMagnetoNormal(*f); });
 }
 
-void showMagnetoInvitation(FenetreTour& fenetre, const MagnetoSequence& sequence)
+void showMagnetoInvitation(FenetreTour& window, const MagnetoSequence& sequence)
 {
-    showImagepage(fenetre, sequence.panel, 325, 10);
-    platform::Surface& panneau = *fenetre.imagepage;
-    panneau.setForeColor(sequence.ink);
-    panneau.setFontName(QStringLiteral("Times New Roman"));
-    panneau.setFontSize(16);
-    panneau.cls();
+    showImagepage(window, sequence.panel, 325, 10);
+    platform::Surface& panel = *window.imagepage;
+    panel.setForeColor(sequence.ink);
+    panel.setFontName(QStringLiteral("Times New Roman"));
+    panel.setFontSize(16);
+    panel.cls();
     const QString lines[] = {QString(), QString(), QString(),
                               QStringLiteral("CLIQUEZ SUR "), QStringLiteral("L'ICÔNE MAGNETO"),
                               QStringLiteral("POUR CONNAÎTRE"), QStringLiteral("  LA SUITE")};
     for (const QString& line : lines) {
-        panneau.tab(5);
-        panneau.print(line);
+        panel.tab(5);
+        panel.print(line);
     }
 
-    const bool soundOn = soundIsOn(fenetre);
-    fenetre.boutonson1->move(149, 388);
-    fenetre.boutonson1->setEnabled(soundOn);
-    fenetre.boutonson1->setVisible(soundOn);
+    const bool soundOn = soundIsOn(window);
+    window.boutonson1->move(149, 388);
+    window.boutonson1->setEnabled(soundOn);
+    window.boutonson1->setVisible(soundOn);
     if (soundOn)
-        fenetre.boutonson1->raise();
+        window.boutonson1->raise();
 }
 
-void nextInstruction(FenetreTour& fenetre, const MagnetoSequence& sequence)
+void nextInstruction(FenetreTour& window, const MagnetoSequence& sequence)
 {
-    if (!soundIsOn(fenetre))
+    if (!soundIsOn(window))
         return;
-    fenetre.imagepage->setFontName(QStringLiteral("Times New Roman"));
-    fenetre.imagepage->setForeColor(sequence.ink);
-    QString& step = fenetre.compteurdejeu;
+    window.imagepage->setFontName(QStringLiteral("Times New Roman"));
+    window.imagepage->setForeColor(sequence.ink);
+    QString& step = window.compteurdejeu;
     // Every block whose step holds runs; a block only moves the step to one already
     // tested, so a press moves the sequence one step, except that the rules and the first
     // instruction share the first press after a place was chosen.
     if (step == QLatin1String("08")) {
-        showScreen(fenetre, sequence, 14, conclusion(sequence));
-        speak(fenetre, sequence, "08");
+        showScreen(window, sequence, 14, conclusion(sequence));
+        speak(window, sequence, "08");
     }
     for (auto instruction = kInstructions.rbegin(); instruction != kInstructions.rend(); ++instruction)
         if (step == QLatin1String(instruction->step))
-            showInstruction(fenetre, sequence, *instruction, false);
+            showInstruction(window, sequence, *instruction, false);
     if (step == QLatin1String("0")) {
-        showScreen(fenetre, sequence, 10, kRules);
-        speak(fenetre, sequence, "00");
+        showScreen(window, sequence, 10, kRules);
+        speak(window, sequence, "00");
     }
-    if (step == QLatin1String("0") && fenetre.compteur1 == QLatin1String("I"))
-        showInstruction(fenetre, sequence, kFirstFromOdd, false);
-    if (step == QLatin1String("0") && fenetre.compteur1 == QLatin1String("P"))
-        showInstruction(fenetre, sequence, kFirstFromEven, true);
+    if (step == QLatin1String("0") && window.compteur1 == QLatin1String("I"))
+        showInstruction(window, sequence, kFirstFromOdd, false);
+    if (step == QLatin1String("0") && window.compteur1 == QLatin1String("P"))
+        showInstruction(window, sequence, kFirstFromEven, true);
 }
 
 } // namespace app

@@ -18,42 +18,42 @@ bool isEffectOrSecretPage(const QString& titrepage)
 
 // A missing document has already been reported by the viewer; a printer that fails or is
 // cancelled leaves nothing more to do.
-void printDocument(FenetreTour& fenetre, const QString& document, const QString& jobName)
+void printDocument(FenetreTour& window, const QString& document, const QString& jobName)
 {
-    if (fenetre.RichTextBox1->loadFile(document))
-        fenetre.RichTextBox1->printContents(jobName);
+    if (window.RichTextBox1->loadFile(document))
+        window.RichTextBox1->printContents(jobName);
 }
 
-void printTrick(FenetreTour& fenetre, const PrintedDocuments& documents)
+void printTrick(FenetreTour& window, const PrintedDocuments& documents)
 {
     // A viewer not made yet holds nothing to empty.
-    if (documents.clearViewerBeforeTrick && fenetre.RichTextBox1.ifMade())
-        fenetre.RichTextBox1->loadFile(QString());
-    if (!isEffectOrSecretPage(fenetre.titrepage))
+    if (documents.clearViewerBeforeTrick && window.RichTextBox1.ifMade())
+        window.RichTextBox1->loadFile(QString());
+    if (!isEffectOrSecretPage(window.titrepage))
         return;
-    const TrickInfo* tour = fenetre.trickInfo(fenetre.runningTrick());
-    if (!tour || tour->code() != fenetre.codetour)
+    const TrickInfo* trick = window.trickInfo(window.runningTrick());
+    if (!trick || trick->code() != window.codetour)
         return;
     const std::vector<int>& withoutDocument = documents.tricksWithoutDocument;
-    if (std::find(withoutDocument.begin(), withoutDocument.end(), tour->number) != withoutDocument.end())
+    if (std::find(withoutDocument.begin(), withoutDocument.end(), trick->number) != withoutDocument.end())
         return;
-    printDocument(fenetre, QStringLiteral("doc\\toura%1.rtf").arg(tour->number),
-                     QStringLiteral("Tour N° %1").arg(tour->number));
+    printDocument(window, QStringLiteral("doc\\toura%1.rtf").arg(trick->number),
+                     QStringLiteral("Tour N° %1").arg(trick->number));
 }
 
-void printBibliography(FenetreTour& fenetre, const PrintedDocuments& documents)
+void printBibliography(FenetreTour& window, const PrintedDocuments& documents)
 {
-    if (documents.bibliographyFromAnyScreen || fenetre.titrepage == QLatin1String("BIBLIOGRAPHIE :"))
-        printDocument(fenetre, documents.bibliography, QStringLiteral("Bibliographie"));
+    if (documents.bibliographyFromAnyScreen || window.titrepage == QLatin1String("BIBLIOGRAPHIE :"))
+        printDocument(window, documents.bibliography, QStringLiteral("Bibliographie"));
 }
 
 } // namespace
 
-void installPrinting(FenetreTour& fenetre, PrintedDocuments documents)
+void installPrinting(FenetreTour& window, PrintedDocuments documents)
 {
-    FenetreTour* f = &fenetre;
-    fenetre.setCommand(QStringLiteral("OPTIONSPRINTTOUR"), [f, documents] { printTrick(*f, documents); });
-    fenetre.setCommand(QStringLiteral("OPTIONSPRINTBIBLIO"),
+    FenetreTour* f = &window;
+    window.setCommand(QStringLiteral("OPTIONSPRINTTOUR"), [f, documents] { printTrick(*f, documents); });
+    window.setCommand(QStringLiteral("OPTIONSPRINTBIBLIO"),
                        [f, documents] { printBibliography(*f, documents); });
 }
 

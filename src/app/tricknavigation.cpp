@@ -8,20 +8,20 @@ namespace {
 
 constexpr int kCurtainClosed = 159;
 
-const TrickTable& trickTableOf(const FenetreTour& fenetre)
+const TrickTable& trickTableOf(const FenetreTour& window)
 {
-    static const TrickTable aucun;
-    const TrickTable* tours = fenetre.profile().tricks;
-    return tours ? *tours : aucun;
+    static const TrickTable none;
+    const TrickTable* table = window.profile().tricks;
+    return table ? *table : none;
 }
 
 // Where the running trick stands in the menu's order; -1 with no trick of the window running.
-int runningTrickIndex(const FenetreTour& fenetre)
+int runningTrickIndex(const FenetreTour& window)
 {
-    const TrickTable& tours = trickTableOf(fenetre);
-    for (std::size_t rang = 0; rang < tours.size(); ++rang)
-        if (tours[rang].code() == fenetre.codetour)
-            return static_cast<int>(rang);
+    const TrickTable& table = trickTableOf(window);
+    for (std::size_t index = 0; index < table.size(); ++index)
+        if (table[index].code() == window.codetour)
+            return static_cast<int>(index);
     return -1;
 }
 
@@ -34,49 +34,49 @@ QString noTrickToRestartMessage()
     return QStringLiteral("Vous devez démarrer un tour de brivane pour afficher le contenu.");
 }
 
-void previousTrick(FenetreTour& fenetre)
+void previousTrick(FenetreTour& window)
 {
-    const int rang = runningTrickIndex(fenetre);
-    if (rang == 0)
+    const int index = runningTrickIndex(window);
+    if (index == 0)
         platform::informationBox(firstInListMessage());
-    else if (rang > 0)
-        fenetre.startTrick(trickTableOf(fenetre)[std::size_t(rang - 1)].number);
+    else if (index > 0)
+        window.startTrick(trickTableOf(window)[std::size_t(index - 1)].number);
 }
 
-void nextTrick(FenetreTour& fenetre)
+void nextTrick(FenetreTour& window)
 {
-    const TrickTable& tours = trickTableOf(fenetre);
-    const int rang = runningTrickIndex(fenetre);
-    if (rang < 0)
+    const TrickTable& table = trickTableOf(window);
+    const int index = runningTrickIndex(window);
+    if (index < 0)
         return;
-    if (rang + 1 == int(tours.size()))
+    if (index + 1 == int(table.size()))
         platform::informationBox(lastInListMessage());
     else
-        fenetre.startTrick(tours[std::size_t(rang + 1)].number);
+        window.startTrick(table[std::size_t(index + 1)].number);
 }
 
-void restartTrick(FenetreTour& fenetre)
+void restartTrick(FenetreTour& window)
 {
-    fenetre.AFFICHERTOUR->setBitmap(kCurtainClosed);
-    if (fenetre.codetour == QLatin1String("0")) {
+    window.AFFICHERTOUR->setBitmap(kCurtainClosed);
+    if (window.codetour == QLatin1String("0")) {
         platform::informationBox(noTrickToRestartMessage());
         return;
     }
-    if (const int rang = runningTrickIndex(fenetre); rang >= 0)
-        fenetre.startTrick(trickTableOf(fenetre)[std::size_t(rang)].number);
+    if (const int index = runningTrickIndex(window); index >= 0)
+        window.startTrick(trickTableOf(window)[std::size_t(index)].number);
 }
 
-void installTrickNavigation(FenetreTour& fenetre)
+void installTrickNavigation(FenetreTour& window)
 {
-    FenetreTour* f = &fenetre;
-    fenetre.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { previousTrick(*f); });
-    fenetre.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { nextTrick(*f); });
-    platform::chainAfter(fenetre.Command3DLEFT[2]->mouse().click, [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
-    platform::chainAfter(fenetre.Command3DLEFT[3]->mouse().click, [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
+    FenetreTour* f = &window;
+    window.setCommand(QStringLiteral("TOURTOURDAVANT"), [f] { previousTrick(*f); });
+    window.setCommand(QStringLiteral("TOURPROCHAINTOUR"), [f] { nextTrick(*f); });
+    platform::chainAfter(window.Command3DLEFT[2]->mouse().click, [f] { f->click(QStringLiteral("TOURTOURDAVANT")); });
+    platform::chainAfter(window.Command3DLEFT[3]->mouse().click, [f] { f->click(QStringLiteral("TOURPROCHAINTOUR")); });
 
     // Any mouse button restarts, on its release.
-    platform::MouseHandlers& rideau = fenetre.AFFICHERTOUR->mouse();
-    platform::chainAfter(rideau.mouseUp, [f](int, int, int, int) { restartTrick(*f); });
+    platform::MouseHandlers& curtain = window.AFFICHERTOUR->mouse();
+    platform::chainAfter(curtain.mouseUp, [f](int, int, int, int) { restartTrick(*f); });
 }
 
 } // namespace app

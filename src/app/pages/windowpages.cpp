@@ -16,9 +16,9 @@ QString pageItem(PageKind kind, int k)
 // Runs the command after what the handler already did.
 } // namespace
 
-WindowPages::WindowPages(FenetreTour& fenetre, PageSettings settings, const PageLibrary* library)
-    : QObject(&fenetre), window_(fenetre), settings_(std::move(settings)), library_(library),
-      target_(*fenetre.page)
+WindowPages::WindowPages(FenetreTour& window, PageSettings settings, const PageLibrary* library)
+    : QObject(&window), window_(window), settings_(std::move(settings)), library_(library),
+      target_(*window.page)
 {
     setObjectName(QLatin1String(kObjectName));
     target_.onPicture = [this](const Picture& picture) {
@@ -26,10 +26,10 @@ WindowPages::WindowPages(FenetreTour& fenetre, PageSettings settings, const Page
     };
 }
 
-WindowPages* WindowPages::installed(FenetreTour& fenetre)
+WindowPages* WindowPages::installed(FenetreTour& window)
 {
     return static_cast<WindowPages*>(
-        fenetre.findChild<QObject*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly));
+        window.findChild<QObject*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly));
 }
 
 void WindowPages::installCommands()
