@@ -1,6 +1,8 @@
 // The screens the page play takes on: the OUI-button scripts (N°84, 91, 93, 116, 117), the
 // question screens (N°78, 98, 132) and the first-name tables of N°60.
 #include "scenes_helpers.h"
+#include "app/pages/pagelibrary.h"
+#include "support/pageshape.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -300,6 +302,35 @@ TEST_F(NamesOf60, EveryTableGivesFiftyTwoNamesWithTheKeyFourRowsAboveTheForcedNa
     }
     EXPECT_EQ(forces.size(), 5);
     EXPECT_FALSE(forces.contains(cards::keyName60()));
+}
+
+// The magician forces the card the second secret page names for the table on the screen:
+// for each table, in the order they are drawn, the page's key card and forced card are
+// where the table puts the key name and the forced name.
+TEST_F(NamesOf60, TheSecretPageNamesEachTablesKeyAndForcedCard)
+{
+    const QStringList words = {"as", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "valet", "dame", "roi"};
+    const QStringList suits = {"pique", "carreau", "trèfle", "cœur"};
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 60);
+    ASSERT_NE(pages, nullptr);
+    const QStringList lines = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 2));
+    const QString first = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 1)).join(QLatin1Char(' '));
+    EXPECT_TRUE(first.contains(cards::keyName60() + QStringLiteral(", puis descendez de quatre prénoms")));
+    for (int k = 1; k <= cards::tableCount60; ++k) {
+        const cards::Table60& table = cards::table60(k);
+        int rang = -1, colonne = -1;
+        for (int r = 0; r < 13; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (table[r][c] == cards::keyName60())
+                    rang = r, colonne = c;
+        ASSERT_GE(rang, 0) << k;
+        ASSERT_LT(rang + 4, 13) << k;
+        const QString expected = QStringLiteral("- %1 de %2, %3 (%4 au %5 de %2)")
+                                     .arg(words[rang + 4], suits[colonne], table[rang + 4][colonne], cards::keyName60())
+                                     .arg(rang + 1);
+        ASSERT_LT(k, lines.size());
+        EXPECT_TRUE(lines[k].startsWith(expected)) << lines[k].toStdString() << " / " << expected.toStdString();
+    }
 }
 
 TEST_F(NamesOf60, TheDrawnTableIsPrintedAndRemembered)
