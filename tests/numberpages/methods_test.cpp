@@ -354,6 +354,23 @@ TEST(NumberMethods, EveryChoiceReadsBackFromTheAnnouncedResult)
         const int times = value / 9;
         EXPECT_EQ(2 * times + (odd ? 1 : 0), n);
     }
+    // N°58: three digits from 1 to 9, each added, doubled, plus 1 and times 5 in turn
+    // (the first starts from nothing): less 555, the digits in their order, then a 0.
+    EXPECT_TRUE(secretText(58).contains(QStringLiteral("qui retranche mentalement 555")));
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 9; ++b)
+            for (int c = 1; c <= 9; ++c) {
+                const double shown = shownAfter(QStringLiteral("%1X2+1X5+%2X2+1X5+%3X2+1X5-555=").arg(a).arg(b).arg(c));
+                EXPECT_EQ(shown, 1000 * a + 100 * b + 10 * c) << a << b << c;
+            }
+    // N°45: a size from 10 to 99 and an age under 100: size times 100, less the birth
+    // year, plus this year: the size, then the age in two digits.
+    for (int size = 10; size <= 99; size += 11)
+        for (int age = 0; age <= 99; ++age) {
+            const int shown = int(shownAfter(QStringLiteral("%1X100-%2+2026=").arg(size).arg(2026 - age)));
+            EXPECT_EQ(shown / 100, size);
+            EXPECT_EQ(shown % 100, age);
+        }
     // N°102: the lady times an even number, the gentleman times an odd one: an even total
     // means the lady's number is odd.
     for (int lady = 1; lady <= 30; ++lady)
@@ -366,4 +383,34 @@ TEST(NumberMethods, EveryChoiceReadsBackFromTheAnnouncedResult)
         }
     EXPECT_TRUE(secretText(102).contains(
         QStringLiteral("Si la somme finale est paire, la dame a choisi un nombre impair")));
+}
+
+// N°119: every column the trick can draw (a first number from 1 to 9, a second from 1 to
+// 90, each next one the sum of the two before) adds up to eleven times its seventh number,
+// the total the key "RESULTAT" shows; the page's two examples are such columns.
+TEST(NumberMethods, Trick119KeyNumberTimesElevenIsTheTotalOfEveryColumn)
+{
+    auto column = [](int a, int b) {
+        std::vector<int> numbers{a, b};
+        while (numbers.size() < 10)
+            numbers.push_back(numbers[numbers.size() - 2] + numbers.back());
+        return numbers;
+    };
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 90; ++b) {
+            const std::vector<int> numbers = column(a, b);
+            const int total = std::accumulate(numbers.begin(), numbers.end(), 0);
+            ASSERT_EQ(numbers[6] * 11, total) << a << " " << b;
+            ASSERT_EQ(total, 55 * a + 88 * b);
+        }
+    const QString secret = secretText(119);
+    for (const auto& [a, b] : {std::pair{2, 10}, std::pair{8, 14}}) {
+        const std::vector<int> numbers = column(a, b);
+        QStringList terms;
+        for (int n : numbers)
+            terms << QString::number(n);
+        const int total = std::accumulate(numbers.begin(), numbers.end(), 0);
+        EXPECT_TRUE(secret.contains(terms.join(QStringLiteral(" + ")) + QStringLiteral(" = %1.").arg(total))) << a << " " << b;
+        EXPECT_TRUE(secret.contains(QStringLiteral("%1 × 11 = %2").arg(numbers[6]).arg(total))) << a << " " << b;
+    }
 }

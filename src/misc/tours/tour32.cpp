@@ -57,15 +57,15 @@ void installerTour32(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 32,
-                    {.button = 1,
-                     .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
-                              .foreColor = QColor(240, 240, 240), .drawWidth = 5}},
-                    [&fenetre] { clicjeu1(fenetre); });
+                 {.button = 1,
+                  .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
+                           .foreColor = QColor(240, 240, 240), .drawWidth = 5}},
+                 [&fenetre] { clicjeu1(fenetre); });
     addPageClick(fenetre, 32,
-                    {.button = 2,
-                     .state = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
-                              .foreColor = QColor(0, 0, 0), .drawWidth = 5}},
-                    [&fenetre] { clicjeu1(fenetre); });
+                 {.button = 2,
+                  .state = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
+                           .foreColor = QColor(0, 0, 0), .drawWidth = 5}},
+                 [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

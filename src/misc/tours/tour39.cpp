@@ -91,10 +91,10 @@ void installerTour39(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 39,
-                    {.button = 1,
-                     .state = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
-                              .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
-                    [&fenetre] { clicjeu1(fenetre); });
+                 {.button = 1,
+                  .state = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
+                           .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
+                 [&fenetre] { clicjeu1(fenetre); });
     // The right button paints in the plate colour kept in compteurdejeu's colour; inside
     // the innkeeper's plate it paints that plate black first.
     addPageClick(fenetre, 39, {.button = 2, .state = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {

@@ -46,15 +46,15 @@ void installerTour54(Form2& fenetre)
         scene(fenetre);
     });
     addPageClick(fenetre, 54,
-                    {.button = 1,
-                     .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
-                              .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
-                    [&fenetre] { clicjeu2(fenetre); });
+                 {.button = 1,
+                  .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
+                           .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
+                 [&fenetre] { clicjeu2(fenetre); });
     addPageClick(fenetre, 54,
-                    {.button = 2,
-                     .state = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
-                              .foreColor = QColor(0, 0, 0), .drawWidth = 1}},
-                    [&fenetre] { clicjeu2(fenetre); });
+                 {.button = 2,
+                  .state = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
+                           .foreColor = QColor(0, 0, 0), .drawWidth = 1}},
+                 [&fenetre] { clicjeu2(fenetre); });
 }
 
 } // namespace misc
