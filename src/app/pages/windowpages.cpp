@@ -43,10 +43,22 @@ void WindowPages::installCommands()
     platform::chainAfter(window_.Command3DLEFT[6]->mouse().click, [this] { nextPage(); });
 }
 
+const PageLibrary& WindowPages::library() const
+{
+    return library_ ? *library_ : PageLibrary::program();
+}
+
 const TrickPages* WindowPages::runningTrick() const
 {
-    const PageLibrary& library = library_ ? *library_ : PageLibrary::program();
-    return library.find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
+    return library().find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
+}
+
+QString WindowPages::captionOf(int number, PageKind kind, int k) const
+{
+    const TrickPages* trick = library().find(settings_.pageFolder, number);
+    if (!trick || k < 1 || k > trick->countOf(kind))
+        return {};
+    return placeOf(*trick, kind, k).caption.value_or(QString());
 }
 
 void WindowPages::effectPage(int k) { showTextPage(*this, runningTrick(), PageKind::Effect, k); }
@@ -63,6 +75,15 @@ int WindowPages::pageShown(PageKind kind) const
         if (placeOf(*trick, kind, k).caption == caption)
             return k;
     return 0;
+}
+
+bool onTextPage(FenetreTour& window, PageKind kind, int k)
+{
+    // A trick screen keeps the trick heading: no page file need be read to tell it.
+    if (window.titrepage == window.profile().trickHeading)
+        return false;
+    const WindowPages* pages = WindowPages::installed(window);
+    return pages && window.runningTrick() != 0 && pages->pageShown(kind) == k;
 }
 
 void WindowPages::previousPage() { pageButton(false); }

@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 126;
+
 // Eight sets, each card of the deck in exactly one.
 const std::array<std::vector<const char*>, 8> jeux = {{
     {"cardah", "card7c", "card5s", "cardjd", "card9d", "card3d"},
@@ -83,8 +85,8 @@ void boutonPage(Cartes& fenetre, bool suivante)
 
 void installerTour126(Cartes& fenetre)
 {
-    fenetre.setTrickStart(126, [&fenetre] {
-        fenetre.commonStart(126);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.compteur1 = QStringLiteral("1");
         layCards(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);

@@ -10,6 +10,8 @@ namespace dice {
 
 namespace {
 
+constexpr int kTour = 83;
+
 const QString kEcran = QStringLiteral("Tour N° 83 : Le premier arrivé à 80");
 
 struct FaceDuPatron {
@@ -167,12 +169,12 @@ void reactionPlateau(Deajouer& fenetre, const QString& control, const app::Mouse
 void installerTour83(Deajouer& fenetre)
 {
     Deajouer* f = &fenetre;
-    fenetre.setTrickStart(83, [f] {
-        f->commonStart(83);
+    fenetre.setTrickStart(kTour, [f] {
+        f->commonStart(kTour);
         f->compteur1 = QStringLiteral("1");   // green plays first
         dessinerPlateau(*f);
     });
-    platform::chainAfter(fenetre.trick(83).image,
+    platform::chainAfter(fenetre.trick(kTour).image,
                          [f](const QString& control, const app::MouseEvent& event) { reactionPlateau(*f, control, event); });
 }
 

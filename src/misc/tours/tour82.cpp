@@ -12,6 +12,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 82;
+
 const std::array<std::array<const char*, 6>, 5> nombres = {{
     {"186", "780", "681", "384", "285", "483"},
     {"971", "872", "377", "179", "278", "773"},
@@ -23,7 +25,7 @@ constexpr std::array<int, 5> hauteurs = {10, 60, 120, 180, 240};
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(82);
+    fenetre.commonStart(kTour);
     app::showImagepage(fenetre, 106, 180, 49);
     platform::Surface& page = *fenetre.page;
     platform::services().random->randomize();
@@ -45,7 +47,7 @@ const std::array<std::array<const char*, 6>, 5>& nombresTour82() { return nombre
 void installerTour82(Form2& fenetre)
 {
     // No forced screen: the strip restarts the trick, as the button beneath it does.
-    fenetre.setTrickStart(82, [&fenetre] { start(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
 }
 
 } // namespace misc
