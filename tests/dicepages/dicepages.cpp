@@ -30,8 +30,8 @@ const std::vector<ExpectedPage>& expectedPages()
          "1 F 6 F 3 B 1", {},
          {QStringLiteral("                 626"), QStringLiteral("                 143"),
           QStringLiteral("                 562"), QStringLiteral("                 235"),
-          QStringLiteral("                 451"), QStringLiteral("                 314")}, {courier, times},
-         {2331}},
+          QStringLiteral("                 451"), QStringLiteral("                 314")},
+         {courier, times}, {2331}},
         {79, PageKind::Secret, 3, "Tour N° 79 : Prophétie avec trois dés (secret, page 3/3)", "SECRET (fin) :", "ST",
          "", {{424, 150, 110}}, {}, {}, {}},
 

@@ -21,7 +21,8 @@ struct Depart {
 
 const Depart departs[] = {
     {10, "Pensez chacun à un nombre", true, 4},      {23, "La calculatrice savante", false, 1},
-    {24, "Les anniversaires de mariage", false, 1, "?", false, false, true},  {25, "Je devine votre nombre", true, 1},
+    {24, "Les anniversaires de mariage", false, 1, "?", false, false, true},
+    {25, "Je devine votre nombre", true, 1},
     {27, "Le mystère de l'anneau", true, 4},         {29, "Une affaire de nombres", true, 1},
     {30, "La soustraction du magicien", true, 1},    {31, "Les 9 animaux", false, 1, "Suite"},
     {35, "Le premier arrivé à 100", true, 3},        {36, "Le chiffre fétiche", true, 1},
@@ -34,7 +35,8 @@ const Depart departs[] = {
     {100, "Le tour du 13/07 à 11 heures", true, 1},  {101, "Récréations mathémagiques", true, 1},
     {102, "Pair, impair", false, 1},                 {103, "Deviner le nombre caché", false, 2},
     {104, "Le tour de 10 heures", false, 1},         {115, "Indiscrétion", true, 1},
-    {118, "Les deux chiffres du chef", true, 1},     {119, "L'as de l'addition", true, 2, "RESULTAT", true, true},
+    {118, "Les deux chiffres du chef", true, 1},
+    {119, "L'as de l'addition", true, 2, "RESULTAT", true, true},
     {123, "Concordance de dates", true, 1},
 };
 constexpr int nombreDeTours = int(std::size(departs));

@@ -43,23 +43,12 @@ void WindowPages::installCommands()
     platform::chainAfter(window_.Command3DLEFT[6]->mouse().click, [this] { nextPage(); });
 }
 
-const PageLibrary& WindowPages::library() const
-{
-    return library_ ? *library_ : PageLibrary::program();
-}
-
 const TrickPages* WindowPages::runningTrick() const
 {
-    return library().find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
+    const PageLibrary& library = library_ ? *library_ : PageLibrary::program();
+    return library.find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
 }
 
-QString WindowPages::captionOf(int number, PageKind kind, int k) const
-{
-    const TrickPages* trick = library().find(settings_.pageFolder, number);
-    if (!trick || k < 1 || k > trick->countOf(kind))
-        return {};
-    return placeOf(*trick, kind, k).caption.value_or(QString());
-}
 
 void WindowPages::effectPage(int k) { showTextPage(*this, runningTrick(), PageKind::Effect, k); }
 void WindowPages::secretPage(int k) { showTextPage(*this, runningTrick(), PageKind::Secret, k); }

@@ -48,9 +48,6 @@ public:
     bool secretPageShown() const { return pageShown(PageKind::Secret) > 0; }
     // The running trick's page of that kind whose caption is shown, 0 if none.
     int pageShown(PageKind kind) const;
-    // The caption of page k of that kind of trick N°number, as its page file makes it; empty
-    // when the trick has no such page or the page keeps the screen's caption.
-    QString captionOf(int number, PageKind kind, int k) const;
 
     // Replaces the walk by caption, for a window whose buttons follow their own list
     // (next = true for "Page suivante").
@@ -73,7 +70,6 @@ public:
 private:
     void pageButton(bool next);
     const TrickPages* runningTrick() const;
-    const PageLibrary& library() const;
 
     FenetreTour& window_;
     PageSettings settings_;
