@@ -97,7 +97,7 @@ void installerCartes122(Cartes& fenetre)
     reactions.carries = [](const QString& carte) { return placeIn(grid122(), carte) >= 0; };
     reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
-        if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
+        if (fenetre.runningTrick() == kTour && fenetre.titrepage.isEmpty())
             fenetre.card(carte)->bringToFront();
     };
     addCardReactions(fenetre, kTour, std::move(reactions));

@@ -57,7 +57,7 @@ void montrerJeu(Cartes& fenetre, int k)
 // Any screen of the trick, whatever its caption; a text page is another matter.
 bool surEcran(const Cartes& fenetre)
 {
-    return fenetre.codetour == QLatin1String("A126") && fenetre.titrepage.isEmpty();
+    return fenetre.runningTrick() == kTour && fenetre.titrepage.isEmpty();
 }
 
 // The set shown, -1 on the trick screen without a set number (only the band comes back).

@@ -81,7 +81,7 @@ void changepartie1(Cartes& fenetre)
     fenetre.stylepage = QStringLiteral("NO");
     fenetre.titrepage.clear();
     fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR47")))
+    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(kTour)))
         item->setChecked(true);
     layCards(fenetre, paquets47(), Face::Up, Stacking::ToFront);
     montrerImageFans(fenetre);

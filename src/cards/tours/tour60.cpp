@@ -129,7 +129,7 @@ const std::array<Woman60, 5> femmes60 = {{
 
 void appuyer60(Cartes& fenetre)
 {
-    if (fenetre.codetour != QLatin1String("A60") || fenetre.compteurson != QLatin1String("0"))
+    if (fenetre.runningTrick() != kTour || fenetre.compteurson != QLatin1String("0"))
         return;
     const int k = fenetre.compteurdejeu.toInt();
     const Woman60* femme = woman60(k);

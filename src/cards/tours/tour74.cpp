@@ -92,7 +92,7 @@ void enlever(Cartes& fenetre, const QString& carte)
 {
     // Not tied to one caption: the six parts share the same cards. A text page, which
     // may keep a trick caption, is another matter.
-    if (fenetre.codetour != QLatin1String("A74") || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
+    if (fenetre.runningTrick() != kTour || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
         return;
     fenetre.card(carte)->setVisible(false);
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kTour = 83;
 
-const QString kEcran = QStringLiteral("Tour N° 83 : Le premier arrivé à 80");
-
 struct FaceDuPatron {
     QRect carre;                 // in net pixels, from (left, top) to (right, bottom)
     int points;
@@ -85,8 +83,7 @@ void dessinerPlateau(Deajouer& fenetre)
 
 bool surLePlateau(Deajouer& fenetre)
 {
-    return fenetre.codetour == QLatin1String("A83") && fenetre.titrefenetre() == kEcran
-        && fenetre.titrepage.isEmpty();
+    return fenetre.onTrickScreen(kTour);
 }
 
 // 1 for the green net, 2 for the blue one: the value of compteur1 on that net's turn.

@@ -104,7 +104,7 @@ void demarrer(Form2& fenetre)
 // left click, white from a right one.
 void entourerDateCliquee(Form2& fenetre)
 {
-    if (fenetre.codetour != QLatin1String("A63"))
+    if (fenetre.runningTrick() != kTour)
         return;
     if (const auto c = calendarGrid().cellAt(fenetre.CurrentX, fenetre.CurrentY))
         ringDate(*fenetre.page, *c, fenetre.page->foreColor());

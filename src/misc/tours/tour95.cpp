@@ -79,7 +79,7 @@ void installerTour95(Form2& fenetre)
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
     installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
-        if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
+        if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(kTour)))
             item->setChecked(true);
     });
 }
