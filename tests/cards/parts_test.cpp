@@ -90,6 +90,24 @@ TEST_F(PartsTest, Trick47NextLaysFivePacketsOnABlackPageAndPreviousRestarts)
     expectPlaced({{"cardkc", 120, 40}, {"card9d", 15, 76}});
 }
 
+// The rule of the secret pages, for each of the 25 cards: the card thought of in the k-th
+// packet from the left is, once the cards are laid again, the k-th card from the top of the
+// packet that holds it.
+TEST_F(PartsTest, Trick47TheCardOfTheKthPacketIsTheKthOfItsNewPacket)
+{
+    demarrer(47);
+    auto paquet = [](const QPoint& coin) { return (coin.x() - 10) / 110 + 1; };
+    auto rang = [](const QPoint& coin) { return (coin.y() - 40) / 36 + 1; };
+    QHash<QString, int> paquetPense;
+    for (platform::ImageControl* image : fenetre->cards52())
+        if (image->isVisible())
+            paquetPense[image->objectName()] = paquet(image->pos());
+    ASSERT_EQ(paquetPense.size(), 25);
+    suivante();
+    for (auto it = paquetPense.cbegin(); it != paquetPense.cend(); ++it)
+        EXPECT_EQ(rang(carte(it.key())->pos()), it.value()) << it.key().toStdString();
+}
+
 // --- N°68 ---------------------------------------------------------------------------------
 
 struct Layout68 {
