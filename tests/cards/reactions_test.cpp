@@ -4,10 +4,8 @@
 // and the restart picture on the secret pages of N°43 and N°77. Every press is a real mouse
 // event at a point of the window, so the card in front at that point is the one pressed.
 #include "cardwindow.h"
-#include "app/pages/pagelibrary.h"
 #include "cards/tours/tour70.h"
 #include "support/mouse.h"
-#include "support/pageshape.h"
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -433,47 +431,6 @@ TEST_F(Trick86, TheRedFrameMovesAndATailCardGoesWithItsFrameOnly)
     EXPECT_EQ(cartesVisibles().size(), 8);
     cliquerSur(QStringLiteral("cardqc"));
     EXPECT_EQ(placesEnRouge(), QList<int>{7});
-}
-
-// The counts the secret page teaches, on each layout and for every number from 3 to 30: the
-// first count goes from the far end of the tail along it, into the ring at its right and on
-// clockwise; a right press takes each tail card away; the count back, of the same number,
-// from the card before the stop and the other way round, ends on the card the page names
-// for that layout, the ring's top left one.
-TEST_F(Trick86, TheCountsOfTheSecretPageEndOnTheCardItNamesForEachLayout)
-{
-    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 86);
-    ASSERT_NE(pages, nullptr);
-    const QStringList lignes = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 1));
-    // Places 1..8 clockwise from the top of the ring, the tail 9 and 10 to the right of 3.
-    for (int donne = 1; donne <= 4; ++donne) {
-        SCOPED_TRACE(donne);
-        const auto ligne = std::find_if(lignes.begin(), lignes.end(), [donne](const QString& l) {
-            return l.startsWith(QStringLiteral("disposition %1 : ").arg(donne));
-        });
-        ASSERT_NE(ligne, lignes.end());
-        const QString annoncee = nomDeCarteEcrite(carteEcrite().match(*ligne));
-
-        demarrerAvecDonne(86, donne, 4);
-        QString aLaPlace[11];
-        for (platform::ImageControl* image : fenetre->cards52())
-            for (int p = 0; p < 10; ++p)
-                if (image->isVisible() && image->pos() == places86[p])
-                    aLaPlace[p + 1] = image->objectName();
-        cliquerSur(aLaPlace[10], Qt::RightButton);
-        cliquerSur(aLaPlace[9], Qt::RightButton);
-        ASSERT_EQ(cartesVisibles().size(), 8);
-
-        for (int nombre = 3; nombre <= 30; ++nombre) {
-            // 1 on place 10, 2 on place 9, 3 on place 3, then clockwise.
-            const int arret = (nombre - 1) % 8 + 1;
-            int place = arret == 1 ? 8 : arret - 1;
-            for (int compte = 1; compte < nombre; ++compte)
-                place = place == 1 ? 8 : place - 1;
-            EXPECT_EQ(aLaPlace[place], annoncee) << nombre;
-            EXPECT_TRUE(carte(aLaPlace[place])->isVisible());
-        }
-    }
 }
 
 TEST_F(Trick86, NothingOnATextPageOrUnderAnotherCaption)

@@ -117,17 +117,24 @@ const Chemin109 chemins109[] = {
 
 void PrintTo(const Chemin109& c, std::ostream* os) { *os << c.mots[0] << " " << c.mots[1] << " " << c.mots[2]; }
 
-class TreeOf109 : public BoxTricks, public ::testing::WithParamInterface<Chemin109> {};
+class TreeOf109 : public BoxTricks, public ::testing::WithParamInterface<Chemin109> {
+protected:
+    // The path's answers, each followed by the OK of its instruction, then the solution's.
+    void suivreLeChemin()
+    {
+        for (int reponse : GetParam().reponses) {
+            services.dialogs.answerMsgBox(reponse);
+            services.dialogs.answerMsgBox(AnswerOk);
+        }
+        services.dialogs.answerMsgBox(AnswerOk);
+        demarrer(109);
+    }
+};
 
 TEST_P(TreeOf109, EveryPathSpellsSeventeenLettersThenMissionImpossible)
 {
     const Chemin109& chemin = GetParam();
-    for (int reponse : chemin.reponses) {
-        services.dialogs.answerMsgBox(reponse);
-        services.dialogs.answerMsgBox(AnswerOk);
-    }
-    services.dialogs.answerMsgBox(AnswerOk);
-    demarrer(109);
+    suivreLeChemin();
 
     const auto& appels = services.dialogs.calls();
     ASSERT_EQ(appels.size(), 7u);
@@ -156,12 +163,7 @@ TEST_P(TreeOf109, EveryPathSpellsSeventeenLettersThenMissionImpossible)
 // of the solution's spelling falls on the chosen card.
 TEST_P(TreeOf109, TheWordsDealtOnOnePileBringTheChosenCardToTheSolutionsLastLetter)
 {
-    for (int reponse : GetParam().reponses) {
-        services.dialogs.answerMsgBox(reponse);
-        services.dialogs.answerMsgBox(AnswerOk);
-    }
-    services.dialogs.answerMsgBox(AnswerOk);
-    demarrer(109);
+    suivreLeChemin();
     const auto& appels = services.dialogs.calls();
     ASSERT_EQ(appels.size(), 7u);
     auto lettresEpelees = [](const QString& consigne) {
