@@ -133,7 +133,7 @@ QString firstWord(const QString& line)
     return line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
 }
 
-// A line without a lower-case letter: a heading in capitals, a row of figures.
+// A line without a lower-case letter: a heading in capitals, a row of figures, a number.
 bool isHeading(const QString& line)
 {
     int signs = 0;
@@ -142,7 +142,14 @@ bool isHeading(const QString& line)
             return false;
         signs += c.isLetterOrNumber();
     }
-    return signs >= 2;
+    return signs >= 2 || (signs == 1 && line.front().isDigit());
+}
+
+// A line that goes on with the sentence of the line before it: that line ends on a comma
+// or a lower-case word.
+bool carriesOnFrom(const QString& previous)
+{
+    return !previous.isEmpty() && (previous.back().isLower() || previous.endsWith(QLatin1Char(',')));
 }
 
 // Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
@@ -157,19 +164,41 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     static const QRegularExpression entry(QStringLiteral("^[\\p{Lu}\\d]\\S*(?: \\S+)? [:=+] "));
     static const QRegularExpression endsSentence(QStringLiteral("[.!?…][»)\"]?$"));
     static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
-    if (listItem.match(next).hasMatch() || isHeading(previous) || isHeading(next))
+    // "trouver = trèfle,": a name and the one thing it gives, on a line of its own.
+    static const QRegularExpression oneEquation(QStringLiteral("^\\S+(?: \\S+)? = [^=]*$"));
+    if (listItem.match(next).hasMatch() || isHeading(next))
+        return true;
+    if (oneEquation.match(next).hasMatch()
+        && (previous.endsWith(QLatin1Char(':')) || oneEquation.match(previous).hasMatch()))
         return true;
     // A line that starts in lower case carries on the sentence before it, a colon's too.
     if (next.front().isLower())
         return false;
+    // A question or an exclamation at the end of a line ends it: the questions of a crib
+    // one under the other, a line of verse.
+    if (previous.endsWith(QLatin1Char('?')) || previous.endsWith(QLatin1Char('!')))
+        return true;
+    // A line that starts a sentence and closes on a parenthesis without a full stop stands
+    // alone, as a crib's answer does.
+    const auto closesOnParenthesis = [](const QString& line) {
+        return line.front().isUpper() && line.endsWith(QLatin1Char(')'));
+    };
+    if (closesOnParenthesis(previous) || (closesOnParenthesis(next) && endsSentence.match(previous).hasMatch()))
+        return true;
+    // Verse: after a comma, the next line starts with a capitalised word.
+    static const QRegularExpression capitalisedWord(QStringLiteral("^\\p{Lu}\\p{Ll}"));
+    if (previous.endsWith(QLatin1Char(',')) && previous.front().isUpper() && capitalisedWord.match(next).hasMatch()
+        && !entry.match(next).hasMatch() && !entry.match(previous).hasMatch())
+        return true;
     if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
         return true;
     // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
     // "Troisième compte : 1 sur N1, retour,").
+    // A list that runs on with a comma goes on on the next line ("C = les cœurs,
+    // P = les piques," then "T = les trèfles…").
     const bool previousIsEntry = entry.match(previous).hasMatch();
-    const bool runsOn = previous.back().isLower() || previous.endsWith(QLatin1Char(','));
-    if ((previousIsEntry && !runsOn)
-        || (entry.match(next).hasMatch() && (previousIsEntry || endsPunctuated.match(previous).hasMatch())))
+    const bool runsOn = carriesOnFrom(previous);
+    if (!runsOn && (previousIsEntry || (entry.match(next).hasMatch() && endsPunctuated.match(previous).hasMatch())))
         return true;
     // Screen texts quoted one under the other.
     if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
@@ -191,10 +220,12 @@ public:
         widest_ = widestProse();
         font_ = PageFont();
         int column = column_;
-        for (const PageItem& item : page_.items) {
+        for (item_ = 0; item_ < page_.items.size(); ++item_) {
+            const PageItem& item = page_.items[item_];
             if (const auto* line = std::get_if<TextLine>(&item)) {
                 textLine(line->text, column);
             } else if (const auto* change = std::get_if<ColumnChange>(&item)) {
+                endTable();
                 endParagraph();
                 column = change->column;
             } else if (const auto* change = std::get_if<FontChange>(&item)) {
@@ -211,6 +242,7 @@ public:
                 PrintedBlock block;
                 block.kind = PrintedBlock::Kind::Picture;
                 block.picture = *picture;
+                block.item = item_;
                 blocks_.push_back(block);
             }
         }
@@ -222,8 +254,9 @@ public:
 private:
     bool isTable(const QString& text) const
     {
-        // Prose set in a fixed-pitch font is prose; its rows of figures are a table.
-        return alignedWithBlanks().match(text).hasMatch() || (font_.fixedPitch() && leadingBlanks(text) >= 2);
+        // A page sets out what it writes in a fixed-pitch font line by line, where each
+        // line stands: calculations, codes, rows of figures.
+        return alignedWithBlanks().match(text).hasMatch() || font_.fixedPitch();
     }
 
     qreal width(const QString& text) const { return QFontMetricsF(font_.font()).horizontalAdvance(text); }
@@ -252,12 +285,18 @@ private:
                 ++blanksInTable_;
             return;
         }
-        // A line moved right under a table's rows belongs to the table.
-        if (isTable(text) || (!table_.empty() && leadingBlanks(text) >= 2)) {
+        // A line moved right under a table's rows belongs to the table, and so does the
+        // line a row's list runs on into ("Cartons  : A = 8, …, F = 4," then "G = 6, …").
+        if (isTable(text) || (!table_.empty() && (leadingBlanks(text) >= 2 || tableRunsOn_))) {
             endParagraph();
+            if (table_.empty()) {
+                tableItem_ = item_;
+                tableLine_ = textBlock(PrintedBlock::Kind::Prose, text);
+            }
             for (; blanksInTable_ > 0; --blanksInTable_)
                 table_.push_back(TableRow());
             table_.push_back(tableRow(text, column, font_));
+            tableRunsOn_ = trimmed.endsWith(QLatin1Char(','));
             return;
         }
         endTable();
@@ -269,7 +308,9 @@ private:
             addLine(trimmed, qRound(width(text.left(leadingBlanks(text)))));
             return;
         }
-        if (isHeading(trimmed)) {
+        // A line of capitals that goes on with a sentence ("… sous chaque accusation :
+        // MEURTRE," then "CAMBRIOLAGE, ATTAQUE DE BANQUE, KIDNAPPING.") is no heading.
+        if (isHeading(trimmed) && (paragraph_.isEmpty() || !carriesOnFrom(lastLine_))) {
             endParagraph();
             addLine(trimmed, 0);
             return;
@@ -277,7 +318,12 @@ private:
         const qreal lineWidth = width(trimmed);
         if (!paragraph_.isEmpty() && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
             endParagraph();
-        paragraph_ += (paragraph_.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed;
+        if (paragraph_.isEmpty())
+            paragraphItem_ = item_;
+        // A word cut at the line's end with a hyphen ("vous-" then "même") is one word.
+        static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
+        const bool joins = paragraph_.isEmpty() || (cutWord.match(paragraph_).hasMatch() && trimmed.front().isLower());
+        paragraph_ += (joins ? QString() : QStringLiteral(" ")) + trimmed;
         lastLine_ = trimmed;
         lastWidth_ = lineWidth;
     }
@@ -296,6 +342,7 @@ private:
         block.fixedPitch = font_.fixedPitch();
         block.italic = font_.italic;
         block.underline = font_.underline;
+        block.item = item_;
         return block;
     }
 
@@ -304,6 +351,7 @@ private:
         if (paragraph_.isEmpty())
             return;
         blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, paragraph_));
+        blocks_.back().item = paragraphItem_;
         paragraph_.clear();
     }
 
@@ -311,12 +359,23 @@ private:
     {
         if (table_.empty())
             return;
+        // A line alone in a fixed-pitch font, not lined up with anything, reads as prose.
+        if (table_.size() == 1 && !alignedWithBlanks().match(tableLine_.lines.front()).hasMatch()) {
+            tableLine_.lines.front() = tableLine_.lines.front().trimmed();
+            blocks_.push_back(tableLine_);
+            table_.clear();
+            blanksInTable_ = 0;
+            tableRunsOn_ = false;
+            return;
+        }
         PrintedBlock block;
         block.kind = PrintedBlock::Kind::Table;
         block.lines = tableLines(table_);
+        block.item = tableItem_;
         blocks_.push_back(block);
         table_.clear();
         blanksInTable_ = 0;
+        tableRunsOn_ = false;
     }
 
     const Page& page_;
@@ -324,6 +383,11 @@ private:
     PageFont font_;
     qreal widest_ = 0;
     std::vector<PrintedBlock> blocks_;
+    std::size_t item_ = 0;            // the item being read
+    std::size_t paragraphItem_ = 0;   // where the paragraph being read starts
+    std::size_t tableItem_ = 0;       // where the table being read starts
+    PrintedBlock tableLine_;          // its first line, as prose
+    bool tableRunsOn_ = false;        // its last row ends on a comma
     std::vector<TableRow> table_;   // the rows of the table being read
     int blanksInTable_ = 0;
     QString paragraph_;

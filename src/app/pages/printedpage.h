@@ -27,6 +27,8 @@ struct PrintedBlock {
     bool italic = false;
     bool underline = false;
     Picture picture;
+    // The index in the page's items of the item it starts with: where the page shows it.
+    std::size_t item = 0;
 };
 
 // The page's blocks in its order, its lines starting at the given column.
