@@ -166,7 +166,7 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
     // "trouver = trèfle,": a name and the one thing it gives, on a line of its own.
     static const QRegularExpression oneEquation(QStringLiteral("^\\S+(?: \\S+)? = [^=]*$"));
-    if (listItem.match(next).hasMatch() || isHeading(next))
+    if (listItem.match(next).hasMatch())
         return true;
     if (oneEquation.match(next).hasMatch()
         && (previous.endsWith(QLatin1Char(':')) || oneEquation.match(previous).hasMatch()))
