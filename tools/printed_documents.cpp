@@ -5,8 +5,9 @@
 // the heading the window prints over it. For every window, its bibliography document: the
 // bibliography page of each of its tricks under the trick's title. A page reads as on paper
 // (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
-// page's pictures, drawn as the program draws them, where the page shows them. Drawing
-// them needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
+// page's pictures, drawn as the program draws them, where the page shows them; what the
+// window draws on the page itself is a picture of the page as the window shows it
+// (sheetpage.h). Drawing needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "app/pages/printedpage.h"

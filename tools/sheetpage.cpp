@@ -255,16 +255,23 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
             const bool besideText = std::any_of(from.begin(), from.end(), [&](std::size_t i) {
                 return !places[i].isNull() && places[i].top() < box.bottom() && places[i].bottom() > box.top();
             });
+            // Right after the line that announces it, it stays there.
+            const auto announcing = [&box](const Placed& word) {
+                const QStringList& lines = word.block.block.lines;
+                return word.block.drawing.isNull() && word.block.block.kind != PrintedBlock::Kind::Picture
+                       && !lines.isEmpty() && lines.back().trimmed().endsWith(QLatin1Char(':')) && word.top < box.bottom();
+            };
+            if (!words.empty() && announcing(words.back())) {
+                words.push_back({{block, {}}, bottom, bottom});
+                continue;
+            }
             if (!besideText) {
                 pictures.push_back({{block, {}}, box.top()});
                 continue;
             }
             // Beside the line that announces it ("Le pointeur :"), it comes after that line.
             const auto announces = std::find_if(words.rbegin(), words.rend(), [&](const Placed& word) {
-                const QStringList& lines = word.block.block.lines;
-                return word.block.drawing.isNull() && word.block.block.kind != PrintedBlock::Kind::Picture
-                       && !lines.isEmpty() && lines.back().trimmed().endsWith(QLatin1Char(':'))
-                       && word.y > box.top() && word.top < box.bottom();
+                return announcing(word) && word.y > box.top();
             });
             words.insert(announces == words.rend() ? words.end() : announces.base(), {{block, {}}, bottom, bottom});
             continue;

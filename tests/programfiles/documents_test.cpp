@@ -363,6 +363,7 @@ TEST(PrintedDocumentFiles, ASentenceTheScreenBreaksByHandIsOneParagraph)
     const PageLinesCase cases[] = {
         {"cards", 2, "Pour la valeur :", 4, "a list that runs on with a comma"},
         {"cards", 93, "7 cartes dont le total", 2, "a list of cards that runs on with a comma"},
+        {"cards", 78, "4C, 5C, 7C", 2, "a list of cards that runs on with a comma"},
         {"misc", 94, "de noms figure sous chaque accusation", 2, "a line of capitals inside a sentence"},
         {"misc", 14, "Le point blanc suit toujours ce chemin.", 2, "a word cut at a hyphen"},
         {"misc", 18, "Exemple : la personne choisit en secret", 2, "a word cut at a hyphen"},

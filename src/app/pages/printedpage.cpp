@@ -302,15 +302,33 @@ private:
         endTable();
         // A list item's second line, moved under its text, carries it on.
         const bool carriesOn = !paragraph_.isEmpty() && trimmed.front().isLower();
-        if (leadingBlanks(text) >= 2 && !carriesOn) {
-            // A line the page moves right on its own: a title, a result.
+        const int indent = leadingBlanks(text) >= 2 ? leadingBlanks(text) : 0;
+        if (indent && !carriesOn) {
+            // Lines moved right together, as beside a picture, are prose: a line moved as
+            // far as the line just before it carries it on.
+            if (paragraph_.isEmpty() && !blocks_.empty() && movedRightItem_ + 1 == item_ && indent == movedRight_
+                && (trimmed.front().isLower() || carriesOnFrom(blocks_.back().lines.front()))) {
+                paragraph_ = lastLine_ = blocks_.back().lines.front();
+                paragraphItem_ = blocks_.back().item;
+                lastWidth_ = width(lastLine_);
+                paragraphIndent_ = indent;
+                blocks_.pop_back();
+            } else if (paragraph_.isEmpty() || indent != paragraphIndent_) {
+                // A line the page moves right on its own: a title, a result.
+                endParagraph();
+                addLine(trimmed, qRound(width(text.left(indent))));
+                movedRight_ = indent;
+                movedRightItem_ = item_;
+                return;
+            }
+        } else if (!paragraph_.isEmpty() && paragraphIndent_ && !carriesOn) {
             endParagraph();
-            addLine(trimmed, qRound(width(text.left(leadingBlanks(text)))));
-            return;
         }
         // A line of capitals that goes on with a sentence ("… sous chaque accusation :
-        // MEURTRE," then "CAMBRIOLAGE, ATTAQUE DE BANQUE, KIDNAPPING.") is no heading.
-        if (isHeading(trimmed) && (paragraph_.isEmpty() || !carriesOnFrom(lastLine_))) {
+        // MEURTRE," then "CAMBRIOLAGE, ATTAQUE DE BANQUE, KIDNAPPING.") or runs on with a
+        // comma ("4C, 5C, 7C, 9C," then "AK, 2K, 8K, DK et RT.") is no heading.
+        if (isHeading(trimmed) && !trimmed.endsWith(QLatin1Char(','))
+            && (paragraph_.isEmpty() || !carriesOnFrom(lastLine_))) {
             endParagraph();
             addLine(trimmed, 0);
             return;
@@ -353,6 +371,7 @@ private:
         blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, paragraph_));
         blocks_.back().item = paragraphItem_;
         paragraph_.clear();
+        paragraphIndent_ = 0;
     }
 
     void endTable()
@@ -385,6 +404,9 @@ private:
     std::vector<PrintedBlock> blocks_;
     std::size_t item_ = 0;            // the item being read
     std::size_t paragraphItem_ = 0;   // where the paragraph being read starts
+    int paragraphIndent_ = 0;         // the blanks its lines are moved right by
+    int movedRight_ = 0;              // the blanks the last line set apart is moved right by
+    std::size_t movedRightItem_ = 0;  // and its item
     std::size_t tableItem_ = 0;       // where the table being read starts
     PrintedBlock tableLine_;          // its first line, as prose
     bool tableRunsOn_ = false;        // its last row ends on a comma
