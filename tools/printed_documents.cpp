@@ -184,7 +184,12 @@ std::vector<SheetBlock> printed(ScreenPages& screens, const QString& window, con
     const app::pages::Page* page = trick.find(kind, k);
     if (!page)
         return {};
-    return sheetBlocks(*page, app::pages::placeOf(trick, kind, k).column, screens.show(window, trick.trick, kind, k));
+    // Only where its pictures go and what it draws need the page as shown.
+    const bool hasPicture = std::any_of(page->items.begin(), page->items.end(), [](const app::pages::PageItem& item) {
+        return std::holds_alternative<app::pages::Picture>(item);
+    });
+    return sheetBlocks(*page, app::pages::placeOf(trick, kind, k).column,
+                       hasPicture || drawsOnPage(*page) ? screens.show(window, trick.trick, kind, k) : std::nullopt);
 }
 
 QString trickTitle(const TrickPages& trick)

@@ -4,13 +4,9 @@
 #include "app/pages/pageplace.h"
 #include "app/pages/windowpages.h"
 #include "app/windowstack.h"
-#include "cards/cartes.h"
-#include "dice/deajouer.h"
-#include "misc/form2.h"
-#include "numbers/calculet.h"
-#include "numbers/chiffres.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "trickwindows.h"
 #include <QAction>
 #include <QCoreApplication>
 
@@ -94,12 +90,7 @@ ScreenPages::ScreenPages() : quiet_(std::make_unique<Quiet>())
     services.printer = &quiet_->printer;
     services.newSoundPlayer = [] { return std::make_unique<Silence>(); };
     platform::Timer::setManualMode(true);
-    app::WindowStack& stack = app::WindowStack::instance();
-    stack.setFactory(app::WindowId::Form2, [] { return std::make_unique<misc::Form2>(); });
-    stack.setFactory(app::WindowId::Cartes, [] { return std::make_unique<cards::Cartes>(); });
-    stack.setFactory(app::WindowId::Chiffres, [] { return std::make_unique<numbers::Chiffres>(); });
-    stack.setFactory(app::WindowId::Deajouer, [] { return std::make_unique<dice::Deajouer>(); });
-    stack.setFactory(app::WindowId::Calculet, [] { return std::make_unique<numbers::Calculet>(); });
+    app::registerTrickWindows();
 }
 
 ScreenPages::~ScreenPages()

@@ -193,9 +193,8 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
         return true;
     // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
-    // "Troisième compte : 1 sur N1, retour,").
-    // A list that runs on with a comma goes on on the next line ("C = les cœurs,
-    // P = les piques," then "T = les trèfles…").
+    // "Troisième compte : 1 sur N1, retour,"), as a list that runs on with a comma does
+    // ("C = les cœurs, P = les piques," then "T = les trèfles…").
     const bool previousIsEntry = entry.match(previous).hasMatch();
     const bool runsOn = carriesOnFrom(previous);
     if (!runsOn && (previousIsEntry || (entry.match(next).hasMatch() && endsPunctuated.match(previous).hasMatch())))
@@ -382,16 +381,13 @@ private:
         if (table_.size() == 1 && !alignedWithBlanks().match(tableLine_.lines.front()).hasMatch()) {
             tableLine_.lines.front() = tableLine_.lines.front().trimmed();
             blocks_.push_back(tableLine_);
-            table_.clear();
-            blanksInTable_ = 0;
-            tableRunsOn_ = false;
-            return;
+        } else {
+            PrintedBlock block;
+            block.kind = PrintedBlock::Kind::Table;
+            block.lines = tableLines(table_);
+            block.item = tableItem_;
+            blocks_.push_back(block);
         }
-        PrintedBlock block;
-        block.kind = PrintedBlock::Kind::Table;
-        block.lines = tableLines(table_);
-        block.item = tableItem_;
-        blocks_.push_back(block);
         table_.clear();
         blanksInTable_ = 0;
         tableRunsOn_ = false;
