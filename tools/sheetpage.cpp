@@ -1,6 +1,7 @@
 #include "sheetpage.h"
 #include "platform/bitmaps.h"
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <map>
 
@@ -95,22 +96,19 @@ std::vector<const PrintedText*> printedBy(const app::pages::Page& page, const Sh
     return printed;
 }
 
-// The areas of the page its drawings cover, top first: the pixels that are neither
-// background nor the letters of its heading and lines, in bands (a band ends where a line's
-// height of page stays clear), each widened to the texts it touches (places: where the
-// letters of the lines and texts stand).
-std::vector<QRect> drawnAreas(const ShownPage& shown, const Letters& letters, const std::vector<QRect>& places)
+// What the page's drawings cover: areas, top first, and the page's colour around them.
+struct Drawings {
+    std::vector<QRect> areas;
+    QRgb background = 0xffffff;
+};
+
+// The drawings are the pixels that are neither background nor the letters of the page's
+// heading and lines, in bands (a band ends where a line's height of page stays clear), each
+// widened to the texts it touches (places: where the letters of the lines and texts stand).
+Drawings drawnAreas(const ShownPage& shown, const Letters& letters, const std::vector<QRect>& places)
 {
     const QImage image = shown.image.convertToFormat(QImage::Format_RGB32);
-    // The heading, across the top of the page.
-    int top = 0;
-    for (const PrintedText& text : shown.texts)
-        if (text.text == shown.heading)
-            top = std::max(top, text.box.bottom() + 1);
-    std::vector<QRect> texts;
-    for (const QRect& place : places)
-        if (!place.isNull())
-            texts.push_back(place);
+    Drawings drawn;
     // The page's colour as it shows: the commonest.
     std::map<QRgb, int> colours;
     for (int y = 0; y < image.height(); y += 4) {
@@ -118,19 +116,30 @@ std::vector<QRect> drawnAreas(const ShownPage& shown, const Letters& letters, co
         for (int x = 0; x < image.width(); x += 4)
             ++colours[row[x] & 0xffffff];
     }
-    const QRgb background = colours.empty() ? 0xffffff
-        : std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    if (!colours.empty())
+        drawn.background = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    // The heading, across the top of the page.
+    int top = 0;
+    for (const PrintedText& text : shown.texts)
+        if (text.text == shown.heading)
+            top = std::max(top, text.box.bottom() + 1);
     // The page's edge may carry its border.
     constexpr int edge = 2;
-    std::vector<QRect> areas;
+    QImage ink(image.size(), QImage::Format_Grayscale8);
+    ink.fill(0);
+    std::vector<QRect>& areas = drawn.areas;
     QRect band;
     int clearRows = 0;
     const int clearance = QFontMetrics(platform::screenFont(QStringLiteral("Times New Roman"), 16)).height();
     for (int y = std::max(edge, top); y < image.height() - edge; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* inkRow = ink.scanLine(y);
         int left = -1, right = -1;
         for (int x = edge; x < image.width() - edge; ++x)
-            if ((row[x] & 0xffffff) != background && !letters.at(x, y)) {
+            if ((row[x] & 0xffffff) != drawn.background && !letters.at(x, y)) {
+                inkRow[x] = 1;
                 if (left < 0)
                     left = x;
                 right = x;
@@ -145,12 +154,25 @@ std::vector<QRect> drawnAreas(const ShownPage& shown, const Letters& letters, co
     }
     if (!band.isNull())
         areas.push_back(band);
+    // A line drawn across on its own, as under a word to stress it, only underlines.
+    constexpr int rule = 3;
+    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const QRect& area) { return area.height() <= rule; }),
+                areas.end());
+    // A text touches a drawing where the drawing's pixels reach its letters.
+    const auto touches = [&ink](const QRect& area, const QRect& text) {
+        const QRect near = text.adjusted(-2, -2, 2, 2).intersected(area);
+        for (int y = near.top(); y <= near.bottom(); ++y)
+            for (int x = near.left(); x <= near.right(); ++x)
+                if (ink.constScanLine(y)[x])
+                    return true;
+        return false;
+    };
     // Texts a drawing touches are part of it; areas that then meet are one.
     for (bool grown = true; grown;) {
         grown = false;
         for (QRect& area : areas)
-            for (const QRect& text : texts)
-                if (area.intersects(text) && !area.contains(text)) {
+            for (const QRect& text : places)
+                if (!text.isNull() && area.intersects(text) && !area.contains(text) && touches(area, text)) {
                     area = area.united(text);
                     grown = true;
                 }
@@ -164,7 +186,7 @@ std::vector<QRect> drawnAreas(const ShownPage& shown, const Letters& letters, co
                 }
     }
     std::sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-    return areas;
+    return drawn;
 }
 
 } // namespace
@@ -184,7 +206,7 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
     }
     const std::vector<const PrintedText*> printed = printedBy(page, *shown);
     std::vector<QRect> places(page.items.size());
-    std::vector<QRect> areas;
+    Drawings drawn;
     if (drawsOnPage(page)) {
         std::vector<const PrintedText*> lines;
         for (const PrintedText& text : shown->texts)
@@ -199,7 +221,7 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         for (std::size_t i = 0; i < page.items.size(); ++i)
             if (printed[i])
                 places[i] = letters.of(*printed[i]);
-        areas = drawnAreas(*shown, Letters(*shown, lines), places);
+        drawn = drawnAreas(*shown, Letters(*shown, lines), places);
     } else {
         for (std::size_t i = 0; i < page.items.size(); ++i)
             if (printed[i])
@@ -208,13 +230,14 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
 
     // The page without its drawings, and without the lines they stand over but for the rows
     // of a table: the picture shows where they stand, the text keeps what they say.
+    const std::vector<QRect>& areas = drawn.areas;
     const auto withoutLines = [&page, &areas, &places](const std::vector<bool>& keep) {
         std::pair<app::pages::Page, std::vector<std::size_t>> out{page, {}};   // and the page's item each item is
         out.first.items.clear();
         for (std::size_t i = 0; i < page.items.size(); ++i) {
             const bool covered = std::holds_alternative<app::pages::TextLine>(page.items[i])
                                  && std::any_of(areas.begin(), areas.end(),
-                                                [&](const QRect& area) { return area.intersects(places[i]); });
+                                                [&](const QRect& area) { return area.contains(places[i]); });
             if (isDrawing(page.items[i]) || (covered && !keep[i]))
                 continue;
             out.first.items.push_back(page.items[i]);
@@ -289,9 +312,16 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         PrintedBlock block;
         block.kind = PrintedBlock::Kind::Picture;
         constexpr int margin = 4;
-        pictures.push_back({{block, shown->image.copy(area.adjusted(-margin, -margin, margin, margin)
-                                                          .intersected(shown->image.rect()))},
-                            area.top()});
+        const QRect frame = area.adjusted(-margin, -margin, margin, margin).intersected(shown->image.rect());
+        QImage picture = shown->image.copy(frame);
+        // The lines beside the drawing print as text, not as a piece of the picture.
+        QPainter painter(&picture);
+        for (std::size_t i = 0; i < page.items.size(); ++i)
+            if (std::holds_alternative<app::pages::TextLine>(page.items[i]) && frame.intersects(places[i])
+                && !area.contains(places[i]))
+                painter.fillRect(places[i].translated(-frame.topLeft()), QColor::fromRgb(drawn.background));
+        painter.end();
+        pictures.push_back({{block, picture}, area.top()});
     }
     std::stable_sort(pictures.begin(), pictures.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
 
