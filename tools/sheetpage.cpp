@@ -230,7 +230,7 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
 
     // The page without its drawings, and without the lines they stand over but for the rows
     // of a table: the picture shows where they stand, the text keeps what they say.
-    const std::vector<QRect>& areas = drawn.areas;
+    std::vector<QRect>& areas = drawn.areas;
     const auto withoutLines = [&page, &areas, &places](const std::vector<bool>& keep) {
         std::pair<app::pages::Page, std::vector<std::size_t>> out{page, {}};   // and the page's item each item is
         out.first.items.clear();
@@ -249,10 +249,27 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
     if (!areas.empty()) {
         const auto [lines, of] = withoutLines(std::vector<bool>(page.items.size(), true));
         const std::vector<PrintedBlock> blocks = app::pages::printedBlocks(lines, column);
-        for (std::size_t b = 0; b < blocks.size(); ++b)
-            if (blocks[b].kind == PrintedBlock::Kind::Table)
-                for (std::size_t j = blocks[b].item; j < (b + 1 < blocks.size() ? blocks[b + 1].item : of.size()); ++j)
-                    tableRows[of[j]] = true;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            if (blocks[b].kind != PrintedBlock::Kind::Table)
+                continue;
+            QRect table;
+            for (std::size_t j = blocks[b].item; j < (b + 1 < blocks.size() ? blocks[b + 1].item : of.size()); ++j) {
+                tableRows[of[j]] = true;
+                table |= places[of[j]];
+            }
+            // A drawing over some rows of a table shows the whole table.
+            for (QRect& area : areas)
+                if (area.intersects(table))
+                    area |= table;
+        }
+        std::sort(areas.begin(), areas.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        for (std::size_t a = 0; a + 1 < areas.size();)
+            if (areas[a].intersects(areas[a + 1])) {
+                areas[a] |= areas[a + 1];
+                areas.erase(areas.begin() + std::ptrdiff_t(a) + 1);
+            } else {
+                ++a;
+            }
     }
     const auto [text, from] = withoutLines(tableRows);
 
@@ -314,12 +331,17 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         constexpr int margin = 4;
         const QRect frame = area.adjusted(-margin, -margin, margin, margin).intersected(shown->image.rect());
         QImage picture = shown->image.copy(frame);
-        // The lines beside the drawing print as text, not as a piece of the picture.
+        // The heading and the lines beside the drawing print as text, not as pieces of the
+        // picture.
         QPainter painter(&picture);
+        const QColor background = QColor::fromRgb(drawn.background);
+        for (const PrintedText& text : shown->texts)
+            if (text.text == shown->heading)
+                painter.fillRect(text.box.adjusted(-2, -2, 2, 2).translated(-frame.topLeft()), background);
         for (std::size_t i = 0; i < page.items.size(); ++i)
             if (std::holds_alternative<app::pages::TextLine>(page.items[i]) && frame.intersects(places[i])
                 && !area.contains(places[i]))
-                painter.fillRect(places[i].translated(-frame.topLeft()), QColor::fromRgb(drawn.background));
+                painter.fillRect(places[i].translated(-frame.topLeft()), background);
         painter.end();
         pictures.push_back({{block, picture}, area.top()});
     }
