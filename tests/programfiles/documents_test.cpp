@@ -336,7 +336,6 @@ struct PageLinesCase {
     int count;
     const char* what;
 };
-void PrintTo(const PageLinesCase& c, std::ostream* out) { *out << c.what; }
 
 TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
 {
@@ -367,6 +366,7 @@ TEST(PrintedDocumentFiles, ASentenceTheScreenBreaksByHandIsOneParagraph)
         {"misc", 94, "de noms figure sous chaque accusation", 2, "a line of capitals inside a sentence"},
         {"misc", 14, "Le point blanc suit toujours ce chemin.", 2, "a word cut at a hyphen"},
         {"misc", 18, "Exemple : la personne choisit en secret", 2, "a word cut at a hyphen"},
+        {"misc", 48, "Liste 1 :", 2, "a list of words cut at a hyphen"},
     };
     static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
     for (const PageLinesCase& c : cases) {
@@ -402,7 +402,6 @@ struct PictureCase {
     const char* after;    // words of the text above it
     const char* before;   // words of the text under it
 };
-void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.trick; }
 
 TEST(PrintedDocumentFiles, APictureBetweenTwoParagraphsPrintsBetweenThem)
 {

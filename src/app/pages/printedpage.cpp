@@ -202,9 +202,12 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     // Screen texts quoted one under the other.
     if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
         return true;
-    // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…").
-    const QString word = firstWord(previous);
-    if (word.size() > 1 && word.front().isUpper() && word == firstWord(next))
+    // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…"),
+    // and so do entries ("Liste 2 : …" on two lines, then "Liste 3 : …").
+    const QString word = firstWord(next);
+    if (word.size() > 1 && word.front().isUpper()
+        && (word == firstWord(previous)
+            || (word == firstWord(paragraph) && entry.match(paragraph).hasMatch() && entry.match(next).hasMatch())))
         return true;
     // A sentence that ends well short of the page's width ends its paragraph.
     return endsSentence.match(previous).hasMatch() && previousWidth < 0.75 * widest;
@@ -299,8 +302,12 @@ private:
             return;
         }
         endTable();
+        // A word cut at the line's end with a hyphen ("vous-" then "même", "COLOMBE-" then
+        // "ELEPHANT-DISQUETTE.") goes on at the start of the next.
+        static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
+        const bool cut = !paragraph_.isEmpty() && cutWord.match(paragraph_).hasMatch() && trimmed.front().isLetter();
         // A list item's second line, moved under its text, carries it on.
-        const bool carriesOn = !paragraph_.isEmpty() && trimmed.front().isLower();
+        const bool carriesOn = (!paragraph_.isEmpty() && trimmed.front().isLower()) || cut;
         const int indent = leadingBlanks(text) >= 2 ? leadingBlanks(text) : 0;
         if (indent && !carriesOn) {
             // Lines moved right together, as beside a picture, are prose: a line moved as
@@ -326,21 +333,18 @@ private:
         // A line of capitals that goes on with a sentence ("… sous chaque accusation :
         // MEURTRE," then "CAMBRIOLAGE, ATTAQUE DE BANQUE, KIDNAPPING.") or runs on with a
         // comma ("4C, 5C, 7C, 9C," then "AK, 2K, 8K, DK et RT.") is no heading.
-        if (isHeading(trimmed) && !trimmed.endsWith(QLatin1Char(','))
+        if (isHeading(trimmed) && !trimmed.endsWith(QLatin1Char(',')) && !cut
             && (paragraph_.isEmpty() || !carriesOnFrom(lastLine_))) {
             endParagraph();
             addLine(trimmed, 0);
             return;
         }
         const qreal lineWidth = width(trimmed);
-        if (!paragraph_.isEmpty() && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
+        if (!paragraph_.isEmpty() && !cut && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
             endParagraph();
         if (paragraph_.isEmpty())
             paragraphItem_ = item_;
-        // A word cut at the line's end with a hyphen ("vous-" then "même") is one word.
-        static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
-        const bool joins = paragraph_.isEmpty() || (cutWord.match(paragraph_).hasMatch() && trimmed.front().isLower());
-        paragraph_ += (joins ? QString() : QStringLiteral(" ")) + trimmed;
+        paragraph_ += (paragraph_.isEmpty() || cut ? QString() : QStringLiteral(" ")) + trimmed;
         lastLine_ = trimmed;
         lastWidth_ = lineWidth;
     }
