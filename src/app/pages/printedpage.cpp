@@ -203,11 +203,16 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
         return true;
     // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…"),
-    // and so do entries ("Liste 2 : …" on two lines, then "Liste 3 : …").
+    // and so do paragraphs that start alike but for a number ("Liste 2 : …" on two lines,
+    // then "Liste 3 : …"; "16 cartes dont…", then "13 cartes dont…").
     const QString word = firstWord(next);
-    if (word.size() > 1 && word.front().isUpper()
-        && (word == firstWord(previous)
-            || (word == firstWord(paragraph) && entry.match(paragraph).hasMatch() && entry.match(next).hasMatch())))
+    if (word.size() > 1 && word.front().isUpper() && word == firstWord(previous))
+        return true;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const auto lead = [](const QString& line) {
+        return line.section(QLatin1Char(' '), 0, 1, QString::SectionSkipEmpty).replace(number, QStringLiteral("#"));
+    };
+    if (const QString start = lead(next); start.contains(QLatin1Char('#')) && start == lead(paragraph))
         return true;
     // A sentence that ends well short of the page's width ends its paragraph.
     return endsSentence.match(previous).hasMatch() && previousWidth < 0.75 * widest;
