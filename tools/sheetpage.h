@@ -1,8 +1,9 @@
 #pragma once
 // A page as it goes on a sheet: its text read as on paper (app/pages/printedpage.h), and
 // what the window draws on the page itself (cards, grids, circles, boxes, computed
-// figures, texts set at a point) as pictures of the page, with the lines they stand among
-// or over; each picture where the page shows it, between the paragraphs around it.
+// figures, texts set at a point) as pictures of the page, with the lines the drawings
+// reach (a table's rows print as text as well); each picture where the page shows it,
+// between the paragraphs around it.
 #include "app/pages/printedpage.h"
 #include "screenpages.h"
 #include <QImage>
