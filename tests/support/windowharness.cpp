@@ -1,9 +1,5 @@
 #include "support/windowharness.h"
-#include "cards/cartes.h"
-#include "dice/deajouer.h"
-#include "misc/form2.h"
-#include "numbers/calculet.h"
-#include "numbers/chiffres.h"
+#include "trickwindows.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <algorithm>
@@ -38,11 +34,7 @@ WindowHarness::WindowHarness()
     app::WindowStack& stack = app::WindowStack::instance();
     stack.clear();
     settle();
-    stack.setFactory(app::WindowId::Form2, [] { return std::make_unique<misc::Form2>(); });
-    stack.setFactory(app::WindowId::Cartes, [] { return std::make_unique<cards::Cartes>(); });
-    stack.setFactory(app::WindowId::Chiffres, [] { return std::make_unique<numbers::Chiffres>(); });
-    stack.setFactory(app::WindowId::Deajouer, [] { return std::make_unique<dice::Deajouer>(); });
-    stack.setFactory(app::WindowId::Calculet, [] { return std::make_unique<numbers::Calculet>(); });
+    app::registerTrickWindows();
     stack.onEmpty = [this] { ++programEnds_; };
 }
 
