@@ -105,7 +105,7 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
         {57, PageKind::Secret, 4, "Tour N° 57 : L'as psychique (secret, page 4/5)", "SECRET (suite) :", "ST",
          "4 B 6", {}, {}},
         {57, PageKind::Secret, 5, "Tour N° 57 : L'as psychique (secret, page 5/5)", "SECRET (fin) :", "ST",
-         "1 B 4", {{375, 15, 210}}, {}},
+         "1 B 4 B 2", {{375, 15, 264}}, {}},
 
         {59, PageKind::Effect, 1, "Tour N° 59 : Les prédictions (effet, page 1/1)", "EFFET :", "EF",
          "14", {}, {}},
