@@ -6,6 +6,8 @@
 #include "numbers/chiffres.h"
 #include <QAction>
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace app {
@@ -96,6 +98,34 @@ void triggerItem(app::FenetreTour& window, const QString& item)
     QAction* action = window.item(item);
     ASSERT_NE(action, nullptr) << item.toStdString();
     action->trigger();
+}
+
+std::vector<int> trickNumbers(const app::TrickTable& table)
+{
+    std::vector<int> numbers;
+    for (const app::TrickInfo& row : table)
+        numbers.push_back(row.number);
+    return numbers;
+}
+
+::testing::AssertionResult coversEveryTrick(const app::TrickTable& table, std::vector<int> cases)
+{
+    std::vector<int> tricks = trickNumbers(table);
+    std::sort(tricks.begin(), tricks.end());
+    std::sort(cases.begin(), cases.end());
+    if (cases == tricks)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    std::vector<int> missing, unknown;
+    std::set_difference(tricks.begin(), tricks.end(), cases.begin(), cases.end(), std::back_inserter(missing));
+    std::set_difference(cases.begin(), cases.end(), tricks.begin(), tricks.end(), std::back_inserter(unknown));
+    for (int number : missing)
+        failure << "N°" << number << " has no case. ";
+    for (int number : unknown)
+        failure << "N°" << number << " is no trick of the window. ";
+    if (missing.empty() && unknown.empty())
+        failure << "a trick has two cases.";
+    return failure;
 }
 
 void startTrick(app::FenetreTour& window, int number)

@@ -6,6 +6,8 @@
 
 namespace cards {
 
+constexpr int kTour = 41;
+
 namespace {
 
 // Every step's picture (330 x 150) stands there, its packet letters along its foot.
@@ -19,8 +21,8 @@ constexpr QPoint placeDesBoites = placeDesImages + QPoint(0, hauteurDesImages + 
 
 void installerTour41(Cartes& fenetre)
 {
-    fenetre.setTrickStart(41, [&fenetre] {
-        fenetre.commonStart(41);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         auto image = [&fenetre](int bitmap) {
             return [&fenetre, bitmap] { showImagepage(fenetre, bitmap, placeDesImages.x(), placeDesImages.y()); };
         };

@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 71;
+
 constexpr int layoutCount71 = 5;
 
 } // namespace
@@ -125,8 +127,8 @@ void nommerLesZones(Cartes& fenetre)
 
 void installerTour71(Cartes& fenetre)
 {
-    fenetre.setTrickStart(71, [&fenetre] {
-        fenetre.commonStart(71);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const int layout = randomDraw(layoutCount71, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);

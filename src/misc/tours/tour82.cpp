@@ -10,12 +10,14 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 82;
+
 const auto& nombres = art::ultrarapide::rows;
 constexpr std::array<int, 5> hauteurs = {10, 60, 120, 180, 240};
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(82);
+    fenetre.commonStart(kTour);
     app::showImagepage(fenetre, 106, 180, 49);
     platform::Surface& page = *fenetre.page;
     platform::services().random->randomize();
@@ -35,7 +37,7 @@ void start(Form2& fenetre)
 void installerTour82(Form2& fenetre)
 {
     // No forced screen: the strip restarts the trick, as the button beneath it does.
-    fenetre.setTrickStart(82, [&fenetre] { start(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
 }
 
 } // namespace misc
