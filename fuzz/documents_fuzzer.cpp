@@ -28,7 +28,7 @@ public:
     void beep() override {}
 
 protected:
-    int showMsgBox(const QString&, int, const QString&) override { return ++reports, platform::AnswerOk; }
+    int showMsgBox(const QString&, int, const QString&, std::optional<QPoint>) override { return ++reports, platform::AnswerOk; }
     QString showInputBox(const QString&, const QString&, const QString&, std::optional<QPoint>) override { return {}; }
     QString showSecretInputBox(const QString&, const QString&) override { return {}; }
 };

@@ -98,6 +98,57 @@ QImage cardRow(const Recipe& r)
     return image;
 }
 
+// A prepared deck spread face down from its top (left) to its bottom (right), as the
+// magician sets it up. Each slot of the text, in order: 279 a face-down card; a face
+// number a face-down card the magician must place, raised above the spread and shown by
+// its face; a negative face number a card turned face up in the deck, shown by its face
+// in the spread; 0 the cards left out between two parts. "=word" after a slot writes the
+// word under its card.
+QImage deckSetUp(const Recipe& r)
+{
+    QImage image = canvas(r);
+    QPainter p(&image);
+    struct Slot {
+        int face;
+        QString label;
+    };
+    std::vector<Slot> entries;
+    for (const QString& part : QString::fromUtf8(r.text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList fields = part.split(QLatin1Char('='));
+        entries.push_back({fields.at(0).trimmed().toInt(), fields.size() > 1 ? fields.at(1) : QString()});
+    }
+    constexpr int w = 71, h = 96, raise = 18, margin = 4, gapWidth = 30;
+    int cards = 0, gaps = 0;
+    for (const Slot& slot : entries)
+        slot.face == 0 ? ++gaps : ++cards;
+    // Before a gap the card shows whole; the gap itself holds an ellipsis.
+    const int steps = std::max(1, cards - 1 - gaps);
+    const int step = (r.width - 2 * margin - w - gaps * (w + gapWidth)) / steps;
+    const int top = margin + raise;
+    int x = margin;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Slot& slot = entries[i];
+        if (slot.face == 0) {
+            x += w - step;
+            centredText(p, QRectF(x, top + h / 2 - 12, gapWidth, 24), QStringLiteral("…"), sansFont(18, true),
+                        Qt::black);
+            x += gapWidth;
+            continue;
+        }
+        const bool placed = slot.face != 279 && slot.face > 0;
+        drawCard(p, std::abs(slot.face), QRectF(x, placed ? top - raise : top, w, h));
+        if (!slot.label.isEmpty()) {
+            // Under the part of the card that shows, inside the picture.
+            const int shown = i + 1 == entries.size() || entries[i + 1].face == 0 ? w : step;
+            const qreal labelWidth = 90;
+            const qreal left = std::clamp(x + shown / 2.0 - labelWidth / 2, 0.0, r.width - labelWidth);
+            centredText(p, QRectF(left, top + h + 2, labelWidth, 20), slot.label, sansFont(13, true), red);
+        }
+        x += step;
+    }
+    return image;
+}
+
 // Cards fanned from a point below the picture.
 QImage cardFan(const Recipe& r)
 {
@@ -211,7 +262,8 @@ QImage packetSpread(const Recipe& r)
     return image;
 }
 
-// The back of the accomplice's deck split into nine zones, each naming the card it points to.
+// The back of the accomplice's deck split into nine zones, each with a white label ground
+// on which the page that shows it names the card the zone stands for.
 QImage zonedBack(const Recipe& r)
 {
     QImage image = canvas(r);
@@ -223,12 +275,10 @@ QImage zonedBack(const Recipe& r)
         p.drawLine(QPointF(card.x() + card.width() * i / 3, card.y()), QPointF(card.x() + card.width() * i / 3, card.bottom()));
         p.drawLine(QPointF(card.x(), card.y() + card.height() * i / 3), QPointF(card.right(), card.y() + card.height() * i / 3));
     }
-    static const char* const names[] = {"AC", "2P", "3K", "4T", "5C", "6P", "7K", "8T", "9C"};
     for (int i = 0; i < 9; ++i) {
         const QRectF zone(card.x() + card.width() * (i % 3) / 3, card.y() + card.height() * (i / 3) / 3,
                           card.width() / 3, card.height() / 3);
-        p.fillRect(zone.adjusted(6, 14, -6, -14), Qt::white);
-        centredText(p, zone, QString::fromLatin1(names[i]), sansFont(12, true), i % 2 ? Qt::black : red);
+        p.fillRect(zone.adjusted(3, 13, -3, -13), Qt::white);
     }
     return image;
 }
@@ -445,7 +495,10 @@ const Recipe recipes[] = {
     {338, 330, 150, packets, "253,254,255,256", 0, 0xffffffff, 1},
     {350, 434, 138, wholeDeck},
     {373, 211, 215, cardFromHat, "", 0xffa0a0a0, 0xffffffff, 256},
-    {375, 611, 112, cardRow, "279,279,253,279,279,254,279,279,255,279,279,256,279,279", 0, 0xffffffff, 1},
+    // The aces of the psychic-ace routine: spades on top, diamonds 7th, hearts turned face
+    // up in the middle, clubs at the bottom.
+    {375, 596, 140, deckSetUp,
+     "256=dessus,279,279,279,279,279,254=7e,279,279,0,279,279,-255=retourné,279,279,0,279,279,253=dessous"},
     {405, 313, 105, cardRow, "256,243,279,230"},
     {406, 156, 102, cardRow, "261,254"},
     {414, 149, 166, zonedBack},
@@ -462,7 +515,10 @@ const Recipe recipes[] = {
     {482, 324, 174, cardFan, "255,219,223,227,231,235,239,243,247,251", 0, 0xffffffff, 100},
     {483, 536, 132, cardRow, "255,219,223,227,231,235,239,243,247,251"},
     {495, 477, 104, cardRow, "255,237,232,258,246,222"},
-    {499, 630, 95, cardRow, "269,217,222,227,232,249,254,259,264", 0, 0xff006400},
+    // What the prediction card of the mind-power routine turns into: the ace of spades, the
+    // jack of hearts and the king of diamonds of the worked examples, the nine of hearts of
+    // the forced variant, the joker when the value boxes add up to nothing.
+    {499, 401, 104, cardRow, "256,259,266,247,269", 0, 0xff006400},
     // Letter tiles, sharp and blurred.
     {354, 71, 96, letterTile, "A"}, {355, 71, 96, blurredTile, "", 0, 0, 0, 354},
     {356, 71, 96, letterTile, "B"}, {357, 71, 96, blurredTile, "", 0, 0, 0, 356},

@@ -1,5 +1,6 @@
 #include "cards/instructions.h"
 #include "platform/services.h"
+#include "platform/surface.h"
 
 namespace cards {
 
@@ -9,14 +10,17 @@ QString instructionsTitle(Recipient recipient)
                                                   : QStringLiteral("Instructions pour le spectateur");
 }
 
-bool playInstructions(const std::vector<InstructionStep>& steps)
+bool playInstructions(const std::vector<InstructionStep>& steps, const platform::Surface* page)
 {
     platform::Dialogs& dialogs = *platform::services().dialogs;
     if (dialogs.msgBox(QStringLiteral(" Voulez-vous commencer ?"), 33, instructionsTitle(Recipient::Magician))
         != platform::AnswerOk)
         return false;
     for (const InstructionStep& step : steps) {
-        dialogs.msgBox(QString::fromUtf8(step.text), 64, instructionsTitle(step.recipient));
+        std::optional<QPoint> at;
+        if (step.onPage && page)
+            at = page->onScreen(*step.onPage);
+        dialogs.msgBox(QString::fromUtf8(step.text), 64, instructionsTitle(step.recipient), at);
         if (step.then)
             step.then();
     }

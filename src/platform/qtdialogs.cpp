@@ -60,14 +60,20 @@ protected:
     }
 };
 
+// A box given its place stands there, its frame's corner at that point of the screen.
+void place(QWidget& box, std::optional<QPoint> at)
+{
+    if (!at)
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    box.move((screen ? screen->geometry().topLeft() : QPoint()) + *at);
+}
+
 QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
                 std::optional<QPoint> at = {})
 {
     QInputDialog dialog(QApplication::activeWindow());
-    if (at) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        dialog.move((screen ? screen->geometry().topLeft() : QPoint()) + *at);
-    }
+    place(dialog, at);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -81,9 +87,10 @@ QString askText(const QString& prompt, const QString& title, const QString& defa
 
 } // namespace
 
-int QtDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
+int QtDialogs::showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at)
 {
     ClosableMessageBox box(QApplication::activeWindow());
+    place(box, at);
     box.setWindowTitle(title);
     box.setText(prompt);
     box.setIcon(iconOf(style));

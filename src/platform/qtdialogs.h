@@ -10,7 +10,7 @@ public:
     void beep() override;
 
 protected:
-    int showMsgBox(const QString& prompt, int style, const QString& title) override;
+    int showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at) override;
     QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                          std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;

@@ -88,10 +88,10 @@ QString resolveUnder(const QString& root, const QStringList& parts)
 
 } // namespace
 
-int Dialogs::msgBox(const QString& prompt, int style, const QString& title)
+int Dialogs::msgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at)
 {
     ModalScope open;
-    return showMsgBox(prompt, style, title);
+    return showMsgBox(prompt, style, title, at);
 }
 
 QString Dialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText,

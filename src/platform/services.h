@@ -23,10 +23,10 @@ enum MsgBoxAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Closing the box answers Cancel (2).
-    int msgBox(const QString& prompt, int style, const QString& title);
-    // The typed text; "" on Cancel. at: the box's top-left corner, in pixels from the
+    // Closing the box answers Cancel (2). at: the box's top-left corner, in pixels from the
     // screen's top-left corner; without it the box stands over the middle of the window.
+    int msgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at = {});
+    // The typed text; "" on Cancel. at: as for msgBox.
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {},
                      std::optional<QPoint> at = {});
     // Same, with the typed characters masked (code words).
@@ -35,7 +35,7 @@ public:
 
 protected:
     // The box itself; the calls above count it as open while it is shown (ModalScope).
-    virtual int showMsgBox(const QString& prompt, int style, const QString& title) = 0;
+    virtual int showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at) = 0;
     virtual QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                  std::optional<QPoint> at) = 0;
     virtual QString showSecretInputBox(const QString& prompt, const QString& title) = 0;

@@ -3,11 +3,13 @@
 #include "platform/bitmaps.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -491,6 +493,12 @@ int Surface::textHeight(const QString& text) const
 {
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     return lines * QFontMetrics(drawingFont()).height();
+}
+
+QPoint Surface::onScreen(QPoint point) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return mapToGlobal(point) - (screen ? screen->geometry().topLeft() : QPoint());
 }
 
 void Surface::floodFill(int x, int y, const QColor& colour, FloodMode mode)

@@ -104,6 +104,9 @@ public:
     void printAt(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
     int textHeight(const QString& text = QStringLiteral("X")) const;
+    // A point of the surface in pixels from the screen's top-left corner, where a box is
+    // placed (Dialogs::msgBox, inputBox), wherever the window stands.
+    QPoint onScreen(QPoint point) const;
 
     // What was printed and still shows, in printing order: each piece of text printed on
     // one line, where its line starts (the top left of the text line), the font and the

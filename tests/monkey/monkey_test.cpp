@@ -195,7 +195,7 @@ public:
     void beep() override {}
 
 protected:
-    int showMsgBox(const QString& prompt, int style, const QString& title) override;
+    int showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at) override;
     QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                          std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;
@@ -1084,10 +1084,10 @@ private:
     testsupport::WindowHarness harness_;
 };
 
-int MonkeyDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
+int MonkeyDialogs::showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at)
 {
     if (monkey_.showRealBox(prompt))
-        return QtDialogs::showMsgBox(prompt, style, title);
+        return QtDialogs::showMsgBox(prompt, style, title, at);
     return monkey_.answerButton(style);
 }
 

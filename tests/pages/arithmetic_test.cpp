@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -235,4 +237,49 @@ TEST(PageArithmetic, Trick66AsideGivesFifteenAndAHalfForEveryNumber)
     EXPECT_TRUE(text.contains(QStringLiteral("le résultat est toujours 15,5")));
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(((2.0 * n + 10) / 2 - n) / 2 + 13, 15.5) << n;
+}
+
+// N°41: the spectator cuts to the right three times, so the leftmost packet A is the bottom
+// of the deck and the rightmost, D, its top, with the four aces; then each packet in turn,
+// A to D, passes three cards from its top to its bottom and deals one from its top onto
+// each of the others, in the order the boxes name. Every packet then has an ace on top,
+// whatever the sizes of the cut, and only when the aces start on D.
+TEST(PageArithmetic, Trick41CutToTheRightPutsAnAceOnEveryPacket)
+{
+    using Packet = std::deque<int>;   // top first; the aces are cards 0 to 3
+    auto deal = [](std::array<Packet, 4> packets) {
+        for (int p = 0; p < 4; ++p) {
+            Packet& own = packets[std::size_t(p)];
+            for (int i = 0; i < 3; ++i) {
+                own.push_back(own.front());
+                own.pop_front();
+            }
+            for (int k = 1; k <= 3; ++k) {
+                packets[std::size_t((p + k) % 4)].push_front(own.front());
+                own.pop_front();
+            }
+        }
+        return packets;
+    };
+    // The cut: how many cards each of A, B, C and D holds.
+    const std::array<int, 4> cuts[] = {{13, 13, 13, 13}, {12, 14, 11, 15}, {16, 10, 14, 12}, {7, 20, 20, 5},
+                                       {4, 4, 4, 40}};
+    for (const auto& sizes : cuts) {
+        for (int acesOn = 0; acesOn < 4; ++acesOn) {
+            SCOPED_TRACE(testing::Message() << sizes[0] << "/" << sizes[1] << "/" << sizes[2] << "/" << sizes[3]
+                                            << ", aces on packet " << char('A' + acesOn));
+            // The deck from its top: the aces first, then the other cards; the packet holding
+            // the aces takes the top of the deck.
+            std::array<Packet, 4> packets;
+            int next = 4;
+            for (int p = 0; p < 4; ++p)
+                for (int i = 0; i < sizes[std::size_t(p)]; ++i)
+                    packets[std::size_t(p)].push_back(p == acesOn && i < 4 ? i : next++);
+            const std::array<Packet, 4> dealt = deal(packets);
+            std::set<int> tops;
+            for (const Packet& packet : dealt)
+                tops.insert(packet.front());
+            EXPECT_EQ(tops == (std::set<int>{0, 1, 2, 3}), acesOn == 3);
+        }
+    }
 }

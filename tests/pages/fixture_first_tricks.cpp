@@ -44,9 +44,9 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
         {41, PageKind::Effect, 1, "Tour N° 41 : L'as des as (effet, page 1/1)", "EFFET :", "EF",
          "7", {{329, 130, 290}}, {}},
         {41, PageKind::Secret, 1, "Tour N° 41 : L'as des as (secret, page 1/2)", "SECRET :", "ST",
-         "4 B 7 B 2", {}, {}},
+         "4 B 8 B 2", {}, {}},
         {41, PageKind::Secret, 2, "Tour N° 41 : L'as des as (secret, page 2/2)", "SECRET (fin) :", "ST",
-         "B B", {{330, 100, 200}}, {}},
+         "8", {{330, 100, 242}}, {}},
 
         {43, PageKind::Effect, 1, "Tour N° 43 : La carte à l'heure! (effet, page 1/1)", "EFFET :", "EF",
          "13", {}, {}},
@@ -105,7 +105,7 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
         {57, PageKind::Secret, 4, "Tour N° 57 : L'as psychique (secret, page 4/5)", "SECRET (suite) :", "ST",
          "4 B 6", {}, {}},
         {57, PageKind::Secret, 5, "Tour N° 57 : L'as psychique (secret, page 5/5)", "SECRET (fin) :", "ST",
-         "1 B 4", {{375, 15, 210}}, {}},
+         "1 B 4 B 2", {{375, 15, 264}}, {}},
 
         {59, PageKind::Effect, 1, "Tour N° 59 : Les prédictions (effet, page 1/1)", "EFFET :", "EF",
          "14", {}, {}},

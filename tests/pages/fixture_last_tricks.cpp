@@ -142,7 +142,7 @@ const std::vector<ExpectedPage>& expectedPagesLastTricks()
         {132, PageKind::Secret, 6, "Tour N° 132 : Le pouvoir de l'esprit (secret, page 6/7)", "SECRET (suite) :", "ST",
          "9 B 1", {}, {}},
         {132, PageKind::Secret, 7, "Tour N° 132 : Le pouvoir de l'esprit (secret, page 7/7)", "SECRET (fin) :", "ST",
-         "", {{499, 20, 200}}, {}},
+         "4 B 4", {{499, 113, 290}}, {}},
 
         {133, PageKind::Effect, 1, "Tour N° 133 : Une chance sur 9 (effet, page 1/1)", "EFFET :", "EF",
          "15", {{509, 390, 340}}, {}},

@@ -104,9 +104,9 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
     return answer;
 }
 
-int ScriptedDialogs::showMsgBox(const QString& prompt, int style, const QString& title)
+int ScriptedDialogs::showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at)
 {
-    const std::optional<Answer> answer = next({DialogKind::MsgBox, prompt, style, title, {}});
+    const std::optional<Answer> answer = next({DialogKind::MsgBox, prompt, style, title, {}, at});
     return answer ? answer->button : platform::AnswerCancel;
 }
 

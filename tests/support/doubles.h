@@ -30,7 +30,7 @@ struct DialogCall {
     int style = 0;          // message boxes only
     QString title;
     QString defaultText;    // input boxes only
-    std::optional<QPoint> at;   // an input box's place on the screen, when it has one
+    std::optional<QPoint> at;   // the box's place on the screen, when it has one
 };
 
 // Answers dialogs from a script, in order. A dialog that comes when the script is empty
@@ -62,7 +62,7 @@ public:
     void beep() override { ++beeps_; }
 
 protected:
-    int showMsgBox(const QString& prompt, int style, const QString& title) override;
+    int showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at) override;
     QString showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                          std::optional<QPoint> at) override;
     QString showSecretInputBox(const QString& prompt, const QString& title) override;

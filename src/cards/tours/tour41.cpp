@@ -8,14 +8,27 @@ namespace cards {
 
 constexpr int kTour = 41;
 
+namespace {
+
+// Every step's picture (330 x 150) stands there, its packet letters along its foot.
+constexpr QPoint placeDesImages(150, 10);
+constexpr int hauteurDesImages = 150;
+// Every box stands below the picture, so that the spectator reads the letters of the
+// packets it names while the box is open.
+constexpr QPoint placeDesBoites = placeDesImages + QPoint(0, hauteurDesImages + 12);
+
+} // namespace
+
 void installerTour41(Cartes& fenetre)
 {
     fenetre.setTrickStart(kTour, [&fenetre] {
         fenetre.commonStart(kTour);
-        auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { showImagepage(fenetre, bitmap, 150, 10); }; };
+        auto image = [&fenetre](int bitmap) {
+            return [&fenetre, bitmap] { showImagepage(fenetre, bitmap, placeDesImages.x(), placeDesImages.y()); };
+        };
         const Recipient magicien = Recipient::Magician;
         const Recipient spectateur = Recipient::Spectator;
-        playInstructions({
+        std::vector<InstructionStep> etapes = {
             {"Veuillez demander à l'un de vos admirateurs de participer à ce tour.", magicien, {}},
             {"Cette personne conviendra parfaitement. Elle est gentille et tout à fait coopérante. ", magicien, {}},
             {"Prenez un jeu de cartes, mélangez-les si besoin et placez le jeu devant votre assistant.", magicien, {}},
@@ -36,7 +49,10 @@ void installerTour41(Cartes& fenetre)
             {"Voulez-vous retourner la carte du dessus de chaque paquet. ", spectateur, image(337)},
             {"La chance vous sourit, vous avez coupé sur les as. Vous êtes l'as des as.", spectateur, image(338)},
             {"Merci pour votre participation.", spectateur, {}},
-        });
+        };
+        for (InstructionStep& etape : etapes)
+            etape.onPage = placeDesBoites;
+        playInstructions(etapes, fenetre.page);
     });
 }
 

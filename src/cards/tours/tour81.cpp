@@ -4,6 +4,7 @@
 #include "cards/cartes.h"
 #include "cards/instructions.h"
 #include "cards/tours/tour81.h"
+#include <QFontMetrics>
 
 namespace cards {
 
@@ -23,19 +24,57 @@ const std::vector<std::vector<Player81>> joueurs = {
     {{"GERARD", 3}, {"MICHEL", 11}},
 };
 
+const QString policeDesJoueurs = QStringLiteral("Courier New");
+constexpr int tailleDesJoueurs = 18;
+constexpr QPoint premiereLigne(4, 10);
+constexpr int pasDesLignes = 50;
+const QString entreDeuxJoueurs = QStringLiteral("   ");
+
+QString entree(const Player81& joueur)
+{
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.firstName)).arg(joueur.number);
+}
+
 void afficherJoueurs(platform::Surface& page)
 {
-    page.setFontName(QStringLiteral("Courier New"));
-    page.setFontSize(18);
+    page.setFontName(policeDesJoueurs);
+    page.setFontSize(tailleDesJoueurs);
     page.setForeColor(QColor(255, 0, 0));
-    int y = 10;
+    int y = premiereLigne.y();
     for (const auto& ligne : joueurs) {
         QStringList entrees;
         for (const Player81& joueur : ligne)
-            entrees << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(joueur.firstName)).arg(joueur.number);
-        page.printAt(4, y, entrees.join(QStringLiteral("   ")));
-        y += 50;
+            entrees << entree(joueur);
+        page.printAt(premiereLigne.x(), y, entrees.join(entreDeuxJoueurs));
+        y += pasDesLignes;
     }
+}
+
+// The name the box after the table hides: 14 gives ROMAIN, out of sight, and 15 gives
+// MARION, in sight, so the magician knows the name before the envelope is opened.
+constexpr const char* prenomCache = "ROMAIN";
+
+// Where that name is printed: the top-left corner of its entry on the page, in the weight
+// the page prints the table in.
+QPoint placeDuPrenom(const platform::Surface& page, const char* prenom)
+{
+    const QFontMetrics mesure(platform::screenFont(policeDesJoueurs, tailleDesJoueurs, page.fontBold()));
+    for (std::size_t rangee = 0; rangee < joueurs.size(); ++rangee) {
+        QString avant;
+        for (const Player81& joueur : joueurs[rangee]) {
+            if (qstrcmp(joueur.firstName, prenom) == 0)
+                return premiereLigne + QPoint(mesure.horizontalAdvance(avant), pasDesLignes * int(rangee));
+            avant += entree(joueur) + entreDeuxJoueurs;
+        }
+    }
+    return premiereLigne;
+}
+
+// The box's corner a little above and left of the name, so that its frame covers the whole
+// entry, number included, whatever the window's size.
+QPoint boiteSurLePrenom(const platform::Surface& page)
+{
+    return placeDuPrenom(page, prenomCache) - QPoint(12, 12);
 }
 
 } // namespace
@@ -69,11 +108,11 @@ void installerTour81(Cartes& fenetre)
             {"Maintenant vont apparaître à l'écran des prénoms de joueurs de poker. A chaque prénom est associé un "
              "nombre. Veuillez noter le prénom associé à votre nombre.",
              spectateur, [&fenetre] { afficherJoueurs(*fenetre.page); }},
-            {"Avez-vous noté votre prénom ?", spectateur, {}},
+            {"Avez-vous noté votre prénom ?", spectateur, {}, boiteSurLePrenom(*fenetre.page)},
             {"A présent, veuillez sortir le petit paquet de lettres qui se trouve dans l'enveloppe", spectateur, {}},
             {"Vous pouvez constater qu'avec toutes les lettres vous pouvez recomposer le prénom auquel vous pensez.",
              spectateur, {}},
-        });
+        }, fenetre.page);
     });
 }
 
