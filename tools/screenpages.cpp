@@ -17,7 +17,7 @@ public:
     void beep() override {}
 
 protected:
-    int showMsgBox(const QString&, int, const QString&) override { return platform::AnswerCancel; }
+    int showMsgBox(const QString&, int, const QString&, std::optional<QPoint>) override { return platform::AnswerCancel; }
     QString showInputBox(const QString&, const QString&, const QString&, std::optional<QPoint>) override { return {}; }
     QString showSecretInputBox(const QString&, const QString&) override { return {}; }
 };
