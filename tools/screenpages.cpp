@@ -154,8 +154,10 @@ std::optional<ShownPage> ScreenPages::show(const QString& folder, int trick, app
     platform::Surface& page = *window->page;
     // The page's own pictures print apart, at their place.
     const bool pictureShown = window->imagepage->isVisible();
-    window->imagepage->hide();
     ShownPage shown;
+    if (pictureShown)
+        shown.pictureBox = window->imagepage->grab().toImage();
+    window->imagepage->hide();
     shown.image = page.grab().toImage();
     if (pictureShown)
         window->imagepage->show();

@@ -12,6 +12,8 @@
 
 struct ShownPage {
     QImage image;          // the page with what the window lays on it, picture box aside
+    // The picture box as it shows, with what the trick draws on its picture; null when hidden.
+    QImage pictureBox;
     // What is printed on the page, in printing order, the heading's shadow and heading first.
     std::vector<platform::Surface::PrintedText> texts;
     QString heading;

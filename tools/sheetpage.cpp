@@ -281,6 +281,11 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         int top = 0;   // a text's top
     };
     std::vector<Placed> words, pictures;
+    // The picture box holds a page's one picture, and a trick may draw on it (N°71 names
+    // its zones): that picture prints as the box shows it.
+    const auto pictureCount = std::count_if(page.items.begin(), page.items.end(), [](const PageItem& item) {
+        return std::holds_alternative<app::pages::Picture>(item);
+    });
     const std::vector<PrintedBlock> blocks = app::pages::printedBlocks(text, column);
     int bottom = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -292,6 +297,7 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
             if (block.picture.size)
                 size = size.boundedTo(*block.picture.size);
             const QRect box(block.picture.dx, block.picture.dy, size.width(), size.height());
+            const QImage drawing = pictureCount == 1 && shown && shown->pictureBox.size() == size ? shown->pictureBox : QImage();
             const bool besideText = std::any_of(from.begin(), from.end(), [&](std::size_t i) {
                 return !places[i].isNull() && places[i].top() < box.bottom() && places[i].bottom() > box.top();
             });
@@ -302,18 +308,18 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
                        && !lines.isEmpty() && lines.back().trimmed().endsWith(QLatin1Char(':')) && word.top < box.bottom();
             };
             if (!words.empty() && announcing(words.back())) {
-                words.push_back({{block, {}}, bottom, bottom});
+                words.push_back({{block, drawing}, bottom, bottom});
                 continue;
             }
             if (!besideText) {
-                pictures.push_back({{block, {}}, box.top()});
+                pictures.push_back({{block, drawing}, box.top()});
                 continue;
             }
             // Beside the line that announces it ("Le pointeur :"), it comes after that line.
             const auto announces = std::find_if(words.rbegin(), words.rend(), [&](const Placed& word) {
                 return announcing(word) && word.y > box.top();
             });
-            words.insert(announces == words.rend() ? words.end() : announces.base(), {{block, {}}, bottom, bottom});
+            words.insert(announces == words.rend() ? words.end() : announces.base(), {{block, drawing}, bottom, bottom});
             continue;
         }
         int top = -1;

@@ -482,4 +482,24 @@ TEST(PrintedDocumentFiles, TheCardOrderPagePrintsTheCardsItsScreenShows)
     EXPECT_TRUE(partOf(printed, screen)) << "the printed picture is not what the page shows";
 }
 
+TEST(PrintedDocumentFiles, APictureATrickDrawsOnPrintsAsItsBoxShowsIt)
+{
+    // N°71 names the zones of its deck's back (bitmap 414) after the example's cards: on
+    // paper, the names are there too.
+    testsupport::WindowHarness harness;
+    app::FenetreTour* fenetre = harness.open(WindowId::Cartes);
+    ASSERT_NE(fenetre, nullptr);
+    harness.services.dialogs.cancelUnscripted();
+    testsupport::startTrick(*fenetre, 71);
+    fenetre->click(QStringLiteral("SECRETPAGE3"));
+    ASSERT_TRUE(fenetre->imagepage->isVisible());
+    const QImage shown = fenetre->imagepage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(shown, platform::bitmap(414).convertToFormat(QImage::Format_RGB32)) << "the zones are not named on screen";
+
+    const ReadBack back = readWithUnrtf(QStringLiteral("toura71.rtf"));
+    EXPECT_TRUE(std::any_of(back.pictures.begin(), back.pictures.end(), [&](const QImage& picture) {
+        return picture.convertToFormat(QImage::Format_RGB32) == shown;
+    })) << "no printed picture shows the named zones";
+}
+
 } // namespace
