@@ -989,7 +989,9 @@ private:
             screen(window);
         else if (kind < 93)
             files();
-        else if (kind < 96) {
+        else if (kind < 95)
+            prediction(window);
+        else if (kind < 97) {
             note(QStringLiteral("a long wait"));
             passTime(500 + pick(3000));
         } else {
@@ -1246,6 +1248,21 @@ private:
             note(QStringLiteral("lock"));
             fenetre->item(QStringLiteral("OPTIONSCONFIDENTIEL"))->trigger();
         }
+    }
+
+    // The magician tries his prediction, on the window that has it: N°1's panel, N°77's
+    // hidden strip over the restart button.
+    void prediction(QWidget* window)
+    {
+        QPointer<FenetreTour> fenetre = dynamic_cast<FenetreTour*>(window);
+        const int trick = !fenetre ? 0 : fenetre->id() == WindowId::Form2 ? 1 : fenetre->id() == WindowId::Cartes ? 77 : 0;
+        if (!trick)
+            return mouse(window);
+        note(QStringLiteral("the magician tries N°%1's prediction").arg(trick));
+        if (fenetre->runningTrick() != trick || !fenetre->onTrickScreen(trick))
+            testsupport::startTrick(*fenetre, trick);
+        if (fenetre)
+            clickOn(fenetre, trick == 1 ? static_cast<QWidget*>(fenetre->imagepage) : fenetre->MASQUEAFFICHERTOUR);
     }
 
     static bool onReactingPage(FenetreTour* fenetre, const ReactingPage& page)
