@@ -46,9 +46,10 @@ fs::path toPath(const QString& path)
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-// What a name comes to under one folder: nothing there, a file to read (for one part of it,
-// an entry that is there), or something there that no file can be read through (a folder, a pipe, a device, a link loop, a folder that
-// cannot be looked into, a file where a folder should be).
+// What a name comes to under one folder: nothing there, a file to read (for one part of
+// it, an entry that is there), or something there that no file can be read through (a
+// folder, a pipe, a device, a link loop, a folder that cannot be looked into, a file where
+// a folder should be).
 struct Lookup {
     enum Kind { Absent, Present, Unusable };
     Kind kind = Absent;
