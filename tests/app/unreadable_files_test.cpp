@@ -28,7 +28,7 @@ struct Reader {
     const char* name;
     WindowId window;
     int trick;                          // started first; 0 for none
-    const char* file;                   // under the program folder
+    const char* file;                   // under the folder it is read from
     std::function<void(FenetreTour&)> read;
 };
 

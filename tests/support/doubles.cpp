@@ -302,12 +302,4 @@ QString TestServices::makeSpecialProgramFile(const QString& relativePath, Specia
     return path;
 }
 
-QString TestServices::makeSpecialUserFile(const QString& relativePath, SpecialFile kind)
-{
-    const QString path = QDir(userFolder_.path()).filePath(relativePath);
-    if (!makeSpecialFile(path, kind))
-        ADD_FAILURE() << "cannot make " << path.toStdString();
-    return path;
-}
-
 } // namespace testsupport

@@ -208,7 +208,6 @@ public:
         File,            // a short document, where a folder is looked for
     };
     QString makeSpecialProgramFile(const QString& relativePath, SpecialFile kind);
-    QString makeSpecialUserFile(const QString& relativePath, SpecialFile kind);
     // The same at an absolute path (folders on the way are made); false when it failed.
     static bool makeSpecialFile(const QString& path, SpecialFile kind);
 
