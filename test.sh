@@ -3,7 +3,7 @@
 # and runs the whole test suite offscreen.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOURS_SANITIZE=ON -DTOURS_TESTS=ON
 cmake --build build-tests --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 QT_FONT_DPI=96

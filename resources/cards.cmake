@@ -1,5 +1,5 @@
 # The card faces, the joker and the back are drawn from an SVG solitaire deck. The default
-# deck is the "paris" deck of Debian's gnome-cards-data (GPL-3+, like this program); it is
+# deck is the "paris" deck of Debian's gnome-cards-data (GPL-3 or later, so it goes with this program's GPL-3); it is
 # taken from the system at build time and embedded, never kept in the repository.
 set(TOURS_CARD_DECK "" CACHE FILEPATH "SVG card deck (.svg or .svgz) with ids club_1 .. spade_king, joker_red, back")
 if(NOT TOURS_CARD_DECK)

@@ -3,7 +3,8 @@
 # reader: one per trick (doc/toura<N>.rtf) and one bibliography per window
 # (doc/biblio01.rtf to doc/biblio04.rtf). The pages' pictures are drawn as the program
 # draws them, so it links the program's libraries, whichever files they hold.
-add_executable(printed_documents ${CMAKE_SOURCE_DIR}/tools/printed_documents.cpp)
+add_executable(printed_documents ${CMAKE_SOURCE_DIR}/tools/printed_documents.cpp
+  ${CMAKE_SOURCE_DIR}/tools/screenpages.cpp ${CMAKE_SOURCE_DIR}/tools/sheetpage.cpp)
 target_link_libraries(printed_documents PRIVATE tricks)
 
 file(GLOB_RECURSE document_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pages/*/tour*.txt)

@@ -2,8 +2,8 @@
 # Installs the built program into a temporary DESTDIR as `cmake --install` does, then starts
 # the installed binary the way the desktop's menu does, with a home of its own: it must find
 # its documents, its sounds and its sound module in its data folders, the magician's own
-# prediction file before its own, and show its window. The menu entry must be valid and its
-# icon there at every size.
+# prediction file before its own, show its window and reach idle. The menu entry must be valid,
+# its icon there at every size, and the copyright file and changelog in its documentation folder.
 # Usage: installed_program.sh <cmake> <build folder>
 set -euo pipefail
 cmake=$1
@@ -12,7 +12,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "installed_program: $*" >&2; exit 1; }
 
-DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr/local >/dev/null
+# By component, as cpack installs: install_manifest.txt stays the list of a real install.
+DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr/local --component Unspecified >/dev/null
 prefix=$root/dest/usr/local
 data=$prefix/share/tours-de-magie
 home=$root/home
@@ -21,7 +22,7 @@ echo 28 >"$home/.local/share/tours-de-magie/parametres/tour077.txt"
 
 # Started from elsewhere: the program finds its files from its own folder, not the current one.
 names='doc\intro01.rtf;doc\toura43.rtf;doc\biblio01.rtf;sound\click.wav;parametres\tour077.txt;parametres\tour001.rtf'
-found=$(cd "$root" && env -u XDG_DATA_HOME HOME="$home" TOURS_FIND_FILES="$names" "$prefix/bin/tours-de-magie")
+found=$(cd "$root" && env -u XDG_DATA_HOME HOME="$home" TOURS_FIND_FILES="$names" "$prefix/games/tours-de-magie")
 expected="doc\\intro01.rtf -> $data/doc/intro01.rtf
 doc\\toura43.rtf -> $data/doc/toura43.rtf
 doc\\biblio01.rtf -> $data/doc/biblio01.rtf
@@ -34,15 +35,23 @@ $found
 instead of
 $expected"
 
-shown=$(cd "$root" && HOME="$home" TOURS_EXIT_WHEN_SHOWN=1 timeout 120 "$prefix/bin/tours-de-magie")
+shown=$(cd "$root" && HOME="$home" TOURS_EXIT_WHEN_SHOWN=1 timeout 120 "$prefix/games/tours-de-magie")
 [[ "$shown" == exposed* ]] || fail "the installed program showed no window: $shown"
+# And goes on to idle, its page fonts set up, as the start-up benchmark measures it.
+idle=$(cd "$root" && HOME="$home" TOURS_EXIT_WHEN_IDLE=1 timeout 120 "$prefix/games/tours-de-magie" | cut -d' ' -f1 | tr '\n' ' ')
+[ "$idle" = "exposed idle " ] || fail "the installed program, asked to quit when idle, wrote: $idle"
 
 entry=$prefix/share/applications/tours-de-magie.desktop
 desktop-file-validate "$entry" || fail "$entry is not a valid menu entry"
-grep -qx 'Exec=tours-de-magie' "$entry" && [ -x "$prefix/bin/tours-de-magie" ] || fail "the menu entry starts no installed program"
+grep -qx 'Exec=tours-de-magie' "$entry" && [ -x "$prefix/games/tours-de-magie" ] || fail "the menu entry starts no installed program"
 grep -qx 'Icon=tours-de-magie' "$entry" || fail "the menu entry names another icon"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tours-de-magie.png
   [ -s "$icon" ] || fail "no icon at ${size}x${size}"
 done
-echo "installed program: files found, window shown, menu entry valid"
+# What a distribution asks of a package's documentation folder.
+doc=$prefix/share/doc/tours-de-magie
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" \
+  || fail "no machine-readable copyright file in $doc"
+zcat "$doc/changelog.gz" | head -1 | grep -q '^tours-de-magie (' || fail "no changelog in $doc"
+echo "installed program: files found, window shown, idle reached, menu entry valid, copyright and changelog there"

@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program needs to build, run and test, only those
-# that are missing.
+# Installs the Debian 12 packages a set of tasks needs, only those that are missing.
+#   tools/install-deps.sh [run] [test] [package]
+#   run      building the program and running it (./run.sh; the default)
+#   test     the same, and the test suite and the fuzz run (./test.sh)
+#   package  the same, and `cpack -G DEB`
 set -euo pipefail
-packages=(
+run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
-  qt6-qpa-plugins desktop-file-utils
-  libgtest-dev libgmock-dev
+  qt6-qpa-plugins
   fonts-liberation2 fonts-dejavu-core gnome-cards-data
+  # The sounds are made at build time.
   espeak-ng sox
+)
+test=(
+  libgtest-dev libgmock-dev
+  # The install test checks the menu entry.
+  desktop-file-utils
   # The tests read the printed documents back with a reader of their own.
   unrtf
+  # The fuzz run builds with clang's libFuzzer.
   clang libclang-rt-14-dev
 )
+# The Debian generator reads the binaries' libraries with it.
+package=(file)
+
+packages=("${run[@]}")
+for set in "$@"; do
+  case $set in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    *) echo "install-deps.sh: unknown set '$set' (run, test or package)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,18 +5,21 @@
 // the heading the window prints over it. For every window, its bibliography document: the
 // bibliography page of each of its tricks under the trick's title. A page reads as on paper
 // (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
-// page's pictures, drawn as the program draws them, where the page shows them. Drawing
-// them needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
+// page's pictures, drawn as the program draws them, where the page shows them; what the
+// window draws on the page itself is a picture of the page as the window shows it
+// (sheetpage.h). Drawing needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "app/pages/printedpage.h"
 #include "art/bitmapart.h"
 #include "platform/bitmaps.h"
 #include "platform/rtf.h"
+#include "screenpages.h"
+#include "sheetpage.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -69,15 +72,10 @@ constexpr int twipsPerPixel = 15;
 constexpr int sheetWidth = 11906, margin = 1134, textWidth = sheetWidth - 2 * margin;
 
 // A picture as PNG, at its size on the screen unless the sheet is narrower.
-QByteArray rtfPicture(const app::pages::Picture& picture)
+QByteArray rtfPicture(const QImage& image)
 {
-    QImage image = platform::bitmap(picture.bitmap);
     if (image.isNull())
         return {};
-    // A picture box given a size shows the picture's top-left part that fits in it.
-    if (picture.size)
-        image = image.copy(0, 0, std::min(image.width(), picture.size->width()),
-                           std::min(image.height(), picture.size->height()));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -97,6 +95,17 @@ QByteArray rtfPicture(const app::pages::Picture& picture)
     return out + '}';
 }
 
+// A page's picture as the picture box shows it.
+QImage shownPicture(const app::pages::Picture& picture)
+{
+    const QImage image = platform::bitmap(picture.bitmap);
+    // A picture box given a size shows the picture's top-left part that fits in it.
+    if (picture.size && !image.isNull())
+        return image.copy(0, 0, std::min(image.width(), picture.size->width()),
+                          std::min(image.height(), picture.size->height()));
+    return image;
+}
+
 class RtfDocument {
 public:
     RtfDocument()
@@ -109,15 +118,18 @@ public:
     void title(const QString& text) { rtf_ += "\\pard\\qc\\sa360\\f0\\b\\fs32 " + rtfText(text) + "\\b0\\par\n"; }
     void heading(const QString& text)
     {
+        // A page that goes on with the one before it has no heading.
+        if (text.trimmed().isEmpty())
+            return;
         rtf_ += "\\pard\\keepn\\sb240\\sa120\\f0\\b\\fs24 " + rtfText(text) + "\\b0\\par\n";
     }
-    void page(const std::vector<app::pages::PrintedBlock>& blocks)
+    void page(const std::vector<SheetBlock>& blocks)
     {
         using Kind = app::pages::PrintedBlock::Kind;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
-            const app::pages::PrintedBlock& block = blocks[i];
+            const app::pages::PrintedBlock& block = blocks[i].block;
             // The text that announces a picture stays on its sheet.
-            const QByteArray withNext = i + 1 < blocks.size() && blocks[i + 1].kind == Kind::Picture ? "\\keepn" : "";
+            const QByteArray withNext = i + 1 < blocks.size() && blocks[i + 1].block.kind == Kind::Picture ? "\\keepn" : "";
             switch (block.kind) {
             case Kind::Prose:
                 rtf_ += "\\pard\\sa120" + withNext + font(block) + styled(block) + "\\par\n";
@@ -128,16 +140,18 @@ public:
                         + font(block) + styled(block) + "\\par\n";
                 break;
             case Kind::Table: {
-                // Non-breaking blanks: a row never wraps between its columns, and every
-                // reader keeps each of them.
+                // Plain blanks (a row fits the sheet's width), each written by its code, so
+                // that a reader that folds blanks together, as unrtf does, keeps them all.
                 QByteArrayList rows;
                 for (const QString& line : block.lines)
-                    rows << rtfText(line).replace(' ', "\\~");
+                    rows << rtfText(line).replace(' ', "\\'20");
                 rtf_ += "\\pard\\keep\\sa120" + withNext + "\\f1\\fs20 " + rows.join("\\line\n") + "\\par\n";
                 break;
             }
             case Kind::Picture:
-                if (const QByteArray picture = rtfPicture(block.picture); !picture.isEmpty())
+                if (const QByteArray picture = rtfPicture(blocks[i].drawing.isNull() ? shownPicture(block.picture)
+                                                                                     : blocks[i].drawing);
+                    !picture.isEmpty())
                     rtf_ += "\\pard\\qc\\sa120 " + picture + "\\par\n";
                 break;
             }
@@ -164,11 +178,18 @@ private:
     QByteArray rtf_;
 };
 
-std::vector<app::pages::PrintedBlock> printed(const TrickPages& trick, PageKind kind, int k)
+// The page as it goes on a sheet, with what its window shows of it.
+std::vector<SheetBlock> printed(ScreenPages& screens, const QString& window, const TrickPages& trick, PageKind kind, int k)
 {
     const app::pages::Page* page = trick.find(kind, k);
-    return page ? app::pages::printedBlocks(*page, app::pages::placeOf(trick, kind, k).column)
-                : std::vector<app::pages::PrintedBlock>();
+    if (!page)
+        return {};
+    // Only where its pictures go and what it draws need the page as shown.
+    const bool hasPicture = std::any_of(page->items.begin(), page->items.end(), [](const app::pages::PageItem& item) {
+        return std::holds_alternative<app::pages::Picture>(item);
+    });
+    return sheetBlocks(*page, app::pages::placeOf(trick, kind, k).column,
+                       hasPicture || drawsOnPage(*page) ? screens.show(window, trick.trick, kind, k) : std::nullopt);
 }
 
 QString trickTitle(const TrickPages& trick)
@@ -176,13 +197,13 @@ QString trickTitle(const TrickPages& trick)
     return QStringLiteral("Tour N° %1 : ").arg(trick.trick) + trick.title;
 }
 
-QByteArray trickDocument(const TrickPages& trick)
+QByteArray trickDocument(ScreenPages& screens, const QString& window, const TrickPages& trick)
 {
     RtfDocument document;
     document.title(trickTitle(trick));
     for (const PageKind kind : {PageKind::Effect, PageKind::Secret}) {
         for (int k = 1; k <= trick.countOf(kind); ++k) {
-            const std::vector<app::pages::PrintedBlock> blocks = printed(trick, kind, k);
+            const std::vector<SheetBlock> blocks = printed(screens, window, trick, kind, k);
             // A page with neither text nor picture yet prints nothing.
             if (blocks.empty())
                 continue;
@@ -193,12 +214,14 @@ QByteArray trickDocument(const TrickPages& trick)
     return document.finish();
 }
 
-QByteArray bibliographyDocument(const app::pages::PageLibrary& library, const WindowDocuments& window)
+QByteArray bibliographyDocument(ScreenPages& screens, const app::pages::PageLibrary& library,
+                                const WindowDocuments& window)
 {
     RtfDocument document;
     document.title(QString::fromUtf8(window.name) + QStringLiteral(" : bibliographie"));
     for (const TrickPages* trick : library.tricks(QString::fromLatin1(window.window))) {
-        const std::vector<app::pages::PrintedBlock> blocks = printed(*trick, PageKind::Bibliography, 1);
+        const std::vector<SheetBlock> blocks = printed(screens, QString::fromLatin1(window.window), *trick,
+                                                       PageKind::Bibliography, 1);
         if (blocks.empty())
             continue;
         document.heading(trickTitle(*trick));
@@ -216,11 +239,22 @@ bool write(const QDir& folder, const QString& name, const QByteArray& contents)
     return false;
 }
 
+// Without a screen, the windows' platform says at each window shown that it cannot raise
+// it or size it: nothing the documents lose.
+QtMessageHandler standardMessages = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        standardMessages(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    standardMessages = qInstallMessageHandler(quietPlatform);
+    QApplication application(argc, argv);
     art::installBitmapArt();
     if (argc != 3) {
         QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER\n";
@@ -235,11 +269,13 @@ int main(int argc, char** argv)
         QTextStream(stderr) << folder.path() << ": cannot be made\n";
         return 1;
     }
+    ScreenPages screens;
     bool written = true;
     for (const WindowDocuments& window : windows) {
-        for (const TrickPages* trick : library.tricks(QString::fromLatin1(window.window)))
-            written &= write(folder, QStringLiteral("toura%1.rtf").arg(trick->trick), trickDocument(*trick));
-        written &= write(folder, QString::fromLatin1(window.bibliography), bibliographyDocument(library, window));
+        const QString pages = QString::fromLatin1(window.window);
+        for (const TrickPages* trick : library.tricks(pages))
+            written &= write(folder, QStringLiteral("toura%1.rtf").arg(trick->trick), trickDocument(screens, pages, *trick));
+        written &= write(folder, QString::fromLatin1(window.bibliography), bibliographyDocument(screens, library, window));
     }
     return written ? 0 : 1;
 }

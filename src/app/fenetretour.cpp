@@ -2,6 +2,7 @@
 #include "app/accessibility.h"
 #include "app/applause.h"
 #include "app/commands.h"
+#include "app/palette.h"
 #include "app/magneto.h"
 #include "app/hover.h"
 #include "app/lock.h"
@@ -25,7 +26,6 @@ namespace app {
 namespace {
 
 const QColor kPanelGrey(192, 192, 192);
-const QColor kTextColour(78, 118, 112);
 const QString kTrickItemPrefix = QStringLiteral("TOURSTOUR");
 
 struct Place {
@@ -570,19 +570,30 @@ void FenetreTour::installTricks()
     for (const TrickInfo& row : *profile_.tricks) {
         const int number = row.number;
         setTrickStart(number, [this, number] { commonStart(number); });
-        if (row.installer)
+        if (row.installer) {
+            installing_ = number;
             row.installer(*this);
+            installing_ = 0;
+        }
     }
 }
 
 void FenetreTour::setTrickStart(int number, std::function<void()> start)
 {
-    tricks_[number].start = std::move(start);
+    trick(number).start = std::move(start);
 }
 
 TrickHooks& FenetreTour::trick(int number)
 {
+    if (installing_ != 0)
+        hookedBy_[installing_].insert(number);
     return tricks_[number];
+}
+
+std::set<int> FenetreTour::numbersHookedBy(int number) const
+{
+    auto found = hookedBy_.find(number);
+    return found != hookedBy_.end() ? found->second : std::set<int>{};
 }
 
 void FenetreTour::startTrick(int number)
@@ -749,7 +760,7 @@ void FenetreTour::drawHeading()
     page->print(titrepage);
     page->setFontName(QLatin1String(kTextFont.name));
     page->setFontSize(kTextFont.points);
-    page->setForeColor(kTextColour);
+    page->setForeColor(palette::pageText);
 }
 
 void FenetreTour::resetCounters()

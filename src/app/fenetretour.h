@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QAction;
 class QMenu;
@@ -213,6 +214,9 @@ public:
     void installTricks();
     void setTrickStart(int number, std::function<void()> start);
     TrickHooks& trick(int number);
+    // The numbers whose start or hooks the installer of trick N°number took while the window
+    // installed it: its own alone, unless it reacts in another trick's place.
+    std::set<int> numbersHookedBy(int number) const;
     void startTrick(int number);               // TOURSTOURn Click
     // The start sequence every trick shares, from its row of the trick table, run before it
     // draws its scene (nothing for a number the table lacks). beforeClick runs just before
@@ -269,6 +273,8 @@ private:
     std::map<QString, QMenu*> menus_;
     std::map<QString, std::function<void()>> commands_;
     std::map<int, TrickHooks> tricks_;
+    int installing_ = 0;                       // the trick whose installer runs, 0 if none
+    std::map<int, std::set<int>> hookedBy_;    // by installer, the numbers it hooked
 };
 
 // Twips of the panels to pixels (15 twips make a pixel).

@@ -2,6 +2,7 @@
 // dice, dials, the zodiac, coloured cards and screen-like boxes.
 #include "art/recipes.h"
 #include "art/espcards.h"
+#include "art/ultrarapide.h"
 
 #include <QPainterPath>
 #include <QStringList>
@@ -176,6 +177,18 @@ QImage numberColumn(const Recipe& r)
         p.drawText(QRectF(4, 4 + (numbers.size() - 1) * lh, 20, lh), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("+"));
     }
     return image;
+}
+
+// The column of "Ultra rapide"'s effect picture: the draw art::ultrarapide::pictured names.
+QImage ultraRapideColumn(const Recipe& r)
+{
+    QStringList shown;
+    for (std::size_t row = 0; row < ultrarapide::rows.size(); ++row)
+        shown << QString::fromLatin1(ultrarapide::rows[row][std::size_t(ultrarapide::pictured[row])]);
+    const QByteArray text = shown.join(QLatin1Char(',')).toLatin1();
+    Recipe column = r;
+    column.text = text.constData();
+    return numberColumn(column);
 }
 
 // Tokens laid out in rows: "per row,per row,...|label,label,..." with colours from the
@@ -1334,7 +1347,7 @@ const Recipe recipes[] = {
     {498, 145, 149, numberGrid, "4|30,1,12,7,11,8,29,2,5,10,3,32,4,31,6,9|Le Magicien", 0xff000000, 0xffffffff, 24},
     // Three numbers, each with the magician's complement to 999 under it.
     {401, 80, 202, numberColumn, "345,654,521,478,893,106|2997", 0xff000000},
-    {433, 80, 229, numberColumn, "524,317,846,293,675", 0xff000000},
+    {433, 80, 229, ultraRapideColumn, "", 0xff000000},
     {485, 63, 328, numberColumn, "2,10,12,22,34,56,90,146,236,382|990", 0xff000000},
     // The effect page's example, each sum brought down to one digit.
     {509, 215, 101, pyramid, "7;9,7;9,9,7;1,8,1,6;1,9,8,2,4;8,2,7,10,1,12"},

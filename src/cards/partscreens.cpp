@@ -12,7 +12,8 @@ void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons)
 
 void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens)
 {
-    addPartButtons(fenetre, [&fenetre, number, screens = std::move(screens)](bool next) {
+    // The trick's own hook: it runs while the trick runs, and its screens tell which part.
+    platform::chainAfter(fenetre.trick(number).partButtons, [&fenetre, number, screens = std::move(screens)](bool next) {
         for (const PartScreen& screen : screens) {
             if (!fenetre.onTrickScreen(number, screen.caption))
                 continue;

@@ -1,4 +1,5 @@
 #include "cards/restartpicture.h"
+#include "app/pages/windowpages.h"
 #include "cards/cartes.h"
 #include "cards/reactionhelpers.h"
 
@@ -11,13 +12,14 @@ constexpr int normalFace = 159;
 
 } // namespace
 
-void addRestartPicture(Cartes& fenetre, int number, const QString& secretPage)
+void addRestartPicture(Cartes& fenetre, int number, int secretPage)
 {
     const app::TrickInfo* row = fenetre.trickInfo(number);
     if (!row)
         return;
     auto onThePage = [&fenetre, code = row->code(), secretPage] {
-        return fenetre.codetour == code && fenetre.titrefenetre() == secretPage;
+        return fenetre.codetour == code
+            && app::pages::onTextPage(fenetre, app::pages::PageKind::Secret, secretPage);
     };
     CardReactions reactions;
     reactions.carries = [](const QString& card) { return card == QLatin1String("card7s"); };

@@ -1,9 +1,11 @@
 #include "numbers/chiffres.h"
+#include "app/palette.h"
 #include "numbers/chiffrespages.h"
 #include "numbers/pavecalcul.h"
 #include "numbers/navigation.h"
 #include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
+#include "platform/events.h"
 #include "platform/surface.h"
 #include <QGuiApplication>
 #include <QAction>
@@ -13,10 +15,6 @@ namespace numbers {
 
 namespace {
 
-const QColor kKeyGrey(224, 224, 224);
-const QColor kOperatorGrey(128, 128, 128);
-const QColor kPaleGreen(192, 254, 203);
-const QColor kTextColour(78, 118, 112);
 
 void colourLabel(QLabel* label, const QColor& text, const QColor& background)
 {
@@ -85,6 +83,12 @@ Chiffres::Chiffres(QWidget* parent)
     calculatorState.etatsaisie = QStringLiteral("AUCUNE");
     calculatorState.operateur.clear();
     boutonson1->raise();
+    // The trick key's pointer moves and clicks reach the running trick, as an image's do.
+    platform::MouseHandlers& trickKey = Labtour->mouse();
+    platform::chainAfter(trickKey.mouseMove, [this](int b, int s, int x, int y) {
+        imageEvent(QStringLiteral("Labtour"), {app::MouseEvent::Move, b, s, x, y});
+    });
+    platform::chainAfter(trickKey.click, [this] { imageEvent(QStringLiteral("Labtour"), {app::MouseEvent::Click}); });
     installTricks();
     installNavigation(*this);
     installChiffresPages(*this);
@@ -165,7 +169,7 @@ void Chiffres::placeCalculator()
     for (const Line& line : lines) {
         *line.label = label(QString::fromLatin1(line.name), line.text, 75, line.y);
         (*line.label)->setFont(resultFont);
-        colourLabel(*line.label, kTextColour, QColor());
+        colourLabel(*line.label, app::palette::pageText, QColor());
         (*line.label)->adjustSize();
     }
     for (int i = 0; i < 5; ++i)
@@ -175,24 +179,8 @@ void Chiffres::placeCalculator()
 PaveCalculControls Chiffres::paveCalculControls() const
 {
     PaveCalculControls c;
+    static_cast<PaveCalculLabels&>(c) = *this;
     c.page = page;
-    c.Lecture = Lecture;
-    c.Text1 = Text1;
-    c.Imaglogo = Imaglogo;
-    c.Labannuler = Labannuler;
-    c.labannulerentree = labannulerentree;
-    c.Labpourcentage = Labpourcentage;
-    c.LabDecimal = LabDecimal;
-    c.Labnombre = Labnombre;
-    c.Laboperateur = Laboperateur;
-    c.Labcalculs = Labcalculs;
-    c.Labtour = Labtour;
-    c.LabnombreA = LabnombreA;
-    c.Labdivisible = Labdivisible;
-    c.LabnombreB = LabnombreB;
-    c.Labsoustraire = Labsoustraire;
-    c.Labajoutchiffres = Labajoutchiffres;
-    c.Labaffichercalculs = Labaffichercalculs;
     return c;
 }
 
@@ -240,7 +228,7 @@ void Chiffres::preparerpage()
         untickTrickItems();
         page->setFontName(QStringLiteral("Times New Roman"));
         page->setFontSize(16);
-        page->setForeColor(kTextColour);
+        page->setForeColor(app::palette::pageText);
     } else if (textHeadings.contains(titrepage)) {
         for (QWidget* control : calculatorControls())
             control->hide();

@@ -13,28 +13,11 @@ namespace numbers {
 
 const app::WindowProfile& chiffresProfile();
 
-class Chiffres : public app::FenetreTour {
+// Its calculator's controls (Lecture, Labnombre, Labtour...) are the window's own.
+class Chiffres : public app::FenetreTour, public PaveCalculLabels {
     Q_OBJECT
 public:
     explicit Chiffres(QWidget* parent = nullptr);
-
-    platform::Label* Lecture = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    platform::ImageControl* Imaglogo = nullptr;
-    platform::Label* Labannuler = nullptr;
-    platform::Label* labannulerentree = nullptr;   // "labannulerentrée"
-    platform::Label* Labpourcentage = nullptr;
-    platform::Label* LabDecimal = nullptr;         // "LabDécimal"
-    std::array<platform::Label*, 10> Labnombre{};
-    std::array<platform::Label*, 5> Laboperateur{};
-    platform::Label* Labcalculs = nullptr;
-    platform::Label* Labtour = nullptr;
-    platform::Label* LabnombreA = nullptr;
-    platform::Label* Labdivisible = nullptr;
-    platform::Label* LabnombreB = nullptr;
-    platform::Label* Labsoustraire = nullptr;
-    platform::Label* Labajoutchiffres = nullptr;
-    std::array<platform::Label*, 5> Labaffichercalculs{};
 
     CalculatorState& calculatorState;
     // The keys' behaviour over the labels above; the number tricks press keys through it.

@@ -1,4 +1,5 @@
 #include "numbers/pavecalcul.h"
+#include "app/palette.h"
 #include "app/fenetretour.h"
 #include "numbers/analysis.h"
 #include "platform/controls.h"
@@ -10,14 +11,9 @@ namespace numbers {
 
 namespace {
 
-const QColor kKeyGrey(224, 224, 224);
-const QColor kOperatorGrey(128, 128, 128);
-const QColor kPaleGreen(192, 254, 203);
 const QColor kDarkRed(64, 0, 0);
 const QColor kHoverBackground(231, 232, 196);
 const QColor kClearHoverBackground(50, 200, 20);
-const QColor kAnalysisPressed(208, 208, 255);
-const QColor kResultText(78, 118, 112);
 const char* const kBackgroundProperty = "keyBackground";
 
 // Captions of Laboperateur 0 to 4.
@@ -109,7 +105,7 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
     for (int i = 0; i < 5; ++i) {
         *lines[i] = label(QString::fromLatin1(names[i]), resultLineHeading(i), 75, 290 + 20 * i);
         (*lines[i])->setFont(resultFont);
-        (*lines[i])->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kResultText.name()));
+        (*lines[i])->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(app::palette::pageText.name()));
         (*lines[i])->adjustSize();
     }
     for (int i = 0; i < 5; ++i) {
@@ -142,8 +138,8 @@ PaveCalcul::PaveCalcul(const PaveCalculControls& controls, CalculatorState& stat
 
     platform::MouseHandlers& analysis = c_.Labcalculs->mouse();
     analysis.click = [this] { showAnalysis(); };
-    analysis.mouseMove = [this](int, int, int, int) { setColours(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
-    analysis.mouseDown = [this](int, int, int, int) { setColours(c_.Labcalculs, QColor(255, 0, 0), kAnalysisPressed); };
+    analysis.mouseMove = [this](int, int, int, int) { setColours(c_.Labcalculs, kPressedKeyText, kPressedKeyBackground); };
+    analysis.mouseDown = [this](int, int, int, int) { setColours(c_.Labcalculs, kPressedKeyText, kPressedKeyBackground); };
     analysis.mouseUp = [this](int, int, int, int) { setColours(c_.Labcalculs, Qt::black, kPaleGreen); };
 
     if (c_.page) {

@@ -19,16 +19,15 @@ class Surface;
 
 namespace numbers {
 
-// The controls of one copy, all on its page.
-struct PaveCalculControls {
-    platform::Surface* page = nullptr;
+// The controls of one copy, all on its page: the number window carries them as its own.
+struct PaveCalculLabels {
     platform::Label* Lecture = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     platform::ImageControl* Imaglogo = nullptr;
     platform::Label* Labannuler = nullptr;
-    platform::Label* labannulerentree = nullptr;
+    platform::Label* labannulerentree = nullptr;   // "labannulerentrée"
     platform::Label* Labpourcentage = nullptr;
-    platform::Label* LabDecimal = nullptr;
+    platform::Label* LabDecimal = nullptr;         // "LabDécimal"
     std::array<platform::Label*, 10> Labnombre{};
     std::array<platform::Label*, 5> Laboperateur{};   // "/", "+", "X", "-", "="
     platform::Label* Labcalculs = nullptr;
@@ -40,6 +39,18 @@ struct PaveCalculControls {
     platform::Label* Labajoutchiffres = nullptr;
     std::array<platform::Label*, 5> Labaffichercalculs{};
 };
+
+// Those controls and the page they lie on.
+struct PaveCalculControls : PaveCalculLabels {
+    platform::Surface* page = nullptr;
+};
+
+// The keys' colours, at rest (as laid out) and pressed.
+inline const QColor kKeyGrey(224, 224, 224);        // digits and the decimal comma
+inline const QColor kOperatorGrey(128, 128, 128);   // operators, "A", "AE" and "%"
+inline const QColor kPaleGreen(192, 254, 203);      // "calculs additifs" and the trick key
+inline const QColor kPressedKeyText(255, 0, 0);
+inline const QColor kPressedKeyBackground(208, 208, 255);
 
 // Lays a calculator's controls on a page at their places, captions at load, shown.
 struct KeypadStyle {

@@ -1,14 +1,8 @@
 #include "numbers/trickscreen.h"
 #include "numbers/chiffres.h"
+#include "platform/events.h"
 
 namespace numbers {
-
-namespace {
-
-const QColor kLitKeyText(255, 0, 0);
-const QColor kLitKeyBackground(208, 208, 255);
-
-} // namespace
 
 void hideCalculator(Chiffres& window)
 {
@@ -21,14 +15,14 @@ void hideCalculator(Chiffres& window)
 
 void addTrickKeyAction(Chiffres& window, int number, std::function<void()> action)
 {
-    platform::MouseHandlers& key = window.Labtour->mouse();
-    platform::chainAfter(key.mouseMove, [&window, number](int, int, int, int) {
-        if (window.onTrickScreen(number))
+    platform::chainAfter(window.trick(number).image, [&window, number, action = std::move(action)](
+                                                         const QString& control, const app::MouseEvent& event) {
+        if (control != QLatin1String("Labtour") || !window.onTrickScreen(number))
+            return;
+        if (event.kind == app::MouseEvent::Move)
             window.Labtour->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                              .arg(kLitKeyText.name(), kLitKeyBackground.name()));
-    });
-    platform::chainAfter(key.click, [&window, number, action = std::move(action)] {
-        if (window.onTrickScreen(number))
+                                              .arg(kPressedKeyText.name(), kPressedKeyBackground.name()));
+        else if (event.kind == app::MouseEvent::Click)
             action();
     });
 }

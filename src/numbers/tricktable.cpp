@@ -15,7 +15,6 @@ const app::TrickTable& trickTable()
     // Menu order: the first 26 directly under "Liste des tours", N°104 to N°123 under
     // "Suite...". Every number trick has one effect page and a white screen with the
     // calculator.
-    // N°31's trick key acts before N°119's on one click: N°31 comes first.
     static const app::TrickTable table = {
         {.number = 10, .menuCaption = u"N°10 : Pensez chacun à un nombre"_s,
          .startCaption = u"Tour N° 10 : Pensez chacun à un nombre"_s, .style = u"BC"_s,

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
 #include <gtest/gtest.h>
 
 using app::WindowId;
@@ -13,9 +14,7 @@ struct MenuCase {
     WindowId window;
     QStringList tours;           // visible entries of Tours: item names, "-" for a separator
     QStringList links;           // captions of the three window items
-    int directTricks;            // items directly under "Liste des tours" (Suite... excluded)
-    int suite1Tricks;
-    int suite2Tricks;
+    bool suite1, suite2;         // "Suite..." submenus
     QStringList effect;          // captions
     QStringList secret;
     QString conseilsItem;
@@ -35,22 +34,22 @@ const MenuCase kCases[] = {
     {WindowId::Cartes,
      {"TOURTOURDAVANT", "TOURPROCHAINTOUR", "LISTEDESTOURS", "SEP1", "TOURSDIVERS", "TOURSAVECLESCHIFFRES",
       "DESAJOUER", "SEP2", "QUITTER"},
-     {"Tours di&vers", "La bri&vane des chiffres", "Les &dés à jouer"}, 26, 13, 0, pages(2), pages(8),
+     {"Tours di&vers", "La bri&vane des chiffres", "Les &dés à jouer"}, true, false, pages(2), pages(8),
      "OPTIONSCONSEILS", true},
     {WindowId::Form2,
      {"TOURTOURDAVANT", "TOURPROCHAINTOUR", "LISTEDESTOURS", "SEP3", "TOURSDECARTES", "TOURSAVECLESCHIFFRES",
       "DESAJOUER", "SEP4", "TOURSQUITTER"},
-     {"Tours de &cartes", "Tours a&vec les chiffres", "Les &dés à jouer"}, 25, 23, 9, pages(4), pages(10, 6),
+     {"Tours de &cartes", "Tours a&vec les chiffres", "Les &dés à jouer"}, true, true, pages(4), pages(10, 6),
      "OPTIONSCONSEILS", true},
     {WindowId::Chiffres,
      {"TOURTOURDAVANT", "TOURPROCHAINTOUR", "LISTEDESTOURS", "SEP1", "TOURSDECARTES", "TOURSDIVERS",
       "DESAJOUER", "SEP2", "QUITTER"},
-     {"Tours de &cartes", "Tours di&vers", "Les &dés à jouer"}, 26, 5, 0, pages(2), pages(5),
+     {"Tours de &cartes", "Tours di&vers", "Les &dés à jouer"}, true, false, pages(2), pages(5),
      "OPTIONSCONSEIL", false},
     {WindowId::Deajouer,
      {"TOURTOURDAVANT", "TOURPROCHAINTOUR", "LISTEDESTOURS", "SEP1", "TOURSDECARTES", "TOURSAVECLESCHIFFRES",
       "TOURSDIVERS", "SEP2", "TOURSQUITTER"},
-     {"Tours de &cartes", "La bri&vane des chiffres", "Tours di&vers"}, 7, 0, 0, pages(1, 1), pages(5),
+     {"Tours de &cartes", "La bri&vane des chiffres", "Tours di&vers"}, false, false, pages(1, 1), pages(5),
      "OPTIONSCONSEILS", true},
 };
 
@@ -71,15 +70,16 @@ QStringList captions(QMenu* menu)
     return list;
 }
 
-int trickItems(QMenu* menu)
+// The visible trick items of a list, in order.
+QStringList trickCaptions(QMenu* menu)
 {
-    int count = 0;
+    QStringList list;
     if (!menu)
-        return 0;
+        return list;
     for (QAction* action : menu->actions())
         if (action->objectName().startsWith(QLatin1String("TOURSTOUR")) && action->isVisible())
-            ++count;
-    return count;
+            list << action->text();
+    return list;
 }
 
 class MenusAtLoad : public ::testing::TestWithParam<MenuCase> {};
@@ -106,21 +106,31 @@ TEST_P(MenusAtLoad, ToursEffetSecretAndOptionsAsLoaded)
         linkCaptions << w->item(c.tours[i])->text();
     EXPECT_EQ(linkCaptions, c.links);
 
-    // The whole trick list is there before any trick is built, none ticked.
-    EXPECT_EQ(trickItems(w->menuNamed("LISTEDESTOURS")), c.directTricks);
-    EXPECT_EQ(trickItems(w->menuNamed("LISTEDESTOURSSUITE1")), c.suite1Tricks);
-    EXPECT_EQ(trickItems(w->menuNamed("LISTEDESTOURSSUITE2")), c.suite2Tricks);
-    if (c.suite1Tricks) {
-        QMenu* list = w->menuNamed("LISTEDESTOURS");
-        EXPECT_EQ(list->actions().last()->menu(), w->menuNamed("LISTEDESTOURSSUITE1"));
-        EXPECT_EQ(list->actions().last()->text(), "Suite...");
-    }
+    // The whole trick list is there before any trick is built, none ticked, in the rows'
+    // order: a row goes under the "Suite..." that its window's profile starts at or before it.
+    const std::array<QMenu*, 3> lists = {w->menuNamed("LISTEDESTOURS"), w->menuNamed("LISTEDESTOURSSUITE1"),
+                                         w->menuNamed("LISTEDESTOURSSUITE2")};
+    std::array<QStringList, 3> expected;
+    std::size_t list = 0;
     for (const app::TrickInfo& row : *w->profile().tricks) {
+        if (row.number == w->profile().firstInSuite1)
+            list = 1;
+        if (row.number == w->profile().firstInSuite2)
+            list = 2;
+        expected[list] << row.menuCaption;
         QAction* item = w->item(QStringLiteral("TOURSTOUR%1").arg(row.number));
         ASSERT_NE(item, nullptr) << row.number;
-        EXPECT_EQ(item->text(), row.menuCaption);
         EXPECT_FALSE(item->isChecked()) << row.number;
     }
+    for (std::size_t k = 0; k < lists.size(); ++k)
+        EXPECT_EQ(trickCaptions(lists[k]), expected[k]) << "list " << k;
+    EXPECT_EQ(!expected[1].isEmpty(), c.suite1);
+    EXPECT_EQ(!expected[2].isEmpty(), c.suite2);
+    for (std::size_t k = 1; k < lists.size(); ++k)
+        if (!expected[k].isEmpty()) {
+            EXPECT_EQ(lists[k - 1]->actions().last()->menu(), lists[k]);
+            EXPECT_EQ(lists[k - 1]->actions().last()->text(), "Suite...");
+        }
 
     EXPECT_EQ(captions(w->EFFET), c.effect);
     EXPECT_EQ(captions(w->SECRET), c.secret);

@@ -6,6 +6,7 @@
 #include "dice/tricktable.h"
 #include "misc/tricktable.h"
 #include "numbers/tricktable.h"
+#include "support/windowharness.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -16,6 +17,8 @@
 namespace {
 
 const char* const kFolders[] = {"cards", "misc", "numbers", "dice"};
+const app::WindowId kWindows[] = {app::WindowId::Cartes, app::WindowId::Form2, app::WindowId::Chiffres,
+                                  app::WindowId::Deajouer};
 
 const app::TrickTable& tableOf(const QString& folder)
 {
@@ -62,29 +65,45 @@ std::set<int> installersDefinedIn(const char* folder)
     return numbers;
 }
 
-TEST(Registration, EveryTrickFrom1To134HasOneRowInOneWindow)
+// The program's 134 tricks are all there; a trick added after them needs no edit here.
+TEST(Registration, EveryTrickHasOneRowInOneWindow)
 {
     std::map<int, int> rows;
     for (const char* folder : kFolders)
         for (const app::TrickInfo& row : tableOf(QLatin1String(folder)))
             ++rows[row.number];
-    ASSERT_EQ(rows.size(), 134u);
-    EXPECT_EQ(rows.begin()->first, 1);
-    EXPECT_EQ(rows.rbegin()->first, 134);
+    for (int number = 1; number <= 134; ++number)
+        EXPECT_TRUE(rows.count(number)) << "N°" << number << " has no row";
+    EXPECT_GE(rows.begin()->first, 1);
     for (const auto& [number, count] : rows)
         EXPECT_EQ(count, 1) << "N°" << number;
 }
 
+// The trick files by the number in their name: tours/tour<N>.cpp.
+std::set<int> trickFilesIn(const char* folder)
+{
+    const QDir dir(QStringLiteral(TOURS_SOURCE_DIR "/") + QLatin1String(folder) + QStringLiteral("/tours"));
+    const QRegularExpression name(QStringLiteral(R"(^tour(\d+)\.cpp$)"));
+    std::set<int> numbers;
+    for (const QString& file : dir.entryList({QStringLiteral("tour*.cpp")}, QDir::Files))
+        if (const QRegularExpressionMatch m = name.match(file); m.hasMatch())
+            numbers.insert(m.captured(1).toInt());
+    return numbers;
+}
+
 TEST(Registration, EveryTrickWithAFileOfItsOwnIsInstalledByIt)
 {
+    for (const char* folder : kFolders)
+        EXPECT_EQ(withInstaller(tableOf(QLatin1String(folder))), trickFilesIn(folder)) << folder;
+    // Every card, miscellaneous and dice trick has its file; the number tricks without one
+    // are played on the calculator the common start shows.
     for (const char* folder : {"cards", "misc", "dice"}) {
         std::set<int> all;
         for (const app::TrickInfo& row : tableOf(QLatin1String(folder)))
             all.insert(row.number);
         EXPECT_EQ(withInstaller(tableOf(QLatin1String(folder))), all) << folder;
     }
-    // The other number tricks are played on the calculator the common start shows.
-    EXPECT_EQ(withInstaller(numbers::trickTable()), (std::set<int>{24, 31, 119}));
+    EXPECT_FALSE(withInstaller(numbers::trickTable()).empty());
 }
 
 // An installer that no row names would never run: its trick would start on the common
@@ -110,6 +129,26 @@ TEST(Registration, EveryRowNamesItsOwnTricksInstaller)
             ++named;
         }
         EXPECT_EQ(named, int(withInstaller(tableOf(QLatin1String(folder))).size())) << folder;
+    }
+}
+
+// An installer that took another trick's hooks would run its reactions under that trick's
+// number, or replace them.
+TEST(Registration, EveryInstallerHooksItsOwnTrickAlone)
+{
+    for (app::WindowId id : kWindows) {
+        testsupport::WindowHarness harness;
+        app::FenetreTour* fenetre = harness.open(id);
+        ASSERT_NE(fenetre, nullptr);
+        int installed = 0;
+        for (const app::TrickInfo& row : *fenetre->profile().tricks) {
+            if (!row.installer)
+                continue;
+            ++installed;
+            EXPECT_EQ(fenetre->numbersHookedBy(row.number), std::set<int>{row.number})
+                << testsupport::windowName(id) << " N°" << row.number;
+        }
+        EXPECT_GT(installed, 0) << testsupport::windowName(id);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "cards/tricktable.h"
 #include "support/pixels.h"
 #include "support/windowharness.h"
+#include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,5 +46,27 @@ protected:
         return checked;
     }
 };
+
+// A card as the secret pages write it, "l'as de trèfle", "le 7 de cœur", "la dame de
+// carreau": its pattern, and the name of its card image ("cardac", "card7h", "cardqd").
+inline const QRegularExpression& carteEcrite()
+{
+    static const QRegularExpression re(
+        QStringLiteral("(l'as|le \\d+|le valet|la dame|le roi) de (trèfle|cœur|pique|carreau)"));
+    return re;
+}
+inline QString nomDeCarteEcrite(const QRegularExpressionMatch& carte)
+{
+    static const QHash<QString, QString> valeurs = {{QStringLiteral("l'as"), QStringLiteral("a")},
+                                                    {QStringLiteral("le valet"), QStringLiteral("j")},
+                                                    {QStringLiteral("la dame"), QStringLiteral("q")},
+                                                    {QStringLiteral("le roi"), QStringLiteral("k")}};
+    static const QHash<QString, QString> familles = {{QStringLiteral("trèfle"), QStringLiteral("c")},
+                                                     {QStringLiteral("cœur"), QStringLiteral("h")},
+                                                     {QStringLiteral("pique"), QStringLiteral("s")},
+                                                     {QStringLiteral("carreau"), QStringLiteral("d")}};
+    const QString valeur = carte.captured(1);
+    return QStringLiteral("card") + valeurs.value(valeur, valeur.mid(3)) + familles.value(carte.captured(2));
+}
 
 } // namespace cardtests

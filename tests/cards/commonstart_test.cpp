@@ -1,6 +1,7 @@
 // What every card trick's start shows, whatever its scene: the caption, the colour of the
 // trick screen, the page menu items, the tick in the Tours menu and the click sounds.
 #include "cardwindow.h"
+#include "cards/tricktable.h"
 #include <QColor>
 #include <QMenu>
 
@@ -58,6 +59,14 @@ const Depart departs[] = {
     {133, "N°133 : Une chance sur 9", "Tour N° 133 : Une chance sur 9", "BC", 4, true},
 };
 constexpr int nombreDeTours = int(std::size(departs));
+
+TEST(StartCases, EveryTrickOfTheWindowHasOne)
+{
+    std::vector<int> cas;
+    for (const Depart& d : departs)
+        cas.push_back(d.number);
+    EXPECT_TRUE(testsupport::coversEveryTrick(cards::trickTable(), cas));
+}
 
 class CommonStart : public CardWindowTest {
 protected:

@@ -1,6 +1,7 @@
 // The drawn scenes: the twelve-hour clock of N°53 box by box, the dial of N°43, and the
 // arithmetic of N°67 and N°133 from scripted draws.
 #include "cardwindow.h"
+#include "support/mouse.h"
 #include <array>
 
 namespace cardtests {
@@ -152,6 +153,48 @@ TEST_F(MissingCardOf67, TheCardsAlwaysAddUpToAMultipleOfNine)
         EXPECT_EQ(somme % 9, 0) << r;
         EXPECT_NE(carte(QStringLiteral("cardks"))->bitmapNumber(), 269) << "the first digit is never 0";
     }
+}
+
+// The secret page's rule over every deal the trick can draw (the ten numbers of one ten give
+// the same deal) and every card the spectator may hide: the three cards left face up give
+// the hidden card's value, its place its suit. The magician asks for the joker to stay face
+// up, so three cards already adding up to a multiple of 9 hide the nine, except 27, which
+// only a hidden joker leaves.
+TEST_F(MissingCardOf67, TheThreeCardsLeftNameTheHiddenCardAsTheSecretPageTeaches)
+{
+    auto valeur = [](int face) { return face == 269 ? 0 : face >= 253 ? 1 : (face - 217) / 4 + 2; };
+    auto famille = [](int face) { return (face - 217) % 4; };   // 0 clubs, 1 diamonds, 2 hearts, 3 spades
+    const char* rois[4] = {"cardks", "cardkh", "cardkc", "cardkd"};
+    const int familleDeLaPlace[4] = {3, 2, 0, 1};
+    int doutes = 0;
+    for (int n = 1030; n <= 9999; n += 10) {
+        services.random.push({testsupport::rndFor(n - 1029, 8970)});
+        demarrer(67);
+        std::array<int, 4> faces{};
+        for (int i = 0; i < 4; ++i)
+            faces[i] = carte(QString::fromLatin1(rois[i]))->bitmapNumber();
+        for (int cachee = 0; cachee < 4; ++cachee) {
+            testsupport::clickOver(fenetre, carte(QString::fromLatin1(rois[cachee])));
+            ASSERT_TRUE(fenetre->cardback->isVisible());
+            ASSERT_EQ(fenetre->cardback->pos(), QPoint(100 + 100 * cachee, 150));
+            int total = 0;
+            for (int i = 0; i < 4; ++i) {
+                platform::ImageControl* roi = carte(QString::fromLatin1(rois[i]));
+                ASSERT_EQ(roi->isVisible(), i != cachee);
+                if (roi->isVisible())
+                    total += valeur(roi->bitmapNumber());
+            }
+            const int nommee = total % 9 != 0 ? 9 - total % 9 : total == 27 ? 0 : 9;
+            const int face = faces[cachee];
+            if (valeur(face) == 0 && nommee != 0)
+                continue;   // a joker hidden against the magician's request
+            doutes += total % 9 == 0;
+            ASSERT_EQ(nommee, valeur(face)) << "N = " << n << ", " << rois[cachee] << " hidden";
+            if (face != 269)
+                ASSERT_EQ(famille(face), familleDeLaPlace[cachee]) << "N = " << n;
+        }
+    }
+    EXPECT_GT(doutes, 0) << "the nines behind a multiple of 9 were worked too";
 }
 
 class PyramidOf133 : public CardWindowTest {};

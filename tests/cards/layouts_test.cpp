@@ -370,8 +370,8 @@ TEST(ClockCount86, EveryNumberFromThreeEndsOnTheCardThePageNames)
     const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 86);
     ASSERT_NE(pages, nullptr);
     const QString page = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 1)).join(QLatin1Char(' '));
-    EXPECT_TRUE(page.contains(QStringLiteral("quel que soit le nombre choisi (3 ou plus), si le compte à rebours part de "
-                                             "la carte qui précède, dans le cercle, celle où le premier compte s'est arrêté")));
+    EXPECT_TRUE(page.contains(QStringLiteral("du même nombre, part de la carte qui précède celle de l'arrêt et remonte en "
+                                             "sens inverse. Pour tout nombre de 3 ou plus")));
     static const QRegularExpression named(QStringLiteral("disposition (\\d) : (?:le |la |l')(\\S+) de (\\S+?)[ ;.]"));
     static const std::map<QString, QString> ranks = {{"as", "a"}, {"valet", "j"}, {"dame", "q"}, {"roi", "k"}};
     static const std::map<QString, QString> suits = {{"cœur", "h"}, {"trèfle", "c"}, {"carreau", "d"}, {"pique", "s"}};

@@ -23,15 +23,7 @@ protected:
         testsupport::hoverOver(fenetre, fenetre->page);
         testsupport::hoverOver(fenetre, fenetre->boutonson1);
     }
-    QStringList sons()
-    {
-        QStringList chemins = services.sounds->paths().mid(vus_);
-        vus_ = services.sounds->paths().size();
-        return chemins;
-    }
-
-private:
-    qsizetype vus_ = 0;
+    QStringList sons() { return services.sounds->takeNew(); }
 };
 
 // --- N°12 -------------------------------------------------------------------------------

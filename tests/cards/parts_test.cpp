@@ -1,14 +1,17 @@
 // The parts, steps and card sets of the multi-part card tricks, walked with the left
 // panel's page buttons as the magician walks them.
 #include "app/lock.h"
+#include "app/pages/pagelibrary.h"
 #include "cardwindow.h"
 #include "scenes_helpers.h"
 #include "cards/deck.h"
 #include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
 #include "support/mouse.h"
+#include "support/pageshape.h"
 #include "support/pixels.h"
 #include <QAction>
+#include <QRegularExpression>
 #include <QTest>
 #include <array>
 
@@ -85,6 +88,24 @@ TEST_F(PartsTest, Trick47NextLaysFivePacketsOnABlackPageAndPreviousRestarts)
     precedente();
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 47 : Deviner les 5 (1/2)"));
     expectPlaced({{"cardkc", 120, 40}, {"card9d", 15, 76}});
+}
+
+// The rule of the secret pages, for each of the 25 cards: the card thought of in the k-th
+// packet from the left is, once the cards are laid again, the k-th card from the top of the
+// packet that holds it.
+TEST_F(PartsTest, Trick47TheCardOfTheKthPacketIsTheKthOfItsNewPacket)
+{
+    demarrer(47);
+    auto paquet = [](const QPoint& coin) { return (coin.x() - 10) / 110 + 1; };
+    auto rang = [](const QPoint& coin) { return (coin.y() - 40) / 36 + 1; };
+    QHash<QString, int> paquetPense;
+    for (platform::ImageControl* image : fenetre->cards52())
+        if (image->isVisible())
+            paquetPense[image->objectName()] = paquet(image->pos());
+    ASSERT_EQ(paquetPense.size(), 25);
+    suivante();
+    for (auto it = paquetPense.cbegin(); it != paquetPense.cend(); ++it)
+        EXPECT_EQ(rang(carte(it.key())->pos()), it.value()) << it.key().toStdString();
 }
 
 // --- N°68 ---------------------------------------------------------------------------------
@@ -393,6 +414,81 @@ TEST_F(Parts72Test, SquareWithoutACountStaysFaceDownAndComesBackAfterABandClick)
     precedente();
     suivante();
     EXPECT_EQ(valeurs(), carre);
+}
+
+// The deck the first secret page prepares, from the top: "x" an indifferent card, "joker",
+// or a card image's name.
+std::vector<QString> jeuPrepare72()
+{
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 72);
+    const QString texte = testsupport::textLinesOf(*pages->find(app::pages::PageKind::Secret, 1)).join(QLatin1Char(' '));
+    static const QRegularExpression carte(QStringLiteral("(\\d+) cartes indifférentes|(un|second) joker|") +
+                                          cardtests::carteEcrite().pattern());
+    std::vector<QString> jeu;
+    for (auto m = carte.globalMatch(texte); m.hasNext();) {
+        const QRegularExpressionMatch trouve = m.next();
+        if (!trouve.captured(1).isEmpty())
+            jeu.insert(jeu.end(), trouve.captured(1).toInt(), QStringLiteral("x"));
+        else if (!trouve.captured(2).isEmpty())
+            jeu.push_back(QStringLiteral("joker"));
+        else
+            jeu.push_back(cardtests::nomDeCarteEcrite(cardtests::carteEcrite().match(trouve.captured(0))));
+    }
+    return jeu;
+}
+
+int valeurDeCarte72(const QString& carte)
+{
+    return carte == QLatin1String("joker") ? 0 : valeurMontree(cards::cardFace(carte));
+}
+
+// The prepared deck, cut and dealt as the secret pages teach: for every cut of 21 to 30
+// cards the key card gives the count (21 plus its value, the joker 0), and the four cards,
+// the 10 less its value passed under and the twelve dealt next make on the table the square
+// that the screen turns up for that count. Any other cut shows on top of the magician's
+// packet a card that is neither the joker nor one of the nine after it, so he has the deck
+// cut again (from 47 cards on, the second joker: he would hold a mere seven cards).
+TEST_F(Parts72Test, TheDealOfTheSecretPagesMakesTheScreensSquareForEveryCut)
+{
+    const std::vector<QString> jeu = jeuPrepare72();
+    ASSERT_EQ(jeu.size(), 54u);
+    const std::vector<QString> cartesCles(jeu.begin() + 21, jeu.begin() + 31);
+    ASSERT_EQ(cartesCles.front(), QStringLiteral("joker"));
+    // Places (1) to (4) of the third secret page, in the cells' order row by row.
+    const int placesDesQuatre[4] = {6, 0, 13, 11};
+
+    for (int coupe = 1; coupe <= 46; ++coupe) {
+        SCOPED_TRACE(coupe);
+        std::vector<QString> paquet(jeu.begin() + coupe, jeu.end());
+        const QString cle = paquet.front();
+        const bool reconnue = std::find(cartesCles.begin(), cartesCles.end(), cle) != cartesCles.end();
+        EXPECT_EQ(reconnue, coupe >= 21 && coupe <= 30) << cle.toStdString();
+        if (!reconnue)
+            continue;
+        const int valeur = valeurDeCarte72(cle);
+        EXPECT_EQ(coupe, 21 + valeur);
+
+        std::array<QString, 16> table;
+        for (int i = 0; i < 4; ++i)
+            table[std::size_t(placesDesQuatre[i])] = paquet[std::size_t(i)];
+        paquet.erase(paquet.begin(), paquet.begin() + 4);
+        std::rotate(paquet.begin(), paquet.begin() + (10 - valeur), paquet.end());
+        auto prochaine = paquet.begin();
+        for (QString& place : table)
+            if (place.isEmpty())
+                place = *prochaine++;
+
+        demarrer(72);
+        suivante();
+        suivante();
+        choisirTotal(coupe);
+        suivante();
+        for (std::size_t i = 0; i < 16; ++i) {
+            const int face = table[i] == QLatin1String("joker") ? 269 : cards::cardFace(table[i]);
+            EXPECT_EQ(carte(QString::fromLatin1(cellules72[i]))->bitmapNumber(), face)
+                << "cell " << i << ": " << table[i].toStdString();
+        }
+    }
 }
 
 // --- N°126 --------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "scenes_helpers.h"
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <numeric>
 
 namespace cardtests {
 namespace {
@@ -115,17 +117,24 @@ const Chemin109 chemins109[] = {
 
 void PrintTo(const Chemin109& c, std::ostream* os) { *os << c.mots[0] << " " << c.mots[1] << " " << c.mots[2]; }
 
-class TreeOf109 : public BoxTricks, public ::testing::WithParamInterface<Chemin109> {};
+class TreeOf109 : public BoxTricks, public ::testing::WithParamInterface<Chemin109> {
+protected:
+    // The path's answers, each followed by the OK of its instruction, then the solution's.
+    void suivreLeChemin()
+    {
+        for (int reponse : GetParam().reponses) {
+            services.dialogs.answerMsgBox(reponse);
+            services.dialogs.answerMsgBox(AnswerOk);
+        }
+        services.dialogs.answerMsgBox(AnswerOk);
+        demarrer(109);
+    }
+};
 
 TEST_P(TreeOf109, EveryPathSpellsSeventeenLettersThenMissionImpossible)
 {
     const Chemin109& chemin = GetParam();
-    for (int reponse : chemin.reponses) {
-        services.dialogs.answerMsgBox(reponse);
-        services.dialogs.answerMsgBox(AnswerOk);
-    }
-    services.dialogs.answerMsgBox(AnswerOk);
-    demarrer(109);
+    suivreLeChemin();
 
     const auto& appels = services.dialogs.calls();
     ASSERT_EQ(appels.size(), 7u);
@@ -147,6 +156,34 @@ TEST_P(TreeOf109, EveryPathSpellsSeventeenLettersThenMissionImpossible)
     EXPECT_EQ(appels[6].style, 64);
     EXPECT_TRUE(fenetre->Timer1->isEnabled());
     EXPECT_TRUE(cartesVisibles().isEmpty());
+}
+
+// The deal the secret page teaches, on every path: the chosen card on top, the three words
+// spelled onto one pile, one card a letter, the pile put back on the deck; the last letter
+// of the solution's spelling falls on the chosen card.
+TEST_P(TreeOf109, TheWordsDealtOnOnePileBringTheChosenCardToTheSolutionsLastLetter)
+{
+    suivreLeChemin();
+    const auto& appels = services.dialogs.calls();
+    ASSERT_EQ(appels.size(), 7u);
+    auto lettresEpelees = [](const QString& consigne) {
+        static const QRegularExpression epele(QStringLiteral("en épelant (?:le mot )?((?:[A-Z]-)+[A-Z](?: - (?:[A-Z]-)+[A-Z])*)"));
+        const QString mot = epele.match(consigne).captured(1);
+        return int(std::count_if(mot.begin(), mot.end(), [](QChar c) { return c.isLetter(); }));
+    };
+
+    std::vector<int> jeu(52);
+    std::iota(jeu.begin(), jeu.end(), 0);   // 0: the chosen card, brought to the top
+    std::vector<int> tas;
+    for (int i = 1; i < 6; i += 2)
+        for (int l = lettresEpelees(appels[std::size_t(i)].prompt); l > 0; --l) {
+            tas.insert(tas.begin(), jeu.front());
+            jeu.erase(jeu.begin());
+        }
+    jeu.insert(jeu.begin(), tas.begin(), tas.end());
+    const int derniere = lettresEpelees(appels[6].prompt);
+    EXPECT_EQ(derniere, 17);
+    EXPECT_EQ(jeu[std::size_t(derniere - 1)], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TreeOf109, ::testing::ValuesIn(chemins109));
@@ -435,6 +472,47 @@ TEST_F(AcesOf113, TheTextsFollowTheNumberTyped)
         repondre(QString::fromUtf8(c.saisie), 3);
         ASSERT_EQ(services.dialogs.calls().size(), 5u);
         EXPECT_EQ(services.dialogs.calls()[3].prompt, QString::fromUtf8(c.deuxieme));
+    }
+}
+
+// The deck the secret pages prepare (nine cards, then the aces of diamonds, spades, hearts
+// and clubs) handled as they teach, four times over with the numbers the screen asks for:
+// the n cards dealt onto one pile, as many dealt from it as the screen says, the last one
+// turned; the nine cards left in hand onto the others dealt, that packet onto the deck.
+// Every number from 11 to 19 in every round turns up the four aces in the page's order.
+TEST_F(AcesOf113, EveryNumberTurnsUpTheAcesInTheOrderThePagesAnnounce)
+{
+    enum { Carreau = 100, Pique, Coeur, Trefle };
+    static const QRegularExpression nombre(QStringLiteral("distribu\\w+ (?:sur la table )?(\\d+) cartes"));
+    for (int premier = 11; premier <= 19; ++premier) {
+        SCOPED_TRACE(premier);
+        std::vector<int> jeu(52);
+        std::iota(jeu.begin(), jeu.end(), 0);
+        const int as[4] = {Carreau, Pique, Coeur, Trefle};
+        std::copy(std::begin(as), std::end(as), jeu.begin() + 9);
+        for (int tour = 0; tour < 4; ++tour) {
+            const int n = 11 + (premier - 11 + 4 * tour) % 9;
+            services.dialogs.clear();
+            repondre(QString::number(n), 3);
+            const auto& appels = services.dialogs.calls();
+            ASSERT_EQ(appels.size(), 5u);
+            const int pile = nombre.match(appels[2].prompt).captured(1).toInt();
+            const int ensuite = nombre.match(appels[3].prompt).captured(1).toInt();
+            ASSERT_EQ(pile, n);
+
+            std::vector<int> enMain(jeu.rend() - pile, jeu.rend());   // the pile, its top first
+            jeu.erase(jeu.begin(), jeu.begin() + pile);
+            std::vector<int> distribuees;
+            for (int i = 0; i < ensuite; ++i) {
+                distribuees.insert(distribuees.begin(), enMain.front());
+                enMain.erase(enMain.begin());
+            }
+            EXPECT_EQ(distribuees.front(), as[tour]) << "round " << tour + 1 << ", " << n;
+            EXPECT_EQ(enMain.size(), 9u) << "the nine cards left in hand";
+            distribuees.erase(distribuees.begin());
+            jeu.insert(jeu.begin(), distribuees.begin(), distribuees.end());
+            jeu.insert(jeu.begin(), enMain.begin(), enMain.end());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // for driving them as the magician does.
 #include "app/pages/pageformat.h"
 #include "dice/deajouer.h"
+#include "support/expectedpage.h"
 #include "support/pagewindowtest.h"
 #include <QList>
 #include <QStringList>
@@ -16,19 +17,7 @@ namespace dicepages {
 // 255,0,0", "font size 11"). pictures: {bitmap, dx, dy}.
 // example: numbers the worked example must show in this order (other numbers may stand
 // between them).
-struct ExpectedPage {
-    int trick;
-    app::pages::PageKind kind;
-    int k;
-    const char* caption;
-    const char* heading;
-    const char* style;
-    const char* shape;
-    QList<QList<int>> pictures;
-    QStringList extras;
-    QStringList exactLines;
-    QList<int> example;
-};
+using testsupport::ExpectedPage;
 
 const std::vector<ExpectedPage>& expectedPages();
 

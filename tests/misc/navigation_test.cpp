@@ -2,15 +2,14 @@
 // trick over the whole list, the page buttons over the effect and secret pages, the parts
 // of N°7 and N°94, and the hidden forcing strip over the restart button.
 #include "miscwindow.h"
+#include "misc/tricktable.h"
 #include "support/printlog.h"
 #include <QApplication>
 
 namespace misctests {
 namespace {
 
-const int kOrdre[] = {1,  3,  4,  5,  6,  7,  8,  9,  11, 13,  14,  15,  16,  17,  18,  19,  20,  21, 22,
-                      32, 33, 34, 37, 39, 40, 42, 44, 48, 49,  50,  51,  54,  56,  62,  63,  64,  69, 73,
-                      76, 82, 90, 94, 95, 97, 105, 107, 108, 110, 112, 114, 120, 127, 128, 129, 130, 131, 134};
+const std::vector<int> kOrdre = testsupport::trickNumbers(misc::trickTable());   // in menu order
 
 class Navigation : public MiscWindowTest {
 protected:
@@ -42,8 +41,8 @@ protected:
 
 TEST_F(Navigation, F9AndF8WalkTheWholeListBothWaysAndStopAtTheEndsWithTheirMessages)
 {
-    demarrer(1);
-    for (std::size_t i = 1; i < std::size(kOrdre); ++i) {
+    demarrer(kOrdre.front());
+    for (std::size_t i = 1; i < kOrdre.size(); ++i) {
         if (i % 2)
             QTest::keyClick(fenetre, Qt::Key_F9);
         else
@@ -55,20 +54,20 @@ TEST_F(Navigation, F9AndF8WalkTheWholeListBothWaysAndStopAtTheEndsWithTheirMessa
     services.dialogs.clear();
     QTest::keyClick(fenetre, Qt::Key_F9);
     attendreInformation("Ce tour est le dernier de la liste. ");
-    EXPECT_EQ(fenetre->runningTrick(), 134);
+    EXPECT_EQ(fenetre->runningTrick(), kOrdre.back());
 
-    for (int i = int(std::size(kOrdre)) - 2; i >= 0; --i) {
+    for (int i = int(kOrdre.size()) - 2; i >= 0; --i) {
         if (i % 2)
             QTest::keyClick(fenetre, Qt::Key_F8);
         else
             boutonGauche(2);
-        ASSERT_EQ(fenetre->runningTrick(), kOrdre[i]);
+        ASSERT_EQ(fenetre->runningTrick(), kOrdre[std::size_t(i)]);
     }
     EXPECT_TRUE(informations().empty());
     services.dialogs.clear();
     boutonGauche(2);
     attendreInformation("Ce tour est le premier de la liste. ");
-    EXPECT_EQ(fenetre->runningTrick(), 1);
+    EXPECT_EQ(fenetre->runningTrick(), kOrdre.front());
 }
 
 TEST_F(Navigation, NextTrickFromATextPageStartsTheNextTrickScreen)

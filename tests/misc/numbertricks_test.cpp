@@ -133,6 +133,60 @@ TEST_F(NumberTricks, Trick49PrintsTheDrawnSetAndTheStripTheForcedOne)
     EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
 }
 
+QStringList texts(const misc::Ensemble49& set)
+{
+    QStringList numbers;
+    for (const char* n : set)
+        numbers << QString::fromLatin1(n);
+    return numbers;
+}
+
+// The secret page sends the magician to the gold band along the top of the restart icon
+// for the forced set. Every gold pixel of the icon lies on the strip, and a click on the
+// band's lowest row, made through the window as a person makes it, brings the forced set;
+// a click in the middle of the icon brings a set of the table.
+TEST_F(NumberTricks, Trick49TheGoldBandOfTheRestartIconIsTheForcingStrip)
+{
+    auto shownNumbers = [this] {
+        QStringList numbers;
+        for (const testsupport::Printed& p : testsupport::printedOn(*fenetre->page))
+            numbers << p.text;
+        return numbers;
+    };
+    auto click = [this](QPoint onIcon) {
+        const QPoint at = fenetre->AFFICHERTOUR->mapTo(fenetre, onIcon);
+        QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, at);
+    };
+
+    services.random.push({26.0 / 83});   // set 27
+    demarrer(49);
+    const QImage icon = fenetre->AFFICHERTOUR->grab().toImage();
+    const QRect strip = fenetre->MASQUEAFFICHERTOUR->geometry().translated(-fenetre->AFFICHERTOUR->pos());
+    QPoint lowest(-1, -1);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            if (c.red() < 180 || c.green() < 130 || c.blue() > 100)
+                continue;
+            EXPECT_TRUE(strip.contains(x, y)) << "gold at " << x << "," << y;
+            if (y > lowest.y())
+                lowest = QPoint(x, y);
+        }
+    ASSERT_GE(lowest.y(), 0) << "the icon shows its gold band";
+    EXPECT_GT(lowest.y(), icon.height() / 20) << "a band a finger can find";
+
+    click(lowest);
+    EXPECT_EQ(shownNumbers(), texts(misc::ensembleForce49()));
+    EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
+
+    services.random.push({26.0 / 83, 3.0 / 83});
+    demarrer(49);
+    ASSERT_TRUE(fenetre->MASQUEAFFICHERTOUR->isVisible());
+    click(QPoint(icon.width() / 2, icon.height() / 2));
+    EXPECT_EQ(shownNumbers(), texts(misc::ensembles49()[3]));
+}
+
 // --- N°44 -----------------------------------------------------------------------------
 
 TEST(Trick44Placements, EachPlacementShowsTheNineNumbersOnce)

@@ -34,15 +34,7 @@ protected:
     {
         return boite.isVisible() && boite.picture() == platform::bitmap(bitmap).convertToFormat(QImage::Format_ARGB32);
     }
-    QStringList sons()
-    {
-        QStringList chemins = services.sounds->paths().mid(vus_);
-        vus_ = services.sounds->paths().size();
-        return chemins;
-    }
-
-private:
-    qsizetype vus_ = 0;
+    QStringList sons() { return services.sounds->takeNew(); }
 };
 
 // --- N°1 -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // and N°16 and the ring of cities of N°40, with the random city of N°40's second secret
 // page.
 #include "miscwindow.h"
+#include "app/pages/windowpages.h"
 #include "support/printlog.h"
 #include "misc/tours/tour40.h"
 #include "support/pixels.h"
@@ -129,7 +130,7 @@ TEST_F(RandomArtScreen, TheSecondSecretPageNamesACityDrawnAfterAReseedAtEveryTic
 {
     demarrer(40);
     menu(QStringLiteral("SECRETPAGE2"));
-    ASSERT_EQ(legende(), misc::legendeSecretPage2());
+    ASSERT_TRUE(app::pages::onTextPage(*fenetre, app::pages::PageKind::Secret, 2)) << legende().toStdString();
     EXPECT_EQ(pixel(283, 108), faceJaune) << "the medallion";
     EXPECT_EQ(pixel(283 + 38, 108), noir) << "its black rim";
     EXPECT_EQ(pixel(283 + 43, 113), QColor(192, 192, 192)) << "its shadow";

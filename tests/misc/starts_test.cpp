@@ -3,7 +3,10 @@
 // whatever the trick shown before left behind.
 #include "miscwindow.h"
 #include "platform/bitmaps.h"
+#include "misc/tricktable.h"
 #include <QMenu>
+#include <algorithm>
+#include <limits>
 
 namespace misctests {
 namespace {
@@ -124,6 +127,14 @@ TEST_P(Departs, EachStartSetsItsOwnScreenAndMenusWhateverTheTrickBeforeLeft)
     EXPECT_EQ(fenetre->Timer1->isEnabled(), d.timer);
 }
 
+TEST(StartCases, EveryTrickOfTheWindowHasOne)
+{
+    std::vector<int> cas;
+    for (const Depart& d : kDeparts)
+        cas.push_back(d.numero);
+    EXPECT_TRUE(testsupport::coversEveryTrick(misc::trickTable(), cas));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tours, Departs, ::testing::ValuesIn(kDeparts),
                          [](const ::testing::TestParamInfo<Depart>& info) {
                              return "N" + std::to_string(info.param.numero);
@@ -152,15 +163,22 @@ TEST_F(MiscWindowTest, AStartTakesAwayTheBorderAndTheInvisiblePointerAnEarlierSc
 TEST_F(MiscWindowTest, EveryTrickItemStandsInItsMenuWithItsCaptionInAscendingOrder)
 {
     // N°1 to N°40 directly under the list, N°42 to N°110 in the first "Suite...", N°112
-    // to N°134 in the second, which stands inside the first.
-    const std::pair<const char*, std::vector<int>> menus[] = {
-        {"LISTEDESTOURS", {1, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 32, 33, 34, 37, 39, 40}},
-        {"LISTEDESTOURSSUITE1", {42, 44, 48, 49, 50, 51, 54, 56, 62, 63, 64, 69, 73, 76, 82, 90, 94, 95, 97, 105, 107, 108, 110}},
-        {"LISTEDESTOURSSUITE2", {112, 114, 120, 127, 128, 129, 130, 131, 134}},
+    // and after in the second, which stands inside the first.
+    struct Menu {
+        const char* nom;
+        int de, a;
     };
-    for (const auto& [nom, numeros] : menus) {
+    const Menu menus[] = {{"LISTEDESTOURS", 1, 41}, {"LISTEDESTOURSSUITE1", 42, 111},
+                          {"LISTEDESTOURSSUITE2", 112, std::numeric_limits<int>::max()}};
+    for (const auto& [nom, de, a] : menus) {
         QMenu* liste = fenetre->menuNamed(QLatin1String(nom));
         ASSERT_NE(liste, nullptr) << nom;
+        std::vector<int> numeros;
+        for (const app::TrickInfo& row : misc::trickTable())
+            if (row.number >= de && row.number <= a)
+                numeros.push_back(row.number);
+        std::sort(numeros.begin(), numeros.end());
+        ASSERT_FALSE(numeros.empty()) << nom;
         std::vector<int> trouves;
         for (QAction* action : liste->actions())
             if (action->objectName().startsWith(QLatin1String("TOURSTOUR")))

@@ -3,7 +3,7 @@
 #include "boardwindow.h"
 #include "misc/tours/tour108.h"
 #include "misc/tours/tour64.h"
-#include "misc/tours/tour82.h"
+#include "art/ultrarapide.h"
 #include "support/doubles.h"
 #include "support/pixels.h"
 #include "support/printlog.h"
@@ -101,7 +101,7 @@ TEST_F(Squares64, OnATextPageTheStripIsAnOrdinaryRestart)
 
 TEST(UltraRapide82, TheTotalRuleHoldsForEveryDraw)
 {
-    const auto& rangees = misc::nombresTour82();
+    const auto& rangees = art::ultrarapide::rows;
     const int constantes[] = {78, 107, 96, 84, 135};
     for (int r = 0; r < 5; ++r)
         for (const char* n : rangees[r])
@@ -118,6 +118,33 @@ TEST(UltraRapide82, TheTotalRuleHoldsForEveryDraw)
 }
 
 class UltraRapide82Screen : public BoardTest {};
+
+// The effect page's picture shows a draw the trick makes: started on those draws, the trick
+// prints the very numbers of the picture, and they add up to what the secret page's rule
+// reads off their last digits.
+TEST_F(UltraRapide82Screen, TheEffectPictureShowsADrawOfTheTrickThatTheRuleAddsUp)
+{
+    QStringList pictured;
+    for (std::size_t r = 0; r < 5; ++r) {
+        const int place = art::ultrarapide::pictured[r];
+        ASSERT_GE(place, 0);
+        ASSERT_LT(place, 6);
+        pictured << QString::fromLatin1(art::ultrarapide::rows[r][std::size_t(place)]);
+        services.random.push({testsupport::rndFor(place + 1, 6)});
+    }
+    demarrer(82);
+    QStringList printed;
+    for (const testsupport::Printed& p : testsupport::printedOn(*fenetre->page))
+        printed << p.text.trimmed();
+    EXPECT_EQ(printed, pictured);
+
+    int total = 0, u = 0;
+    for (const QString& n : pictured) {
+        total += n.toInt();
+        u += n.toInt() % 10;
+    }
+    EXPECT_EQ(total, 100 * (50 - u) + u);
+}
 
 TEST_F(UltraRapide82Screen, EveryRowIsReadableLeftOfThePicture)
 {

@@ -8,6 +8,7 @@
 #include "numbers/chiffres.h"
 #include "numbers/tricktable.h"
 #include "support/mouse.h"
+#include "support/expectedpage.h"
 #include "support/pageshape.h"
 #include "support/pixels.h"
 #include "support/pagewindowtest.h"
@@ -24,15 +25,7 @@ using testsupport::shapeOf;
 namespace {
 
 // shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change.
-struct ExpectedPage {
-    int trick;
-    PageKind kind;
-    int k;
-    const char* caption;   // "" on the bibliography page, which keeps the caption shown
-    const char* heading;
-    const char* shape;
-    QList<QList<int>> pictures;   // {bitmap, dx, dy}
-};
+using testsupport::ExpectedPage;
 
 constexpr PageKind E = PageKind::Effect;
 constexpr PageKind S = PageKind::Secret;
@@ -41,106 +34,106 @@ constexpr PageKind B = PageKind::Bibliography;
 const std::vector<ExpectedPage>& expectedPages()
 {
     static const std::vector<ExpectedPage> pages = {
-        {10, E, 1, "Tour N° 10 : Pensez chacun à un nombre (effet, page 1/1)", "EFFET :", "15", {}},
-        {10, S, 1, "Tour N° 10 : Pensez chacun à un nombre (secret, page 1/4)", "SECRET :", "4 B F 8", {}},
-        {10, S, 2, "Tour N° 10 : Pensez chacun à un nombre (secret, page 2/4)", "SECRET (suite) :", "F 5 B F 3", {{294, 316, 270}}},
-        {10, S, 3, "Tour N° 10 : Pensez chacun à un nombre (secret, page 3/4)", "SECRET (suite) :", "7 B F 4 F B 1", {}},
-        {10, S, 4, "Tour N° 10 : Pensez chacun à un nombre (secret, page 4/4)", "SECRET (fin) :", "10", {}},
-        {10, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {23, E, 1, "Tour N° 23 : La calculatrice savante (effet, page 1/1)", "EFFET :", "7 B 3 B", {}},
-        {23, S, 1, "Tour N° 23 : La calculatrice savante (secret, page 1/1)", "SECRET :", "2 F B 6 F B 3", {}},
-        {24, E, 1, "Tour N° 24 : Les anniversaires de mariage (effet, page 1/1)", "EFFET :", "1 B 7 B 3", {{307, 450, 200}}},
-        {24, S, 1, "Tour N° 24 : Les anniversaires de mariage (secret, page 1/1)", "SECRET :", "2 F B 6 F B 3", {}},
-        {25, E, 1, "Tour N° 25 : Je devine votre nombre (effet, page 1/1)", "EFFET :", "4 B 3", {{308, 250, 300}}},
-        {25, S, 1, "Tour N° 25 : Je devine votre nombre (secret, page 1/1)", "SECRET :", "2 F 8 B 2", {}},
-        {25, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {27, E, 1, "Tour N° 27 : Le mystère de l'anneau (effet, page 1/1)", "EFFET :", "11 B", {{310, 330, 235}}},
-        {27, S, 1, "Tour N° 27 : Le mystère de l'anneau (secret, page 1/4)", "SECRET :", "6", {{312, 150, 200}}},
-        {27, S, 2, "Tour N° 27 : Le mystère de l'anneau (secret, page 2/4)", "SECRET (suite) :", "2 B 10", {}},
-        {27, S, 3, "Tour N° 27 : Le mystère de l'anneau (secret, page 3/4)", "SECRET (suite) :", "7 B 6", {}},
-        {27, S, 4, "Tour N° 27 : Le mystère de l'anneau (secret, page 4/4)", "SECRET (fin) :", "4 B 1 B 2", {{311, 310, 230}}},
-        {27, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {29, E, 1, "Tour N° 29 : Une affaire de nombres (effet, page 1/1)", "EFFET :", "5 B 2", {}},
-        {29, S, 1, "Tour N° 29 : Une affaire de nombres (secret, page 1/1)", "SECRET :", "2 F 10 F B 1", {}},
-        {29, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {30, E, 1, "Tour N° 30 : La soustraction du magicien (effet, page 1/1)", "EFFET :", "8 B 1", {{314, 330, 260}}},
-        {30, S, 1, "Tour N° 30 : La soustraction du magicien (secret, page 1/1)", "SECRET :", "2 F 11 F B 1", {}},
-        {30, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {31, E, 1, "Tour N° 31 : Les 9 animaux (effet, page 1/1)", "EFFET :", "4 B 3 B 1", {}},
-        {31, S, 1, "Tour N° 31 : Les 9 animaux (secret, page 1/1)", "SECRET :", "1 F 7 F B 2 B 2", {{315, 250, 345}}},
-        {35, E, 1, "Tour N° 35 : Le premier arrivé à 100 (effet, page 1/1)", "EFFET :", "5 B 2", {{320, 330, 260}}},
-        {35, S, 1, "Tour N° 35 : Le premier arrivé à 100 (secret, page 1/3)", "SECRET :", "2 B 1 B 6", {}},
-        {35, S, 2, "Tour N° 35 : Le premier arrivé à 100 (secret, page 2/3)", "SECRET (suite) :", "2 B 6", {}},
-        {35, S, 3, "Tour N° 35 : Le premier arrivé à 100 (secret, page 3/3)", "SECRET (fin) :", "F 14 F B 1", {}},
-        {35, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {36, E, 1, "Tour N° 36 : Le chiffre fétiche (effet, page 1/1)", "EFFET :", "7", {{321, 200, 250}}},
-        {36, S, 1, "Tour N° 36 : Le chiffre fétiche (secret, page 1/1)", "SECRET :", "4 F B 4 F B 2", {{322, 280, 330}}},
-        {36, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {38, E, 1, "Tour N° 38 : Jongler avec les chiffres (effet, page 1/1)", "EFFET :", "2 B 2 B 2 B 3", {}},
-        {38, S, 1, "Tour N° 38 : Jongler avec les chiffres (secret, page 1/3)", "SECRET :", "2 B 13", {}},
-        {38, S, 2, "Tour N° 38 : Jongler avec les chiffres (secret, page 2/3)", "SECRET (suite) :", "2 B 9", {}},
-        {38, S, 3, "Tour N° 38 : Jongler avec les chiffres (secret, page 3/3)", "SECRET (fin) :", "6 B 4 B 2", {}},
-        {38, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {45, E, 1, "Tour N° 45 : L'âge de la godasse! (effet, page 1/1)", "EFFET :", "6", {{341, 280, 270}}},
-        {45, S, 1, "Tour N° 45 : L'âge de la godasse! (secret, page 1/1)", "SECRET :", "2 F 6 F B 1", {}},
-        {45, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {46, E, 1, "Tour N° 46 : Calcul exact! (effet, page 1/1)", "EFFET :", "7", {{342, 250, 290}}},
-        {46, S, 1, "Tour N° 46 : Calcul exact! (secret, page 1/1)", "SECRET :", "1 B F 2 B 2 B 3 B F 3", {{343, 360, 240}}},
-        {46, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {55, E, 1, "Tour N° 55 : Le numéro de téléphone (effet, page 1/1)", "EFFET :", "5 B 9", {{353, 360, 230}}},
-        {55, S, 1, "Tour N° 55 : Le numéro de téléphone (secret, page 1/1)", "SECRET :", "2 B 4 B F 3 B F 2", {}},
-        {58, E, 1, "Tour N° 58 : Les trois chiffres révélés (effet, page 1/1)", "EFFET :", "4 B 1", {}},
-        {58, S, 1, "Tour N° 58 : Les trois chiffres révélés (secret, page 1/1)", "SECRET :", "16", {}},
-        {58, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {61, E, 1, "Tour N° 61 : La surprise du chef (effet, page 1/1)", "EFFET :", "1 B 2 B 5 B 1", {{384, 200, 350}}},
-        {61, S, 1, "Tour N° 61 : La surprise du chef (secret, page 1/1)", "SECRET :", "1 B 1 F 3 B F 1", {{383, 220, 280}}},
-        {61, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {65, E, 1, "Tour N° 65 : Une histoire d'additions (effet, page 1/1)", "EFFET :", "9 B 1 B", {{401, 515, 190}}},
-        {65, S, 1, "Tour N° 65 : Une histoire d'additions (secret, page 1/2)", "SECRET :", "13", {}},
-        {65, S, 2, "Tour N° 65 : Une histoire d'additions (secret, page 2/2)", "SECRET (fin) :", "5", {{402, 200, 200}}},
-        {65, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {85, E, 1, "Tour N° 85 : Le nombre surprise (effet, page 1/1)", "EFFET :", "6 B 2", {{438, 332, 298}}},
-        {85, S, 1, "Tour N° 85 : Le nombre surprise (secret, page 1/2)", "SECRET :", "1 B 3 B F 7", {}},
-        {85, S, 2, "Tour N° 85 : Le nombre surprise (secret, page 2/2)", "SECRET (fin) :", "F 7 B 7", {}},
-        {85, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {87, E, 1, "Tour N° 87 : Le nombre de trois chiffres (effet, page 1/1)", "EFFET :", "3 B 3", {{440, 245, 300}}},
-        {87, S, 1, "Tour N° 87 : Le nombre de trois chiffres (secret, page 1/1)", "SECRET :", "3 B F 7 B F 1", {}},
-        {87, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {92, E, 1, "Tour N° 92 : Le chiffre effacé deviné (effet, page 1/1)", "EFFET :", "9", {{448, 280, 328}}},
-        {92, S, 1, "Tour N° 92 : Le chiffre effacé deviné (secret, page 1/1)", "SECRET :", "2 F 9 F B 3", {}},
-        {92, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {96, E, 1, "Tour N° 96 : Le tour du gendarme (effet, page 1/1)", "EFFET :", "9 B 1 B", {{451, 400, 310}}},
-        {96, S, 1, "Tour N° 96 : Le tour du gendarme (secret, page 1/1)", "SECRET :", "1 F B 10", {}},
-        {96, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {99, E, 1, "Tour N° 99 : Le paquet des rouges et noires (effet, page 1/1)", "EFFET :", "12", {{454, 20, 340}}},
-        {99, S, 1, "Tour N° 99 : Le paquet des rouges et noires (secret, page 1/1)", "SECRET :", "3 F 8 F 1", {{455, 210, 330}}},
-        {99, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {100, E, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (effet, page 1/1)", "EFFET :", "7", {{456, 194, 295}}},
-        {100, S, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (secret, page 1/1)", "SECRET :", "F 5 B 5 B F 1", {}},
-        {100, B, 1, "", "BIBLIOGRAPHIE :", "F 1 B 2", {}},
-        {101, E, 1, "Tour N° 101 : Récréations mathémagiques (effet, page 1/1)", "EFFET :", "2 B 2 B 2", {{457, 260, 260}}},
-        {101, S, 1, "Tour N° 101 : Récréations mathémagiques (secret, page 1/1)", "SECRET :", "2 B 2 B 2", {}},
-        {101, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {102, E, 1, "Tour N° 102 : Pair, impair (effet, page 1/1)", "EFFET :", "11", {{458, 230, 315}}},
-        {102, S, 1, "Tour N° 102 : Pair, Impair (secret, page 1/1)", "SECRET :", "3 F 8 F B 2", {}},
-        {103, E, 1, "Tour N° 103 : Deviner le nombre caché (effet, page 1/1)", "EFFET :", "6 B 1", {{459, 210, 270}}},
-        {103, S, 1, "Tour N° 103 : Deviner le nombre caché (secret, page 1/2)", "SECRET :", "2 F 5 F 3 F 7", {}},
-        {103, S, 2, "Tour N° 103 : Deviner le nombre caché (secret, page 2/2)", "SECRET (fin) :", "1 F B 6 B 7", {}},
-        {104, E, 1, "Tour N° 104 : Le tour de 10 heures (effet, page 1/1)", "EFFET :", "7", {{460, 270, 180}}},
-        {104, S, 1, "Tour N° 104 : Le tour de 10 heures (secret, page 1/1)", "SECRET :", "1 F 7 B F 5", {}},
-        {115, E, 1, "Tour N° 115 : Indiscrétion (effet, page 1/1)", "EFFET :", "9 B 5", {{481, 360, 290}}},
-        {115, S, 1, "Tour N° 115 : Indiscrétion (secret, page 1/1)", "SECRET :", "2 F 9 F 5", {}},
-        {115, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {118, E, 1, "Tour N° 118 : Les deux chiffres du chef (effet, page 1/1)", "EFFET :", "6 B 2", {{484, 90, 320}}},
-        {118, S, 1, "Tour N° 118 : Les deux chiffres du chef (secret, page 1/1)", "SECRET :", "2 B F 4 B 4", {}},
-        {118, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {119, E, 1, "Tour N° 119 : L'as de l'addition (effet, page 1/1)", "EFFET :", "7 B 2", {{485, 520, 70}}},
-        {119, S, 1, "Tour N° 119 : L'as de l'addition (secret, page 1/2)", "SECRET :", "7 B 4", {}},
-        {119, S, 2, "Tour N° 119 : L'as de l'addition (secret, page 2/2)", "SECRET (fin) :", "4 B 2", {{486, 110, 250}}},
-        {119, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
-        {123, E, 1, "Tour N° 123 : Concordance de dates (effet, page 1/1)", "EFFET :", "10 B 1", {{492, 300, 320}}},
-        {123, S, 1, "Tour N° 123 : Concordance de dates (secret, page 1/1)", "SECRET :", "1 B F 6 F B 2 B 2", {}},
-        {123, B, 1, "", "BIBLIOGRAPHIE :", "1 B 2", {}},
+        {10, E, 1, "Tour N° 10 : Pensez chacun à un nombre (effet, page 1/1)", "EFFET :", "EF", "15", {}},
+        {10, S, 1, "Tour N° 10 : Pensez chacun à un nombre (secret, page 1/4)", "SECRET :", "ST", "4 B F 8", {}},
+        {10, S, 2, "Tour N° 10 : Pensez chacun à un nombre (secret, page 2/4)", "SECRET (suite) :", "ST", "F 5 B F 3", {{294, 316, 270}}},
+        {10, S, 3, "Tour N° 10 : Pensez chacun à un nombre (secret, page 3/4)", "SECRET (suite) :", "ST", "7 B F 4 F B 1", {}},
+        {10, S, 4, "Tour N° 10 : Pensez chacun à un nombre (secret, page 4/4)", "SECRET (fin) :", "ST", "10", {}},
+        {10, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {23, E, 1, "Tour N° 23 : La calculatrice savante (effet, page 1/1)", "EFFET :", "EF", "7 B 3 B", {}},
+        {23, S, 1, "Tour N° 23 : La calculatrice savante (secret, page 1/1)", "SECRET :", "ST", "2 F B 6 F B 3", {}},
+        {24, E, 1, "Tour N° 24 : Les anniversaires de mariage (effet, page 1/1)", "EFFET :", "EF", "1 B 7 B 3", {{307, 450, 200}}},
+        {24, S, 1, "Tour N° 24 : Les anniversaires de mariage (secret, page 1/1)", "SECRET :", "ST", "2 F B 6 F B 3", {}},
+        {25, E, 1, "Tour N° 25 : Je devine votre nombre (effet, page 1/1)", "EFFET :", "EF", "4 B 3", {{308, 250, 300}}},
+        {25, S, 1, "Tour N° 25 : Je devine votre nombre (secret, page 1/1)", "SECRET :", "ST", "2 F 8 B 2", {}},
+        {25, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {27, E, 1, "Tour N° 27 : Le mystère de l'anneau (effet, page 1/1)", "EFFET :", "EF", "11 B", {{310, 330, 235}}},
+        {27, S, 1, "Tour N° 27 : Le mystère de l'anneau (secret, page 1/4)", "SECRET :", "ST", "6", {{312, 150, 200}}},
+        {27, S, 2, "Tour N° 27 : Le mystère de l'anneau (secret, page 2/4)", "SECRET (suite) :", "ST", "2 B 10", {}},
+        {27, S, 3, "Tour N° 27 : Le mystère de l'anneau (secret, page 3/4)", "SECRET (suite) :", "ST", "7 B 6", {}},
+        {27, S, 4, "Tour N° 27 : Le mystère de l'anneau (secret, page 4/4)", "SECRET (fin) :", "ST", "4 B 1 B 2", {{311, 310, 230}}},
+        {27, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {29, E, 1, "Tour N° 29 : Une affaire de nombres (effet, page 1/1)", "EFFET :", "EF", "5 B 2", {}},
+        {29, S, 1, "Tour N° 29 : Une affaire de nombres (secret, page 1/1)", "SECRET :", "ST", "2 F 10 F B 1", {}},
+        {29, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {30, E, 1, "Tour N° 30 : La soustraction du magicien (effet, page 1/1)", "EFFET :", "EF", "8 B 1", {{314, 330, 260}}},
+        {30, S, 1, "Tour N° 30 : La soustraction du magicien (secret, page 1/1)", "SECRET :", "ST", "2 F 11 F B 1", {}},
+        {30, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {31, E, 1, "Tour N° 31 : Les 9 animaux (effet, page 1/1)", "EFFET :", "EF", "4 B 3 B 1", {}},
+        {31, S, 1, "Tour N° 31 : Les 9 animaux (secret, page 1/1)", "SECRET :", "ST", "1 F 7 F B 2 B 2", {{315, 250, 345}}},
+        {35, E, 1, "Tour N° 35 : Le premier arrivé à 100 (effet, page 1/1)", "EFFET :", "EF", "5 B 2", {{320, 330, 260}}},
+        {35, S, 1, "Tour N° 35 : Le premier arrivé à 100 (secret, page 1/3)", "SECRET :", "ST", "2 B 1 B 6", {}},
+        {35, S, 2, "Tour N° 35 : Le premier arrivé à 100 (secret, page 2/3)", "SECRET (suite) :", "ST", "2 B 6", {}},
+        {35, S, 3, "Tour N° 35 : Le premier arrivé à 100 (secret, page 3/3)", "SECRET (fin) :", "ST", "F 14 F B 1", {}},
+        {35, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {36, E, 1, "Tour N° 36 : Le chiffre fétiche (effet, page 1/1)", "EFFET :", "EF", "7", {{321, 200, 250}}},
+        {36, S, 1, "Tour N° 36 : Le chiffre fétiche (secret, page 1/1)", "SECRET :", "ST", "4 F B 4 F B 2", {{322, 280, 330}}},
+        {36, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {38, E, 1, "Tour N° 38 : Jongler avec les chiffres (effet, page 1/1)", "EFFET :", "EF", "2 B 2 B 2 B 3", {}},
+        {38, S, 1, "Tour N° 38 : Jongler avec les chiffres (secret, page 1/3)", "SECRET :", "ST", "2 B 13", {}},
+        {38, S, 2, "Tour N° 38 : Jongler avec les chiffres (secret, page 2/3)", "SECRET (suite) :", "ST", "2 B 9", {}},
+        {38, S, 3, "Tour N° 38 : Jongler avec les chiffres (secret, page 3/3)", "SECRET (fin) :", "ST", "6 B 4 B 2", {}},
+        {38, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {45, E, 1, "Tour N° 45 : L'âge de la godasse! (effet, page 1/1)", "EFFET :", "EF", "6", {{341, 280, 270}}},
+        {45, S, 1, "Tour N° 45 : L'âge de la godasse! (secret, page 1/1)", "SECRET :", "ST", "2 F 6 F B 1", {}},
+        {45, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {46, E, 1, "Tour N° 46 : Calcul exact! (effet, page 1/1)", "EFFET :", "EF", "7", {{342, 250, 290}}},
+        {46, S, 1, "Tour N° 46 : Calcul exact! (secret, page 1/1)", "SECRET :", "ST", "1 B F 2 B 2 B 3 B F 3", {{343, 360, 240}}},
+        {46, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {55, E, 1, "Tour N° 55 : Le numéro de téléphone (effet, page 1/1)", "EFFET :", "EF", "5 B 9", {{353, 360, 230}}},
+        {55, S, 1, "Tour N° 55 : Le numéro de téléphone (secret, page 1/1)", "SECRET :", "ST", "2 B 4 B F 3 B F 2", {}},
+        {58, E, 1, "Tour N° 58 : Les trois chiffres révélés (effet, page 1/1)", "EFFET :", "EF", "4 B 1", {}},
+        {58, S, 1, "Tour N° 58 : Les trois chiffres révélés (secret, page 1/1)", "SECRET :", "ST", "16", {}},
+        {58, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {61, E, 1, "Tour N° 61 : La surprise du chef (effet, page 1/1)", "EFFET :", "EF", "1 B 2 B 5 B 1", {{384, 200, 350}}},
+        {61, S, 1, "Tour N° 61 : La surprise du chef (secret, page 1/1)", "SECRET :", "ST", "1 B 1 F 3 B F 1", {{383, 220, 280}}},
+        {61, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {65, E, 1, "Tour N° 65 : Une histoire d'additions (effet, page 1/1)", "EFFET :", "EF", "9 B 1 B", {{401, 515, 190}}},
+        {65, S, 1, "Tour N° 65 : Une histoire d'additions (secret, page 1/2)", "SECRET :", "ST", "13", {}},
+        {65, S, 2, "Tour N° 65 : Une histoire d'additions (secret, page 2/2)", "SECRET (fin) :", "ST", "5", {{402, 200, 200}}},
+        {65, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {85, E, 1, "Tour N° 85 : Le nombre surprise (effet, page 1/1)", "EFFET :", "EF", "6 B 2", {{438, 332, 298}}},
+        {85, S, 1, "Tour N° 85 : Le nombre surprise (secret, page 1/2)", "SECRET :", "ST", "1 B 3 B F 7", {}},
+        {85, S, 2, "Tour N° 85 : Le nombre surprise (secret, page 2/2)", "SECRET (fin) :", "ST", "F 7 B 7", {}},
+        {85, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {87, E, 1, "Tour N° 87 : Le nombre de trois chiffres (effet, page 1/1)", "EFFET :", "EF", "3 B 3", {{440, 245, 300}}},
+        {87, S, 1, "Tour N° 87 : Le nombre de trois chiffres (secret, page 1/1)", "SECRET :", "ST", "3 B F 7 B F 1", {}},
+        {87, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {92, E, 1, "Tour N° 92 : Le chiffre effacé deviné (effet, page 1/1)", "EFFET :", "EF", "9", {{448, 280, 328}}},
+        {92, S, 1, "Tour N° 92 : Le chiffre effacé deviné (secret, page 1/1)", "SECRET :", "ST", "2 F 9 F B 3", {}},
+        {92, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {96, E, 1, "Tour N° 96 : Le tour du gendarme (effet, page 1/1)", "EFFET :", "EF", "9 B 1 B", {{451, 400, 310}}},
+        {96, S, 1, "Tour N° 96 : Le tour du gendarme (secret, page 1/1)", "SECRET :", "ST", "1 F B 10", {}},
+        {96, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {99, E, 1, "Tour N° 99 : Le paquet des rouges et noires (effet, page 1/1)", "EFFET :", "EF", "12", {{454, 20, 340}}},
+        {99, S, 1, "Tour N° 99 : Le paquet des rouges et noires (secret, page 1/1)", "SECRET :", "ST", "3 F 8 F 1", {{455, 210, 330}}},
+        {99, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {100, E, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (effet, page 1/1)", "EFFET :", "EF", "7", {{456, 194, 295}}},
+        {100, S, 1, "Tour N° 100 : Le tour du 13/07 à 11 heures (secret, page 1/1)", "SECRET :", "ST", "F 5 B 5 B F 1", {}},
+        {100, B, 1, "", "BIBLIOGRAPHIE :", "EF", "F 1 B 2", {}},
+        {101, E, 1, "Tour N° 101 : Récréations mathémagiques (effet, page 1/1)", "EFFET :", "EF", "2 B 2 B 2", {{457, 260, 260}}},
+        {101, S, 1, "Tour N° 101 : Récréations mathémagiques (secret, page 1/1)", "SECRET :", "ST", "2 B 2 B 2", {}},
+        {101, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {102, E, 1, "Tour N° 102 : Pair, impair (effet, page 1/1)", "EFFET :", "EF", "11", {{458, 230, 315}}},
+        {102, S, 1, "Tour N° 102 : Pair, Impair (secret, page 1/1)", "SECRET :", "ST", "3 F 8 F B 2", {}},
+        {103, E, 1, "Tour N° 103 : Deviner le nombre caché (effet, page 1/1)", "EFFET :", "EF", "6 B 1", {{459, 210, 270}}},
+        {103, S, 1, "Tour N° 103 : Deviner le nombre caché (secret, page 1/2)", "SECRET :", "ST", "2 F 5 F 3 F 7", {}},
+        {103, S, 2, "Tour N° 103 : Deviner le nombre caché (secret, page 2/2)", "SECRET (fin) :", "ST", "1 F B 6 B 7", {}},
+        {104, E, 1, "Tour N° 104 : Le tour de 10 heures (effet, page 1/1)", "EFFET :", "EF", "7", {{460, 270, 180}}},
+        {104, S, 1, "Tour N° 104 : Le tour de 10 heures (secret, page 1/1)", "SECRET :", "ST", "1 F 7 B F 5", {}},
+        {115, E, 1, "Tour N° 115 : Indiscrétion (effet, page 1/1)", "EFFET :", "EF", "9 B 5", {{481, 360, 290}}},
+        {115, S, 1, "Tour N° 115 : Indiscrétion (secret, page 1/1)", "SECRET :", "ST", "2 F 9 F 5", {}},
+        {115, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {118, E, 1, "Tour N° 118 : Les deux chiffres du chef (effet, page 1/1)", "EFFET :", "EF", "6 B 2", {{484, 90, 320}}},
+        {118, S, 1, "Tour N° 118 : Les deux chiffres du chef (secret, page 1/1)", "SECRET :", "ST", "2 B F 4 B 4", {}},
+        {118, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {119, E, 1, "Tour N° 119 : L'as de l'addition (effet, page 1/1)", "EFFET :", "EF", "7 B 2", {{485, 520, 70}}},
+        {119, S, 1, "Tour N° 119 : L'as de l'addition (secret, page 1/2)", "SECRET :", "ST", "7 B 4", {}},
+        {119, S, 2, "Tour N° 119 : L'as de l'addition (secret, page 2/2)", "SECRET (fin) :", "ST", "4 B 2", {{486, 110, 250}}},
+        {119, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
+        {123, E, 1, "Tour N° 123 : Concordance de dates (effet, page 1/1)", "EFFET :", "EF", "10 B 1", {{492, 300, 320}}},
+        {123, S, 1, "Tour N° 123 : Concordance de dates (secret, page 1/1)", "SECRET :", "ST", "1 B F 6 F B 2 B 2", {}},
+        {123, B, 1, "", "BIBLIOGRAPHIE :", "EF", "1 B 2", {}},
     };
     return pages;
 }
@@ -181,7 +174,7 @@ TEST(NumberPageFiles, WrittenPagesHaveTheirStructure)
         const PagePlace place = placeOf(*trick, expected.kind, expected.k);
         EXPECT_EQ(place.caption.value_or(QString()), QString::fromUtf8(expected.caption));
         EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, expected.kind == S ? QStringLiteral("ST") : QStringLiteral("EF"));
+        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
         EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
         EXPECT_EQ(picturesOf(*page), expected.pictures);
     }
@@ -214,11 +207,10 @@ TEST(NumberPageFiles, FilesAgreeWithTheTrickList)
         EXPECT_EQ(trick->secretPages, row.secretPages);
         EXPECT_EQ(trick->countOf(B) == 1, row.bibliography);
         EXPECT_EQ(QStringLiteral("Tour N° %1 : ").arg(row.number) + trick->title, row.startCaption);
-        // A trick whose pages are written has a body on every page.
-        const bool written = std::any_of(expectedPages().begin(), expectedPages().end(),
-                                         [&](const ExpectedPage& p) { return p.trick == row.number; });
-        if (!written)
-            continue;
+        // Every trick's pages are written, and described in expectedPages; each has a body.
+        EXPECT_TRUE(std::any_of(expectedPages().begin(), expectedPages().end(),
+                                [&](const ExpectedPage& p) { return p.trick == row.number; }))
+            << "no expected pages";
         for (int k = 1; k <= trick->secretPages; ++k)
             EXPECT_NE(trick->find(S, k), nullptr) << "secret page " << k;
         EXPECT_NE(trick->find(E, 1), nullptr);

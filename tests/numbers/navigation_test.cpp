@@ -7,8 +7,7 @@
 namespace numbertests {
 namespace {
 
-const int ordre[] = {10, 23, 24, 25, 27, 29, 30, 31, 35, 36, 38, 45, 46, 55, 58, 61,
-                     65, 85, 87, 92, 96, 99, 100, 101, 102, 103, 104, 115, 118, 119, 123};
+const std::vector<int> ordre = testsupport::trickNumbers(numbers::trickTable());   // in menu order
 
 const char* const premier = "Ce tour est le premier de la liste. ";
 const char* const dernier = "Ce tour est le dernier de la liste. ";
@@ -45,8 +44,8 @@ protected:
 
 TEST_F(Navigation, NextWalksTheWholeListInMenuOrderAndStopsOnTheLastWithItsMessage)
 {
-    demarrer(10);
-    for (std::size_t i = 1; i < std::size(ordre); ++i) {
+    demarrer(ordre.front());
+    for (std::size_t i = 1; i < ordre.size(); ++i) {
         // F9, the menu item and the left button 3 take turns.
         if (i % 3 == 0)
             touche(Qt::Key_F9);
@@ -63,30 +62,30 @@ TEST_F(Navigation, NextWalksTheWholeListInMenuOrderAndStopsOnTheLastWithItsMessa
     services.dialogs.answerMsgBox(platform::AnswerOk);
     touche(Qt::Key_F9);
     attendreInformation(dernier);
-    EXPECT_EQ(tourAffiche(), 123);
+    EXPECT_EQ(tourAffiche(), ordre.back());
     services.dialogs.answerMsgBox(platform::AnswerOk);
     bouton(3);
     attendreInformation(dernier);
-    EXPECT_EQ(tourAffiche(), 123);
+    EXPECT_EQ(tourAffiche(), ordre.back());
 }
 
 TEST_F(Navigation, PreviousWalksBackToTheFirstAndStopsThereWithItsMessage)
 {
-    demarrer(123);
-    for (int i = int(std::size(ordre)) - 2; i >= 0; --i) {
+    demarrer(ordre.back());
+    for (int i = int(ordre.size()) - 2; i >= 0; --i) {
         if (i % 3 == 0)
             touche(Qt::Key_F8);
         else if (i % 3 == 1)
             menu("TOURTOURDAVANT");
         else
             bouton(2);
-        ASSERT_EQ(tourAffiche(), ordre[i]) << "after " << ordre[i + 1];
+        ASSERT_EQ(tourAffiche(), ordre[std::size_t(i)]) << "after " << ordre[std::size_t(i) + 1];
     }
     services.dialogs.answerMsgBox(platform::AnswerOk);
     touche(Qt::Key_F8);
     attendreInformation(premier);
-    EXPECT_EQ(tourAffiche(), 10);
-    EXPECT_EQ(fenetre->titrefenetre(), fenetre->trickInfo(10)->startCaption);
+    EXPECT_EQ(tourAffiche(), ordre.front());
+    EXPECT_EQ(fenetre->titrefenetre(), fenetre->trickInfo(ordre.front())->startCaption);
 }
 
 TEST_F(Navigation, WithNoTrickRunningTheTrickCommandsDoNothing)

@@ -13,13 +13,18 @@ struct Depart {
     const char* title;
     bool bibliography;
     int secretPages;
+    const char* touche = "?";       // the trick key's caption
+    bool calculatrice = true;       // the calculator is shown
+    bool image = false;             // the picture box beside the page is shown
+    bool commandeCalculatrice = false;   // Options offers "Afficher la calculatrice"
 };
 
 const Depart departs[] = {
     {10, "Pensez chacun à un nombre", true, 4},      {23, "La calculatrice savante", false, 1},
-    {24, "Les anniversaires de mariage", false, 1},  {25, "Je devine votre nombre", true, 1},
+    {24, "Les anniversaires de mariage", false, 1, "?", false, false, true},
+    {25, "Je devine votre nombre", true, 1},
     {27, "Le mystère de l'anneau", true, 4},         {29, "Une affaire de nombres", true, 1},
-    {30, "La soustraction du magicien", true, 1},    {31, "Les 9 animaux", false, 1},
+    {30, "La soustraction du magicien", true, 1},    {31, "Les 9 animaux", false, 1, "Suite"},
     {35, "Le premier arrivé à 100", true, 3},        {36, "Le chiffre fétiche", true, 1},
     {38, "Jongler avec les chiffres", true, 3},      {45, "L'âge de la godasse!", true, 1},
     {46, "Calcul exact!", true, 1},                  {55, "Le numéro de téléphone", false, 1},
@@ -30,10 +35,21 @@ const Depart departs[] = {
     {100, "Le tour du 13/07 à 11 heures", true, 1},  {101, "Récréations mathémagiques", true, 1},
     {102, "Pair, impair", false, 1},                 {103, "Deviner le nombre caché", false, 2},
     {104, "Le tour de 10 heures", false, 1},         {115, "Indiscrétion", true, 1},
-    {118, "Les deux chiffres du chef", true, 1},     {119, "L'as de l'addition", true, 2},
+    {118, "Les deux chiffres du chef", true, 1},
+    {119, "L'as de l'addition", true, 2, "RESULTAT", true, true},
     {123, "Concordance de dates", true, 1},
 };
 constexpr int nombreDeTours = int(std::size(departs));
+
+class Starts : public NumberWindowTest {};
+
+TEST(StartCases, EveryTrickOfTheWindowHasOne)
+{
+    std::vector<int> cas;
+    for (const Depart& d : departs)
+        cas.push_back(d.number);
+    EXPECT_TRUE(testsupport::coversEveryTrick(numbers::trickTable(), cas));
+}
 
 QString legende(int number, const char* title)
 {
@@ -54,8 +70,6 @@ QStringList tout(const QStringList& sauf = {})
     noms.sort();
     return noms;
 }
-
-class Starts : public NumberWindowTest {};
 
 TEST_F(Starts, EveryTrickOpensItsCalculatorScreenWithItsPageItemsAndTicksOnlyItself)
 {
@@ -78,21 +92,17 @@ TEST_F(Starts, EveryTrickOpensItsCalculatorScreenWithItsPageItemsAndTicksOnlyIts
 
         EXPECT_EQ(fenetre->Lecture->text(), QString());
         EXPECT_EQ(fenetre->Text1->toPlainText(), QString());
-        if (d.number == 24)
-            EXPECT_EQ(calculatriceVisible(), QStringList());
-        else
-            EXPECT_EQ(calculatriceVisible(), tout());
-        const char* touche = d.number == 31 ? "Suite" : d.number == 119 ? "RESULTAT" : "?";
-        EXPECT_EQ(fenetre->Labtour->text(), QString::fromLatin1(touche));
+        EXPECT_EQ(calculatriceVisible(), d.calculatrice ? tout() : QStringList());
+        EXPECT_EQ(fenetre->Labtour->text(), QString::fromLatin1(d.touche));
 
-        EXPECT_EQ(item(QStringLiteral("OPTIONSCALCULATRICE"))->isVisible(), d.number == 24);
+        EXPECT_EQ(item(QStringLiteral("OPTIONSCALCULATRICE"))->isVisible(), d.commandeCalculatrice);
         EXPECT_EQ(item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), d.bibliography);
         EXPECT_TRUE(item(QStringLiteral("EFFETPAGE1"))->isVisible());
         EXPECT_FALSE(item(QStringLiteral("EFFETPAGE2"))->isVisible());
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(item(QStringLiteral("SECRETPAGE%1").arg(k))->isVisible(), k <= d.secretPages) << k;
         EXPECT_EQ(cochés(), QStringList{QString::number(d.number)});
-        EXPECT_EQ(fenetre->imagepage->isVisible(), d.number == 119);
+        EXPECT_EQ(fenetre->imagepage->isVisible(), d.image);
         EXPECT_FALSE(fenetre->MASQUEAFFICHERTOUR->isVisible());
     }
 }

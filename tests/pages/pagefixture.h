@@ -4,6 +4,7 @@
 // The rows are split by trick number into three files so that each range can be written
 // on its own; the ways of reading a page that those files share are here.
 #include "app/pages/pageformat.h"
+#include "support/expectedpage.h"
 #include "support/pageshape.h"
 #include "app/pages/pagelibrary.h"
 #include <QColor>
@@ -14,17 +15,7 @@
 
 // shape: runs of text lines as numbers, "B" for a blank line, "F" for a font change
 // ("3 B 1 B", "2 F 13"); pictures: {bitmap, dx, dy} in page order.
-struct ExpectedPage {
-    int trick;
-    app::pages::PageKind kind;
-    int k;
-    const char* caption;
-    const char* heading;
-    const char* style;
-    const char* shape;
-    QList<QList<int>> pictures;
-    QStringList exactLines;   // lines that must be printed as they stand, in this order
-};
+using testsupport::ExpectedPage;
 
 const std::vector<ExpectedPage>& expectedPagesFirstTricks();    // N°2 to N°66
 const std::vector<ExpectedPage>& expectedPagesMiddleTricks();   // N°67 to N°89

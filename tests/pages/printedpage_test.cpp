@@ -136,3 +136,55 @@ TEST(PrintedPage, PicturesKeepTheirPlaceAndPositionedTextsAreLines)
               (QStringList{u"P:Le magicien montre l'écran"_s, u"I:185"_s, u"P:du tour, qui reste affiché."_s,
                            u"L:Total : 80"_s}));
 }
+
+TEST(PrintedPage, WhatThePageSetsOutLineByLineStaysSoAndWhatItBreaksByHandJoins)
+{
+    const QStringList printed = shape(printedPage(
+        "line \"Exemple valable en 2002 :\"\n"
+        "font name=\"Courier New\"\n"
+        "line \"Année de naissance ...... 1955\"\n"
+        "line \"Années depuis ........... + 47\"\n"
+        "line \"Total ................... 4004\"\n"
+        "font name=\"Times New Roman\"\n"
+        "blank\n"
+        "line \"Depuis combien de temps le connaissez-vous ?\"\n"
+        "line \"Réponse exacte, valeur = 1 (enveloppe CAMBRIOLAGE)\"\n"
+        "line \"Qui vous a parlé de lui ?\"\n"
+        "blank\n"
+        "line \"Immortel Archimède, artiste ingénieur,\"\n"
+        "line \"Qui de ton jugement peut priser la valeur ?\"\n"
+        "blank\n"
+        "line \"Une liste figure sous chaque accusation : MEURTRE,\"\n"
+        "line \"CAMBRIOLAGE, KIDNAPPING. Pour le mener vous-\"\n"
+        "line \"même, comptez.\"\n"
+        "blank\n"
+        "line \"Liste 1 : SAC-CLEF-PIECE-\"\n"
+        "line \"              BILLET-COLOMBE\"\n"
+        "line \"Liste 2 : BOL-LIME\"\n"
+        "blank\n"
+        "line \"                              Les cases sont numérotées,\"\n"
+        "line \"                              ligne par ligne.\"\n"
+        "line \"La règle suit.\"\n"
+        "blank\n"
+        "line \"9 - 7\"\n"
+        "line \"7\"\n"
+        "line \"Le résultat est toujours un seul chiffre.\"\n"));
+    const QStringList expected = {
+        u"P:Exemple valable en 2002 :"_s,
+        u"T:Année de naissance ...... 1955|Années depuis ........... + 47|Total ................... 4004"_s,
+        u"P:Depuis combien de temps le connaissez-vous ?"_s,
+        u"P:Réponse exacte, valeur = 1 (enveloppe CAMBRIOLAGE)"_s,
+        u"P:Qui vous a parlé de lui ?"_s,
+        u"P:Immortel Archimède, artiste ingénieur,"_s,
+        u"P:Qui de ton jugement peut priser la valeur ?"_s,
+        u"P:Une liste figure sous chaque accusation : MEURTRE, CAMBRIOLAGE, KIDNAPPING. Pour le mener vous-même, comptez."_s,
+        u"P:Liste 1 : SAC-CLEF-PIECE-BILLET-COLOMBE"_s,
+        u"P:Liste 2 : BOL-LIME"_s,
+        u"P:Les cases sont numérotées, ligne par ligne."_s,
+        u"P:La règle suit."_s,
+        u"L:9 - 7"_s,
+        u"L:7"_s,
+        u"P:Le résultat est toujours un seul chiffre."_s,
+    };
+    EXPECT_EQ(printed, expected) << printed.join('\n').toStdString();
+}

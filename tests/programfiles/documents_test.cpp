@@ -147,32 +147,54 @@ TEST(PrintedDocumentFiles, ReadBackInOurReaderWithAccentsAndEveryHeading)
     EXPECT_TRUE(texte.contains(QStringLiteral("dame de cœur"))) << "accents and ligatures survive";
 }
 
-// A document as unrtf reads it: its text, non-breaking blanks as blanks, and the pictures
-// unrtf writes out, in order.
+// A document as unrtf reads it, as HTML (its text as a browser shows it, non-breaking
+// blanks as blanks) or as text (its lines as unrtf writes them, each picture as the line
+// that names its file), and the pictures unrtf writes out, in order.
 struct ReadBack {
     QString text;
     std::vector<QImage> pictures;
 };
 
-ReadBack readWithUnrtf(const QString& name)
+enum class Reading { Html, Text };
+
+ReadBack readWithUnrtf(const QString& name, Reading reading = Reading::Html)
 {
     const QString path = QDir(testsupport::builtProgramFolder()).filePath(QStringLiteral("doc/") + name);
     QTemporaryDir folder;   // unrtf writes the pictures where it runs
     QProcess unrtf;
     unrtf.setWorkingDirectory(folder.path());
-    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
+    unrtf.start(QStringLiteral("unrtf"), {reading == Reading::Html ? QStringLiteral("--html") : QStringLiteral("--text"), path});
     if (!unrtf.waitForFinished(20000) || unrtf.exitCode() != 0) {
         ADD_FAILURE() << "unrtf (tools/install-deps.sh installs it) could not read " << path.toStdString() << ": "
                       << unrtf.errorString().toStdString();
         return {};
     }
-    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
-    QTextDocument document;
-    document.setHtml(html);
-    ReadBack back{document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')), {}};
-    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
-    for (auto match = image.globalMatch(html); match.hasNext();)
-        back.pictures.push_back(QImage(QDir(folder.path()).filePath(match.next().captured(1))));
+    const QByteArray output = unrtf.readAllStandardOutput();
+    ReadBack back;
+    QStringList files;
+    if (reading == Reading::Html) {
+        const QString html = QString::fromUtf8(output);
+        QTextDocument document;
+        document.setHtml(html);
+        back.text = document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+        static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (auto match = image.globalMatch(html); match.hasNext();)
+            files << match.next().captured(1);
+    } else {
+        // Its own remarks start with "###"; it writes the text in Latin-1 (a letter beyond
+        // it as something else: test with letters it has).
+        QStringList lines;
+        for (const QString& line : QString::fromLatin1(output).split(QLatin1Char('\n')))
+            if (!line.startsWith(QLatin1String("###")))
+                lines << line;
+        back.text = lines.join(QLatin1Char('\n'));
+        static const QRegularExpression image(QStringLiteral("^pict\\d+\\.\\w+$"));
+        for (const QString& line : lines)
+            if (image.match(line).hasMatch())
+                files << line;
+    }
+    for (const QString& file : files)
+        back.pictures.push_back(QImage(QDir(folder.path()).filePath(file)));
     return back;
 }
 
@@ -197,7 +219,8 @@ TEST(PrintedDocumentFiles, AnotherReaderShowsEveryTitleWithItsAccents)
 
 TEST(PrintedDocumentFiles, TheCalendarPrintsEachDateUnderItsWeekday)
 {
-    const QString text = readWithUnrtf(QStringLiteral("toura63.rtf")).text;
+    // Read as text: a reader that keeps every blank of a row.
+    const QString text = readWithUnrtf(QStringLiteral("toura63.rtf"), Reading::Text).text;
     const QStringList lines = text.split(QLatin1Char('\n'));
     // The month the page shows, named in French above the days.
     const QLocale french(QLocale::French);
@@ -257,12 +280,14 @@ TEST(PrintedDocumentFiles, EveryPictureOfTheTricksPagesPrintsAsTheProgramDrawsIt
                     if (const auto* picture = std::get_if<app::pages::Picture>(&item))
                         bitmaps.push_back(picture->bitmap);
     ASSERT_FALSE(bitmaps.empty());
+    // In their order, among the pictures of what the pages draw.
     const ReadBack back = readWithUnrtf(QStringLiteral("toura63.rtf"));
-    ASSERT_EQ(back.pictures.size(), bitmaps.size());
-    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
-        const QImage drawn = platform::bitmap(bitmaps[i]).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(back.pictures[i].convertToFormat(QImage::Format_ARGB32), drawn) << "bitmap " << bitmaps[i];
-    }
+    std::size_t found = 0;
+    for (const QImage& picture : back.pictures)
+        if (found < bitmaps.size()
+            && picture.convertToFormat(QImage::Format_ARGB32) == platform::bitmap(bitmaps[found]).convertToFormat(QImage::Format_ARGB32))
+            ++found;
+    EXPECT_EQ(found, bitmaps.size()) << "bitmap " << (found < bitmaps.size() ? bitmaps[found] : 0) << " is missing";
 
     // Our own reader shows the text around a picture and nothing of the picture.
     testsupport::TestServices services;
@@ -272,6 +297,189 @@ TEST(PrintedDocumentFiles, EveryPictureOfTheTricksPagesPrintsAsTheProgramDrawsIt
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("\nSECRET :\n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("89504e47"))) << "picture data shown as text";
+}
+
+// The page's lines, blank lines aside, from one that starts with the words given.
+QStringList pageLines(const char* window, int trick, const QString& from, int count)
+{
+    QStringList all;
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QString::fromLatin1(window), trick);
+    if (!pages) {
+        ADD_FAILURE() << "no pages for " << trick;
+        return all;
+    }
+    for (const app::pages::Page& page : pages->pages)
+        for (const app::pages::PageItem& item : page.items)
+            if (const auto* line = std::get_if<app::pages::TextLine>(&item); line && !line->text.trimmed().isEmpty())
+                all << line->text.trimmed();
+    // The last that does: a list the page gives again.
+    qsizetype first = all.size();
+    while (first > 0 && !all[first - 1].startsWith(from))
+        --first;
+    const QStringList lines = all.mid(first - 1, first > 0 ? count : 0);
+    EXPECT_EQ(lines.size(), count) << trick << ": " << from.toStdString();
+    return lines;
+}
+
+QStringList simplifiedLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines << line.simplified();
+    return lines;
+}
+
+struct PageLinesCase {
+    const char* window;
+    int trick;
+    const char* from;   // the first line's first words
+    int count;
+    const char* what;
+};
+
+TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
+{
+    const PageLinesCase cases[] = {
+        {"numbers", 123, "Année de naissance", 5, "a calculation with dotted leaders"},
+        {"numbers", 103, "Nombre choisi 12", 6, "a calculation step by step"},
+        {"numbers", 35, "Adversaire 5, magicien 3", 4, "a game's moves, each with its totals"},
+        {"misc", 94, "Depuis combien de temps connaissez-vous", 8, "questions, each with its answer"},
+        {"cards", 133, "8 - 2 - 7 - 10", 6, "the rows of a triangle of sums, down to one figure"},
+        {"misc", 107, "Que j'aime", 4, "a quatrain"},
+        {"cards", 52, "trouver = ", 4, "a code, one word to a line"},
+    };
+    for (const PageLinesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList printed = simplifiedLines(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick)).text);
+        for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
+            EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString() << " is not a line of\n"
+                                                             << printed.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(PrintedDocumentFiles, ASentenceTheScreenBreaksByHandIsOneParagraph)
+{
+    const PageLinesCase cases[] = {
+        {"cards", 2, "Pour la valeur :", 4, "a list that runs on with a comma"},
+        {"cards", 93, "7 cartes dont le total", 2, "a list of cards that runs on with a comma"},
+        {"cards", 78, "4C, 5C, 7C", 2, "a list of cards that runs on with a comma"},
+        {"misc", 94, "de noms figure sous chaque accusation", 2, "a line of capitals inside a sentence"},
+        {"misc", 14, "Le point blanc suit toujours ce chemin.", 2, "a word cut at a hyphen"},
+        {"misc", 18, "Exemple : la personne choisit en secret", 2, "a word cut at a hyphen"},
+        {"misc", 48, "Liste 1 :", 2, "a list of words cut at a hyphen"},
+    };
+    static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
+    for (const PageLinesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString sentence;
+        for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
+            sentence += (sentence.isEmpty() || cutWord.match(sentence).hasMatch() ? QString() : QStringLiteral(" ")) + line;
+        const QStringList printed = simplifiedLines(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick)).text);
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& line) { return line.contains(sentence.simplified()); }))
+            << sentence.toStdString() << " is not within one line of\n" << printed.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(PrintedDocumentFiles, TheAdjectiveCodePrintsAsOneTableItsSignsInOneColumn)
+{
+    const QStringList code = pageLines("cards", 52, QStringLiteral("AS "), 13);
+    ASSERT_EQ(code.size(), 13);
+    // Read as text: the rows as they stand, blanks and all.
+    const QStringList printed = readWithUnrtf(QStringLiteral("toura52.rtf"), Reading::Text).text.split(QLatin1Char('\n'));
+    const qsizetype first = printed.indexOf(code.front());
+    ASSERT_GE(first, 0) << printed.join(QLatin1Char('\n')).toStdString();
+    ASSERT_LE(first + code.size(), printed.size());
+    for (qsizetype row = 0; row < code.size(); ++row) {
+        EXPECT_EQ(printed[first + row].trimmed(), code[row]);
+        EXPECT_EQ(printed[first + row].indexOf(QLatin1Char('=')), printed[first].indexOf(QLatin1Char('='))) << printed[first + row].toStdString();
+    }
+}
+
+struct PictureCase {
+    const char* window;
+    int trick;
+    int bitmap;
+    const char* after;    // words of the text above it
+    const char* before;   // words of the text under it
+};
+
+TEST(PrintedDocumentFiles, APictureBetweenTwoParagraphsPrintsBetweenThem)
+{
+    const PictureCase cases[] = {
+        {"cards", 52, 348, "Par exemple :", "trouver = "},
+        {"misc", 120, 487, "Le pointeur :", "Succès garanti"},
+        {"cards", 91, 446, "comme ci-dessous", "Après un faux mélange"},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.trick);
+        const ReadBack back = readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick));
+        const QImage drawn = platform::bitmap(c.bitmap).convertToFormat(QImage::Format_ARGB32);
+        const auto picture = std::find_if(back.pictures.begin(), back.pictures.end(),
+                                          [&](const QImage& p) { return p.convertToFormat(QImage::Format_ARGB32) == drawn; });
+        ASSERT_NE(picture, back.pictures.end()) << "bitmap " << c.bitmap;
+        // The text shows each picture as one object character.
+        qsizetype at = -1;
+        for (auto i = back.pictures.begin(); i <= picture; ++i)
+            at = back.text.indexOf(QChar::ObjectReplacementCharacter, at + 1);
+        ASSERT_GE(at, 0);
+        EXPECT_LT(back.text.indexOf(QString::fromUtf8(c.after)), at) << back.text.toStdString();
+        EXPECT_GT(back.text.indexOf(QString::fromUtf8(c.before), at), at) << back.text.toStdString();
+    }
+}
+
+// Where the picture stands in the image, if it is part of it.
+std::optional<QPoint> partOf(const QImage& picture, const QImage& image)
+{
+    const QImage part = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage whole = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + part.height() <= whole.height(); ++y)
+        for (int x = 0; x + part.width() <= whole.width(); ++x) {
+            int row = 0;
+            while (row < part.height()
+                   && std::equal(reinterpret_cast<const QRgb*>(part.constScanLine(row)),
+                                 reinterpret_cast<const QRgb*>(part.constScanLine(row)) + part.width(),
+                                 reinterpret_cast<const QRgb*>(whole.constScanLine(y + row)) + x))
+                ++row;
+            if (row == part.height())
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+TEST(PrintedDocumentFiles, TheCardOrderPagePrintsTheCardsItsScreenShows)
+{
+    // The page of N°124 that lays the cards out in their order: the whole secret.
+    const app::pages::TrickPages* pages = app::pages::PageLibrary::program().find(QStringLiteral("cards"), 124);
+    ASSERT_NE(pages, nullptr);
+    int k = 0;
+    for (int page = 1; page <= pages->countOf(app::pages::PageKind::Secret) && !k; ++page)
+        for (const app::pages::PageItem& item : pages->find(app::pages::PageKind::Secret, page)->items)
+            if (std::holds_alternative<app::pages::CardPlacement>(item))
+                k = page;
+    ASSERT_GT(k, 0);
+
+    // On paper, a picture under that page's heading.
+    const ReadBack back = readWithUnrtf(QStringLiteral("toura124.rtf"));
+    const QString heading = app::pages::placeOf(*pages, app::pages::PageKind::Secret, k).heading;
+    const qsizetype under = back.text.lastIndexOf(QLatin1Char('\n') + heading + QLatin1Char('\n'));
+    ASSERT_GE(under, 0) << back.text.toStdString();
+    const qsizetype at = back.text.indexOf(QChar::ObjectReplacementCharacter, under);
+    ASSERT_GE(at, 0) << "no picture on the page";
+    const auto index = std::size_t(back.text.left(at).count(QChar::ObjectReplacementCharacter));
+    ASSERT_LT(index, back.pictures.size());
+
+    // On the screen, the same cards in the same places.
+    testsupport::WindowHarness harness;
+    app::FenetreTour* fenetre = harness.open(WindowId::Cartes);
+    ASSERT_NE(fenetre, nullptr);
+    harness.services.dialogs.cancelUnscripted();
+    testsupport::startTrick(*fenetre, 124);
+    fenetre->click(QStringLiteral("SECRETPAGE%1").arg(k));
+    const QImage screen = fenetre->page->grab().toImage();
+    const QImage& printed = back.pictures[index];
+    // Most of the page's width: the cards, not one of them.
+    EXPECT_GT(printed.width(), screen.width() / 2);
+    EXPECT_TRUE(partOf(printed, screen)) << "the printed picture is not what the page shows";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTextDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -128,6 +129,15 @@ QStringList SoundLog::paths() const
     QStringList list;
     for (const Entry& entry : played)
         list << entry.path;
+    return list;
+}
+
+QStringList SoundLog::takeNew()
+{
+    QStringList list;
+    for (std::size_t i = std::min(seen_, played.size()); i < played.size(); ++i)
+        list << played[i].path;
+    seen_ = played.size();
     return list;
 }
 

@@ -96,6 +96,11 @@ struct SoundLog {
     int playersMade = 0;
     QStringList paths() const;
     QStringList pathsOf(int player) const;
+    // The paths asked for since the last call (all of them at the first).
+    QStringList takeNew();
+
+private:
+    std::size_t seen_ = 0;
 };
 
 // The folder the build makes the program in, with the sounds and documents it makes

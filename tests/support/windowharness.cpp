@@ -1,11 +1,9 @@
 #include "support/windowharness.h"
-#include "cards/cartes.h"
-#include "dice/deajouer.h"
-#include "misc/form2.h"
-#include "numbers/calculet.h"
-#include "numbers/chiffres.h"
+#include "trickwindows.h"
 #include <QAction>
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace app {
@@ -36,11 +34,7 @@ WindowHarness::WindowHarness()
     app::WindowStack& stack = app::WindowStack::instance();
     stack.clear();
     settle();
-    stack.setFactory(app::WindowId::Form2, [] { return std::make_unique<misc::Form2>(); });
-    stack.setFactory(app::WindowId::Cartes, [] { return std::make_unique<cards::Cartes>(); });
-    stack.setFactory(app::WindowId::Chiffres, [] { return std::make_unique<numbers::Chiffres>(); });
-    stack.setFactory(app::WindowId::Deajouer, [] { return std::make_unique<dice::Deajouer>(); });
-    stack.setFactory(app::WindowId::Calculet, [] { return std::make_unique<numbers::Calculet>(); });
+    app::registerTrickWindows();
     stack.onEmpty = [this] { ++programEnds_; };
 }
 
@@ -96,6 +90,34 @@ void triggerItem(app::FenetreTour& window, const QString& item)
     QAction* action = window.item(item);
     ASSERT_NE(action, nullptr) << item.toStdString();
     action->trigger();
+}
+
+std::vector<int> trickNumbers(const app::TrickTable& table)
+{
+    std::vector<int> numbers;
+    for (const app::TrickInfo& row : table)
+        numbers.push_back(row.number);
+    return numbers;
+}
+
+::testing::AssertionResult coversEveryTrick(const app::TrickTable& table, std::vector<int> cases)
+{
+    std::vector<int> tricks = trickNumbers(table);
+    std::sort(tricks.begin(), tricks.end());
+    std::sort(cases.begin(), cases.end());
+    if (cases == tricks)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    std::vector<int> missing, unknown;
+    std::set_difference(tricks.begin(), tricks.end(), cases.begin(), cases.end(), std::back_inserter(missing));
+    std::set_difference(cases.begin(), cases.end(), tricks.begin(), tricks.end(), std::back_inserter(unknown));
+    for (int number : missing)
+        failure << "N°" << number << " has no case. ";
+    for (int number : unknown)
+        failure << "N°" << number << " is no trick of the window. ";
+    if (missing.empty() && unknown.empty())
+        failure << "a trick has two cases.";
+    return failure;
 }
 
 void startTrick(app::FenetreTour& window, int number)

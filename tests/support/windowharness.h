@@ -58,6 +58,11 @@ private:
 void triggerItem(app::FenetreTour& window, const QString& item);
 // Starts a trick as the magician does: the Click of its Tours menu item.
 void startTrick(app::FenetreTour& window, int number);
+// The numbers of a trick table's rows, in its order (the menu's).
+std::vector<int> trickNumbers(const app::TrickTable& table);
+// Whether a table of cases names every trick of the window's table once, in any order: a
+// trick added to the window fails the test until it has its case.
+::testing::AssertionResult coversEveryTrick(const app::TrickTable& table, std::vector<int> cases);
 
 // A test opened on one trick window, as the magician opens it: the window through the
 // stack with the test doubles, and its tricks started from their menu items.

@@ -133,7 +133,7 @@ QString firstWord(const QString& line)
     return line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
 }
 
-// A line without a lower-case letter: a heading in capitals, a row of figures.
+// A line without a lower-case letter: a heading in capitals, a row of figures, a number.
 bool isHeading(const QString& line)
 {
     int signs = 0;
@@ -142,7 +142,14 @@ bool isHeading(const QString& line)
             return false;
         signs += c.isLetterOrNumber();
     }
-    return signs >= 2;
+    return signs >= 2 || (signs == 1 && line.front().isDigit());
+}
+
+// A line that goes on with the sentence of the line before it: that line ends on a comma
+// or a lower-case word.
+bool carriesOnFrom(const QString& previous)
+{
+    return !previous.isEmpty() && (previous.back().isLower() || previous.endsWith(QLatin1Char(',')));
 }
 
 // Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
@@ -157,26 +164,55 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     static const QRegularExpression entry(QStringLiteral("^[\\p{Lu}\\d]\\S*(?: \\S+)? [:=+] "));
     static const QRegularExpression endsSentence(QStringLiteral("[.!?…][»)\"]?$"));
     static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
-    if (listItem.match(next).hasMatch() || isHeading(previous) || isHeading(next))
+    // "trouver = trèfle,": a name and the one thing it gives, on a line of its own.
+    static const QRegularExpression oneEquation(QStringLiteral("^\\S+(?: \\S+)? = [^=]*$"));
+    if (listItem.match(next).hasMatch())
+        return true;
+    if (oneEquation.match(next).hasMatch()
+        && (previous.endsWith(QLatin1Char(':')) || oneEquation.match(previous).hasMatch()))
         return true;
     // A line that starts in lower case carries on the sentence before it, a colon's too.
     if (next.front().isLower())
         return false;
+    // A question or an exclamation at the end of a line ends it: the questions of a crib
+    // one under the other, a line of verse.
+    if (previous.endsWith(QLatin1Char('?')) || previous.endsWith(QLatin1Char('!')))
+        return true;
+    // A line that starts a sentence and closes on a parenthesis without a full stop stands
+    // alone, as a crib's answer does.
+    const auto closesOnParenthesis = [](const QString& line) {
+        return line.front().isUpper() && line.endsWith(QLatin1Char(')'));
+    };
+    if (closesOnParenthesis(previous) || (closesOnParenthesis(next) && endsSentence.match(previous).hasMatch()))
+        return true;
+    // Verse: after a comma, the next line starts with a capitalised word.
+    static const QRegularExpression capitalisedWord(QStringLiteral("^\\p{Lu}\\p{Ll}"));
+    if (previous.endsWith(QLatin1Char(',')) && previous.front().isUpper() && capitalisedWord.match(next).hasMatch()
+        && !entry.match(next).hasMatch() && !entry.match(previous).hasMatch())
+        return true;
     if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
         return true;
     // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
-    // "Troisième compte : 1 sur N1, retour,").
+    // "Troisième compte : 1 sur N1, retour,"), as a list that runs on with a comma does
+    // ("C = les cœurs, P = les piques," then "T = les trèfles…").
     const bool previousIsEntry = entry.match(previous).hasMatch();
-    const bool runsOn = previous.back().isLower() || previous.endsWith(QLatin1Char(','));
-    if ((previousIsEntry && !runsOn)
-        || (entry.match(next).hasMatch() && (previousIsEntry || endsPunctuated.match(previous).hasMatch())))
+    const bool runsOn = carriesOnFrom(previous);
+    if (!runsOn && (previousIsEntry || (entry.match(next).hasMatch() && endsPunctuated.match(previous).hasMatch())))
         return true;
     // Screen texts quoted one under the other.
     if (previous.endsWith(QStringLiteral("»")) && next.startsWith(QStringLiteral("«")))
         return true;
-    // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…").
-    const QString word = firstWord(previous);
-    if (word.size() > 1 && word.front().isUpper() && word == firstWord(next))
+    // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…"),
+    // and so do paragraphs that start alike but for a number ("Liste 2 : …" on two lines,
+    // then "Liste 3 : …"; "16 cartes dont…", then "13 cartes dont…").
+    const QString word = firstWord(next);
+    if (word.size() > 1 && word.front().isUpper() && word == firstWord(previous))
+        return true;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const auto lead = [](const QString& line) {
+        return line.section(QLatin1Char(' '), 0, 1, QString::SectionSkipEmpty).replace(number, QStringLiteral("#"));
+    };
+    if (const QString start = lead(next); start.contains(QLatin1Char('#')) && start == lead(paragraph))
         return true;
     // A sentence that ends well short of the page's width ends its paragraph.
     return endsSentence.match(previous).hasMatch() && previousWidth < 0.75 * widest;
@@ -191,10 +227,12 @@ public:
         widest_ = widestProse();
         font_ = PageFont();
         int column = column_;
-        for (const PageItem& item : page_.items) {
+        for (item_ = 0; item_ < page_.items.size(); ++item_) {
+            const PageItem& item = page_.items[item_];
             if (const auto* line = std::get_if<TextLine>(&item)) {
                 textLine(line->text, column);
             } else if (const auto* change = std::get_if<ColumnChange>(&item)) {
+                endTable();
                 endParagraph();
                 column = change->column;
             } else if (const auto* change = std::get_if<FontChange>(&item)) {
@@ -211,6 +249,7 @@ public:
                 PrintedBlock block;
                 block.kind = PrintedBlock::Kind::Picture;
                 block.picture = *picture;
+                block.item = item_;
                 blocks_.push_back(block);
             }
         }
@@ -222,8 +261,9 @@ public:
 private:
     bool isTable(const QString& text) const
     {
-        // Prose set in a fixed-pitch font is prose; its rows of figures are a table.
-        return alignedWithBlanks().match(text).hasMatch() || (font_.fixedPitch() && leadingBlanks(text) >= 2);
+        // A page sets out what it writes in a fixed-pitch font line by line, where each
+        // line stands: calculations, codes, rows of figures.
+        return alignedWithBlanks().match(text).hasMatch() || font_.fixedPitch();
     }
 
     qreal width(const QString& text) const { return QFontMetricsF(font_.font()).horizontalAdvance(text); }
@@ -252,32 +292,64 @@ private:
                 ++blanksInTable_;
             return;
         }
-        // A line moved right under a table's rows belongs to the table.
-        if (isTable(text) || (!table_.empty() && leadingBlanks(text) >= 2)) {
+        // A line moved right under a table's rows belongs to the table, and so does the
+        // line a row's list runs on into ("Cartons  : A = 8, …, F = 4," then "G = 6, …").
+        if (isTable(text) || (!table_.empty() && (leadingBlanks(text) >= 2 || tableRunsOn_))) {
             endParagraph();
+            if (table_.empty()) {
+                tableItem_ = item_;
+                tableLine_ = textBlock(PrintedBlock::Kind::Prose, text);
+            }
             for (; blanksInTable_ > 0; --blanksInTable_)
                 table_.push_back(TableRow());
             table_.push_back(tableRow(text, column, font_));
+            tableRunsOn_ = trimmed.endsWith(QLatin1Char(','));
             return;
         }
         endTable();
+        // A word cut at the line's end with a hyphen ("vous-" then "même", "COLOMBE-" then
+        // "ELEPHANT-DISQUETTE.") goes on at the start of the next.
+        static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
+        const bool cut = !paragraph_.isEmpty() && cutWord.match(paragraph_).hasMatch() && trimmed.front().isLetter();
         // A list item's second line, moved under its text, carries it on.
-        const bool carriesOn = !paragraph_.isEmpty() && trimmed.front().isLower();
-        if (leadingBlanks(text) >= 2 && !carriesOn) {
-            // A line the page moves right on its own: a title, a result.
+        const bool carriesOn = (!paragraph_.isEmpty() && trimmed.front().isLower()) || cut;
+        const int indent = leadingBlanks(text) >= 2 ? leadingBlanks(text) : 0;
+        if (indent && !carriesOn) {
+            // Lines moved right together, as beside a picture, are prose: a line moved as
+            // far as the line just before it carries it on.
+            if (paragraph_.isEmpty() && !blocks_.empty() && movedRightItem_ + 1 == item_ && indent == movedRight_
+                && (trimmed.front().isLower() || carriesOnFrom(blocks_.back().lines.front()))) {
+                paragraph_ = lastLine_ = blocks_.back().lines.front();
+                paragraphItem_ = blocks_.back().item;
+                lastWidth_ = width(lastLine_);
+                paragraphIndent_ = indent;
+                blocks_.pop_back();
+            } else if (paragraph_.isEmpty() || indent != paragraphIndent_) {
+                // A line the page moves right on its own: a title, a result.
+                endParagraph();
+                addLine(trimmed, qRound(width(text.left(indent))));
+                movedRight_ = indent;
+                movedRightItem_ = item_;
+                return;
+            }
+        } else if (!paragraph_.isEmpty() && paragraphIndent_ && !carriesOn) {
             endParagraph();
-            addLine(trimmed, qRound(width(text.left(leadingBlanks(text)))));
-            return;
         }
-        if (isHeading(trimmed)) {
+        // A line of capitals that goes on with a sentence ("… sous chaque accusation :
+        // MEURTRE," then "CAMBRIOLAGE, ATTAQUE DE BANQUE, KIDNAPPING.") or runs on with a
+        // comma ("4C, 5C, 7C, 9C," then "AK, 2K, 8K, DK et RT.") is no heading.
+        if (isHeading(trimmed) && !trimmed.endsWith(QLatin1Char(',')) && !cut
+            && (paragraph_.isEmpty() || !carriesOnFrom(lastLine_))) {
             endParagraph();
             addLine(trimmed, 0);
             return;
         }
         const qreal lineWidth = width(trimmed);
-        if (!paragraph_.isEmpty() && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
+        if (!paragraph_.isEmpty() && !cut && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
             endParagraph();
-        paragraph_ += (paragraph_.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed;
+        if (paragraph_.isEmpty())
+            paragraphItem_ = item_;
+        paragraph_ += (paragraph_.isEmpty() || cut ? QString() : QStringLiteral(" ")) + trimmed;
         lastLine_ = trimmed;
         lastWidth_ = lineWidth;
     }
@@ -296,6 +368,7 @@ private:
         block.fixedPitch = font_.fixedPitch();
         block.italic = font_.italic;
         block.underline = font_.underline;
+        block.item = item_;
         return block;
     }
 
@@ -304,19 +377,29 @@ private:
         if (paragraph_.isEmpty())
             return;
         blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, paragraph_));
+        blocks_.back().item = paragraphItem_;
         paragraph_.clear();
+        paragraphIndent_ = 0;
     }
 
     void endTable()
     {
         if (table_.empty())
             return;
-        PrintedBlock block;
-        block.kind = PrintedBlock::Kind::Table;
-        block.lines = tableLines(table_);
-        blocks_.push_back(block);
+        // A line alone in a fixed-pitch font, not lined up with anything, reads as prose.
+        if (table_.size() == 1 && !alignedWithBlanks().match(tableLine_.lines.front()).hasMatch()) {
+            tableLine_.lines.front() = tableLine_.lines.front().trimmed();
+            blocks_.push_back(tableLine_);
+        } else {
+            PrintedBlock block;
+            block.kind = PrintedBlock::Kind::Table;
+            block.lines = tableLines(table_);
+            block.item = tableItem_;
+            blocks_.push_back(block);
+        }
         table_.clear();
         blanksInTable_ = 0;
+        tableRunsOn_ = false;
     }
 
     const Page& page_;
@@ -324,6 +407,14 @@ private:
     PageFont font_;
     qreal widest_ = 0;
     std::vector<PrintedBlock> blocks_;
+    std::size_t item_ = 0;            // the item being read
+    std::size_t paragraphItem_ = 0;   // where the paragraph being read starts
+    int paragraphIndent_ = 0;         // the blanks its lines are moved right by
+    int movedRight_ = 0;              // the blanks the last line set apart is moved right by
+    std::size_t movedRightItem_ = 0;  // and its item
+    std::size_t tableItem_ = 0;       // where the table being read starts
+    PrintedBlock tableLine_;          // its first line, as prose
+    bool tableRunsOn_ = false;        // its last row ends on a comma
     std::vector<TableRow> table_;   // the rows of the table being read
     int blanksInTable_ = 0;
     QString paragraph_;

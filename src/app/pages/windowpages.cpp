@@ -49,6 +49,7 @@ const TrickPages* WindowPages::runningTrick() const
     return library.find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
 }
 
+
 void WindowPages::effectPage(int k) { showTextPage(*this, runningTrick(), PageKind::Effect, k); }
 void WindowPages::secretPage(int k) { showTextPage(*this, runningTrick(), PageKind::Secret, k); }
 void WindowPages::bibliography() { showTextPage(*this, runningTrick(), PageKind::Bibliography, 1); }
@@ -63,6 +64,15 @@ int WindowPages::pageShown(PageKind kind) const
         if (placeOf(*trick, kind, k).caption == caption)
             return k;
     return 0;
+}
+
+bool onTextPage(FenetreTour& window, PageKind kind, int k)
+{
+    // A trick screen keeps the trick heading: no page file need be read to tell it.
+    if (window.titrepage == window.profile().trickHeading)
+        return false;
+    const WindowPages* pages = WindowPages::installed(window);
+    return pages && window.runningTrick() != 0 && pages->pageShown(kind) == k;
 }
 
 void WindowPages::previousPage() { pageButton(false); }

@@ -46,6 +46,8 @@ public:
 
     // Whether one of the running trick's secret pages is on screen (by its caption).
     bool secretPageShown() const { return pageShown(PageKind::Secret) > 0; }
+    // The running trick's page of that kind whose caption is shown, 0 if none.
+    int pageShown(PageKind kind) const;
 
     // Replaces the walk by caption, for a window whose buttons follow their own list
     // (next = true for "Page suivante").
@@ -68,13 +70,15 @@ public:
 private:
     void pageButton(bool next);
     const TrickPages* runningTrick() const;
-    // The page of that kind whose caption is shown, 0 if none.
-    int pageShown(PageKind kind) const;
 
     FenetreTour& window_;
     PageSettings settings_;
     const PageLibrary* library_;
     SurfacePageTarget target_;
 };
+
+// Whether the running trick's page k of that kind is on screen. Its caption comes from its
+// page file through pageCaption, so a trick never spells a page caption of its own.
+bool onTextPage(FenetreTour& window, PageKind kind, int k);
 
 } // namespace app::pages

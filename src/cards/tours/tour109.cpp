@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 109;
+
 const QString finDeQuestion = QStringLiteral(" Bien sur, vous n'êtes pas obligé de dire la vérité.");
 
 // A node asks its question; each answer gives an instruction and leads to the next node
@@ -82,12 +84,12 @@ const CircleAnimation circles = {{{100, 100}, {300, 100}, {500, 100}, {100, 300}
 
 void installerTour109(Cartes& fenetre)
 {
-    fenetre.setTrickStart(109, [&fenetre] {
-        fenetre.commonStart(109);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         jouer(*platform::services().dialogs);
         fenetre.Timer1->setEnabled(true);
     });
-    addCircles(fenetre, 109, circles);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

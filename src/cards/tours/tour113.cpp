@@ -10,6 +10,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 113;
+
 const QString titre = QStringLiteral("Instruction ");
 const QString refus = QStringLiteral("Veuillez recommencer car vous n'avez pas rentré un nombre de 11 à 19.");
 
@@ -66,8 +68,8 @@ void jouer(Cartes& fenetre)
 
 void installerTour113(Cartes& fenetre)
 {
-    fenetre.setTrickStart(113, [&fenetre] {
-        fenetre.commonStart(113);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         jouer(fenetre);
     });
 }

@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 116;
+
 struct Destination {
     const char* pays;
     int colonnePays;
@@ -122,8 +124,8 @@ const CircleAnimation circles = {{{290, 107}}, {randomCircle(10)}};
 
 void installerTour116(Cartes& fenetre)
 {
-    fenetre.setTrickStart(116, [&fenetre] {
-        fenetre.commonStart(116);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startOuiScript(fenetre, 11);
         platform::Surface& page = *fenetre.page;
         printLines(page, {"INSTRUCTION POUR LA PERSONNE ", "   "});
@@ -144,8 +146,8 @@ void installerTour116(Cartes& fenetre)
         }, 220);
         fenetre.Timer1->setEnabled(true);
     });
-    addOuiScript(fenetre, 116, script);
-    addCircles(fenetre, 116, circles);
+    addOuiScript(fenetre, kTour, script);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

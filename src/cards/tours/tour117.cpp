@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 117;
+
 // The OUI button's screens: step k is shown by a press at "instruction k".
 const Script script = {11, {
     {{  // "instruction 1"
@@ -77,8 +79,8 @@ const CircleAnimation circles = {{{400, 60}}, {circle(60), circle(30)}};
 
 void installerTour117(Cartes& fenetre)
 {
-    fenetre.setTrickStart(117, [&fenetre] {
-        fenetre.commonStart(117);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startOuiScript(fenetre, 11);
         printLines(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN ",
@@ -88,8 +90,8 @@ void installerTour117(Cartes& fenetre)
         });
         fenetre.Timer1->setEnabled(true);
     });
-    addOuiScript(fenetre, 117, script);
-    addCircles(fenetre, 117, circles);
+    addOuiScript(fenetre, kTour, script);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

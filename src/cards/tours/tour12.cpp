@@ -13,6 +13,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 12;
+
 // The nine court cards in a 3 x 3 grid.
 const CardLayout& courtGrid12()
 {
@@ -50,13 +52,13 @@ const app::MagnetoSequence sequence12 = {.panel = 296,
 
 void placeSpectator(Cartes& fenetre, const QString& carte)
 {
-    if (fenetre.onTrickScreen(12))
+    if (fenetre.onTrickScreen(kTour))
         app::placeSpectator(fenetre, app::magnetoPlaceOf(carte));
 }
 
 void eliminer(Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(12))
+    if (!fenetre.onTrickScreen(kTour))
         return;
     fenetre.card(carte)->setBitmap(visageFlou12(carte));
     app::leavePlace(fenetre, app::magnetoPlaceOf(carte));
@@ -64,7 +66,7 @@ void eliminer(Cartes& fenetre, const QString& carte)
 
 void ramener(Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(12))
+    if (!fenetre.onTrickScreen(kTour))
         return;
     fenetre.card(carte)->setBitmap(cardFace(carte));
     app::leavePlace(fenetre, app::magnetoPlaceOf(carte));
@@ -77,22 +79,22 @@ void installerCartes12(Cartes& fenetre)
     reactions.leftDown = [&fenetre](const QString& carte) { placeSpectator(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { eliminer(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { ramener(fenetre, carte); };
-    addCardReactions(fenetre, 12, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
 
 void installerTour12(Cartes& fenetre)
 {
-    fenetre.setTrickStart(12, [&fenetre] {
-        fenetre.commonStart(12);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         layCards(fenetre, courtGrid12(), Face::Up, Stacking::ToFront);
 
         app::showMagnetoInvitation(fenetre, sequence12);
     });
     installerCartes12(fenetre);
     // The press is the MouseDown, whatever the mouse button.
-    platform::chainAfter(fenetre.trick(12).boutonson1, [&fenetre](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(kTour).boutonson1, [&fenetre](const app::MouseEvent& event) {
         if (event.kind == app::MouseEvent::Down)
             app::nextInstruction(fenetre, sequence12);
     });

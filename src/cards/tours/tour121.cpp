@@ -10,6 +10,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 121;
+
 void installerCartes121(Cartes& fenetre)
 {
     CardReactions reactions;
@@ -17,10 +19,10 @@ void installerCartes121(Cartes& fenetre)
         return carte == QLatin1String("card7h") || carte == QLatin1String("card7s");
     };
     reactions.click = [&fenetre](const QString&) {
-        if (fenetre.onTrickScreen(121))
+        if (fenetre.onTrickScreen(kTour))
             fenetre.Timer1->setEnabled(true);
     };
-    addCardReactions(fenetre, 121, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 // The three sevens take the size of these pictures (the page reset leaves them unstretched).
@@ -55,8 +57,8 @@ void glisserLePoint(Cartes& fenetre)
 
 void installerTour121(Cartes& fenetre)
 {
-    fenetre.setTrickStart(121, [&fenetre] {
-        fenetre.commonStart(121);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::ImageControl* chapeau = fenetre.card(QStringLiteral("card7s"));
         poserImage(chapeau, 109, 317, 49);
         chapeau->sendToBack();
@@ -69,8 +71,8 @@ void installerTour121(Cartes& fenetre)
         fenetre.page->setFocus();
     });
     installerCartes121(fenetre);
-    app::addTimerStep(fenetre, 121, [&fenetre] { glisserLePoint(fenetre); });
-    app::addTimerKeys(fenetre, 121);
+    app::addTimerStep(fenetre, kTour, [&fenetre] { glisserLePoint(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace cards

@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 122;
+
 // The 5 x 5 grid of part 1, row by row, and the same cards with rows and columns
 // exchanged (part 2).
 const CardLayout& grid122()
@@ -95,23 +97,23 @@ void installerCartes122(Cartes& fenetre)
     reactions.carries = [](const QString& carte) { return placeIn(grid122(), carte) >= 0; };
     reactions.leftDown = [&fenetre](const QString& carte) {
         // Both parts show the grid, so no caption is asked for; a text page is another matter.
-        if (fenetre.codetour == QLatin1String("A122") && fenetre.titrepage.isEmpty())
+        if (fenetre.runningTrick() == kTour && fenetre.titrepage.isEmpty())
             fenetre.card(carte)->bringToFront();
     };
-    addCardReactions(fenetre, 122, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
 
 void installerTour122(Cartes& fenetre)
 {
-    fenetre.setTrickStart(122, [&fenetre] {
-        fenetre.commonStart(122);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         layCards(fenetre, grid122(), Face::Up, Stacking::ToFront);
     });
     installerCartes122(fenetre);
     addPartScreens(
-        fenetre, 122,
+        fenetre, kTour,
         {{partie1sur2, {}, [](Cartes& f) { changerPartie(f, partie2sur2, grid122Transposed()); }},
          {partie2sur2, [](Cartes& f) { changerPartie(f, partie1sur2, grid122()); }, {}}});
 }

@@ -12,6 +12,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 124;
+
 // ordreapparition: the face (imagecarte) shown by the press made at each step 0..51,
 // whichever card image is pressed. Every card of the deck stands in it once.
 const std::array<int, 52>& ordreapparition()
@@ -30,7 +32,7 @@ const std::array<int, 52>& ordreapparition()
 
 void reveler(Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(124))
+    if (!fenetre.onTrickScreen(kTour))
         return;
     platform::ImageControl* image = fenetre.card(carte);
     bool nombre = false;
@@ -47,7 +49,7 @@ void installerCartes124(Cartes& fenetre)
 {
     CardReactions reactions;
     reactions.leftDown = [&fenetre](const QString& carte) { reveler(fenetre, carte); };
-    setCardReactions(fenetre, 124, std::move(reactions));
+    setCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
@@ -71,8 +73,8 @@ const CardLayout& deckRows124()
 
 void installerTour124(Cartes& fenetre)
 {
-    fenetre.setTrickStart(124, [&fenetre] {
-        fenetre.commonStart(124);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         for (const CardPlace& place : deckRows124()) {
             platform::ImageControl* carte = fenetre.card(QString::fromLatin1(place.card));
             carte->setStretch(true);

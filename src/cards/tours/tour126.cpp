@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 126;
+
 // Eight sets, each card of the deck in exactly one.
 const std::array<std::vector<const char*>, 8> jeux = {{
     {"cardah", "card7c", "card5s", "cardjd", "card9d", "card3d"},
@@ -55,7 +57,7 @@ void montrerJeu(Cartes& fenetre, int k)
 // Any screen of the trick, whatever its caption; a text page is another matter.
 bool surEcran(const Cartes& fenetre)
 {
-    return fenetre.codetour == QLatin1String("A126") && fenetre.titrepage.isEmpty();
+    return fenetre.runningTrick() == kTour && fenetre.titrepage.isEmpty();
 }
 
 // The set shown, -1 on the trick screen without a set number (only the band comes back).
@@ -83,8 +85,8 @@ void boutonPage(Cartes& fenetre, bool suivante)
 
 void installerTour126(Cartes& fenetre)
 {
-    fenetre.setTrickStart(126, [&fenetre] {
-        fenetre.commonStart(126);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.compteur1 = QStringLiteral("1");
         layCards(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);

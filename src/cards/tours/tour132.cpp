@@ -281,16 +281,16 @@ void installerJeu(Cartes& fenetre)
 
 void installerTour132(Cartes& fenetre)
 {
-    fenetre.setTrickStart(132, [&fenetre] {
+    fenetre.setTrickStart(kTour, [&fenetre] {
         // The prediction card lies just right of the page's top-right corner, there before
         // the start's click is heard.
-        fenetre.commonStart(132, [&fenetre] { showImagepage(fenetre, 279, 630, -30); });
+        fenetre.commonStart(kTour, [&fenetre] { showImagepage(fenetre, 279, 630, -30); });
         ecranTour132(fenetre, QStringLiteral("oui"));
     });
     installerJeu(fenetre);
     // Only from the question screen itself; elsewhere the click restarts the trick. No click
     // of its own after the page reset's.
-    app::ForcedScreen& force = fenetre.trick(132).forcedScreen;
+    app::ForcedScreen& force = fenetre.trick(kTour).forcedScreen;
     force.draw = [&fenetre] { forcer132(fenetre); };
     force.onTrickScreenOnly = true;
     force.clickSound = false;

@@ -12,6 +12,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 133;
+
 // The six heart images that serve as the places of the dealt cards.
 const CardLayout& dealPlaces133()
 {
@@ -62,8 +64,8 @@ int rangDe(int valeur)
 
 void installerTour133(Cartes& fenetre)
 {
-    fenetre.setTrickStart(133, [&fenetre] {
-        fenetre.commonStart(133);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const CardLayout& places = dealPlaces133();
         layCards(fenetre, places, Face::Up, Stacking::ToFront);
 

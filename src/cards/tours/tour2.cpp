@@ -10,6 +10,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 2;
+
 constexpr int gaucheDansLaBoule = 269;   // the one ball in the middle
 
 void touche(Cartes& fenetre, int code)
@@ -33,17 +35,17 @@ const CircleAnimation circles = {{{306, 210}}, {circle(400), circle(300), circle
 
 void installerTour2(Cartes& fenetre)
 {
-    fenetre.setTrickStart(2, [&fenetre] {
-        fenetre.commonStart(2);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         drawMagicHat(*fenetre.page, 305);
         fenetre.Timer1->setEnabled(true);
     });
-    platform::chainAfter(fenetre.trick(2).pageKeyDown, [&fenetre](int code, int) {
-        if (fenetre.onTrickScreen(2))
+    platform::chainAfter(fenetre.trick(kTour).pageKeyDown, [&fenetre](int code, int) {
+        if (fenetre.onTrickScreen(kTour))
             touche(fenetre, code);
     });
-    addCircles(fenetre, 2, circles);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

@@ -6,10 +6,12 @@
 
 namespace cards {
 
+constexpr int kTour = 41;
+
 void installerTour41(Cartes& fenetre)
 {
-    fenetre.setTrickStart(41, [&fenetre] {
-        fenetre.commonStart(41);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         auto image = [&fenetre](int bitmap) { return [&fenetre, bitmap] { showImagepage(fenetre, bitmap, 150, 10); }; };
         const Recipient magicien = Recipient::Magician;
         const Recipient spectateur = Recipient::Spectator;

@@ -8,6 +8,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 43;
+
 // The dial with its hand on an hour and that hour's number in red, signed.
 void dessinerHorloge43(platform::Surface& page, int hour)
 {
@@ -39,12 +41,12 @@ void forcer43(Cartes& fenetre)
 
 void installerTour43(Cartes& fenetre)
 {
-    fenetre.setTrickStart(43, [&fenetre] {
-        fenetre.commonStart(43);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         dessinerHorloge43(*fenetre.page, randomDraw(12, 1));
     });
-    addRestartPicture(fenetre, 43, QStringLiteral("Tour N° 43 : La carte à l'heure! (secret, page 2/3)"));
-    fenetre.trick(43).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };
+    addRestartPicture(fenetre, kTour, 2);
+    fenetre.trick(kTour).forcedScreen.draw = [&fenetre] { forcer43(fenetre); };
 }
 
 } // namespace cards

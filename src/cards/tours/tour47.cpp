@@ -10,6 +10,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 47;
+
 // The first part (1/2): twenty-five cards in five fans, column by column, each from its top card.
 const CardLayout& fans47()
 {
@@ -79,7 +81,7 @@ void changepartie1(Cartes& fenetre)
     fenetre.stylepage = QStringLiteral("NO");
     fenetre.titrepage.clear();
     fenetre.preparerpage();
-    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR47")))
+    if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(kTour)))
         item->setChecked(true);
     layCards(fenetre, paquets47(), Face::Up, Stacking::ToFront);
     montrerImageFans(fenetre);
@@ -89,14 +91,14 @@ void changepartie1(Cartes& fenetre)
 
 void installerTour47(Cartes& fenetre)
 {
-    fenetre.setTrickStart(47, [&fenetre] {
-        fenetre.commonStart(47);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         layCards(fenetre, fans47(), Face::Up, Stacking::ToFront);
         montrerImageFans(fenetre);
     });
-    addPartScreens(fenetre, 47,
+    addPartScreens(fenetre, kTour,
                            {{partie1sur2, {}, changepartie1},
-                            {partie2sur2, [](Cartes& f) { f.startTrick(47); }, {}}});
+                            {partie2sur2, [](Cartes& f) { f.startTrick(kTour); }, {}}});
 }
 
 } // namespace cards

@@ -16,6 +16,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 52;
+
 // What the trick says of a card. The spectator's box names the card; the magician's box
 // gives a sentence whose verb tells the suit and whose adjective tells the rank.
 struct Textes52 {
@@ -152,7 +154,7 @@ constexpr int boiteQuestion = 32;
 
 void choisirCarte(Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(52))
+    if (!fenetre.onTrickScreen(kTour))
         return;
     platform::Dialogs& boites = *platform::services().dialogs;
     // The later step first, so that the press that chooses does not repeat at once.
@@ -174,7 +176,7 @@ void installerCartes52(Cartes& fenetre)
 {
     CardReactions reactions;
     reactions.leftDown = [&fenetre](const QString& carte) { choisirCarte(fenetre, carte); };
-    setCardReactions(fenetre, 52, std::move(reactions));
+    setCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 void scene52(Cartes& fenetre)
@@ -259,8 +261,8 @@ const CardLayout& deckRows52()
 
 void installerTour52(Cartes& fenetre)
 {
-    fenetre.setTrickStart(52, [&fenetre] {
-        fenetre.commonStart(52);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene52(fenetre);
     });
     installerCartes52(fenetre);

@@ -10,6 +10,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 53;
+
 struct Consigne {
     const char* texte;
     bool auSpectateur;
@@ -83,8 +85,8 @@ void scene53(Cartes& fenetre)
 
 void installerTour53(Cartes& fenetre)
 {
-    fenetre.setTrickStart(53, [&fenetre] {
-        fenetre.commonStart(53);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene53(fenetre);
     });
 }

@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 57;
+
 void installerCartes57(Cartes& fenetre)
 {
     CardReactions reactions;
@@ -21,10 +23,10 @@ void installerCartes57(Cartes& fenetre)
         return false;
     };
     reactions.leftDown = [&fenetre](const QString&) {
-        if (fenetre.onTrickScreen(57))
+        if (fenetre.onTrickScreen(kTour))
             fenetre.Timer1->setEnabled(false);
     };
-    addCardReactions(fenetre, 57, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 // An ace in the crystal ball at every tick.
@@ -63,15 +65,15 @@ void montrerUnAs(Cartes& fenetre)
 
 void installerTour57(Cartes& fenetre)
 {
-    fenetre.setTrickStart(57, [&fenetre] {
-        fenetre.commonStart(57);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         showImagepage(fenetre, 374, 80, 330);
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes57(fenetre);
-    app::addTimerStep(fenetre, 57, [&fenetre] { montrerUnAs(fenetre); });
-    app::addTimerKeys(fenetre, 57);
+    app::addTimerStep(fenetre, kTour, [&fenetre] { montrerUnAs(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace cards

@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 59;
+
 // The slot keys, kept in compteur2: the left edge of a card in front of each ball.
 struct Emplacement {
     int code;
@@ -39,14 +41,14 @@ void touche(Cartes& fenetre, int code)
 
 void installerTour59(Cartes& fenetre)
 {
-    fenetre.setTrickStart(59, [&fenetre] {
-        fenetre.commonStart(59);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         for (int x : {105, 305, 505})
             drawMagicHat(*fenetre.page, x);
     });
-    platform::chainAfter(fenetre.trick(59).pageKeyDown, [&fenetre](int code, int) {
-        if (fenetre.onTrickScreen(59))
+    platform::chainAfter(fenetre.trick(kTour).pageKeyDown, [&fenetre](int code, int) {
+        if (fenetre.onTrickScreen(kTour))
             touche(fenetre, code);
     });
 }

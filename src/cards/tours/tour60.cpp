@@ -12,6 +12,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 60;
+
 // The key name stands first, then the five forced names of tables 1 to 5, then the others.
 const char* const prenoms[52] = {
     "VIOLETTE",
@@ -127,7 +129,7 @@ const std::array<Woman60, 5> femmes60 = {{
 
 void appuyer60(Cartes& fenetre)
 {
-    if (fenetre.codetour != QLatin1String("A60") || fenetre.compteurson != QLatin1String("0"))
+    if (fenetre.runningTrick() != kTour || fenetre.compteurson != QLatin1String("0"))
         return;
     const int k = fenetre.compteurdejeu.toInt();
     const Woman60* femme = woman60(k);
@@ -163,8 +165,8 @@ QString womanLine60(int k)
 
 void installerTour60(Cartes& fenetre)
 {
-    fenetre.setTrickStart(60, [&fenetre] {
-        fenetre.commonStart(60);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.boutonson1->move(250, 388);
         const int k = randomDraw(tableCount60, 1);
         platform::Surface& page = *fenetre.page;
@@ -179,7 +181,7 @@ void installerTour60(Cartes& fenetre)
         fenetre.boutonson1->setVisible(sonActif);
         fenetre.boutonson1->setEnabled(sonActif);
     });
-    platform::chainAfter(fenetre.trick(60).boutonson1, [&fenetre](const app::MouseEvent& event) {
+    platform::chainAfter(fenetre.trick(kTour).boutonson1, [&fenetre](const app::MouseEvent& event) {
         if (event.kind == app::MouseEvent::Down)
             appuyer60(fenetre);
     });

@@ -11,6 +11,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 66;
+
 struct Consigne {
     const char* bandeau1;
     const char* bandeau2;
@@ -114,8 +116,8 @@ void jouer(Cartes& fenetre)
 
 void installerTour66(Cartes& fenetre)
 {
-    fenetre.setTrickStart(66, [&fenetre] {
-        fenetre.commonStart(66);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         jouer(fenetre);
     });
 }

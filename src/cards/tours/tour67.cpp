@@ -13,6 +13,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 67;
+
 // The four king images that show the digits of the difference, in digit order, and the
 // suit each place shows.
 struct DigitPlace {
@@ -61,7 +63,7 @@ void montrerLesQuatre(Cartes& fenetre)
 void cacher(Cartes& fenetre, const QString& carte)
 {
     const DigitPlace* place = placeChiffre(carte);
-    if (!place || !fenetre.onTrickScreen(67))
+    if (!place || !fenetre.onTrickScreen(kTour))
         return;
     platform::ImageControl* image = fenetre.card(carte);
     montrerLesQuatre(fenetre);
@@ -73,7 +75,7 @@ void cacher(Cartes& fenetre, const QString& carte)
 
 void decouvrir(Cartes& fenetre, const QString& carte)
 {
-    if (carte != QLatin1String("cardback") || !fenetre.onTrickScreen(67))
+    if (carte != QLatin1String("cardback") || !fenetre.onTrickScreen(kTour))
         return;
     fenetre.cardback->setVisible(false);
     montrerLesQuatre(fenetre);
@@ -87,15 +89,15 @@ void installerCartes67(Cartes& fenetre)
     };
     reactions.leftDown = [&fenetre](const QString& carte) { cacher(fenetre, carte); };
     reactions.dblClick = [&fenetre](const QString& carte) { decouvrir(fenetre, carte); };
-    addCardReactions(fenetre, 67, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
 
 void installerTour67(Cartes& fenetre)
 {
-    fenetre.setTrickStart(67, [&fenetre] {
-        fenetre.commonStart(67);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const int n = randomDraw(8970, 1030);
         int sommeChiffres = 0;
         for (QChar chiffre : QString::number(n))

@@ -13,6 +13,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 68;
+
 constexpr int layoutCount68 = 3;
 
 // Layout k (1..3) as ten pairs, each pair back card then front card, top row first;
@@ -163,7 +165,7 @@ void changepartie3(Cartes& fenetre)
 // The card lies in the layout shown on part 1.
 bool dansLaDonne(const Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(68))
+    if (!fenetre.onTrickScreen(kTour))
         return false;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
@@ -187,22 +189,22 @@ void installerCartes68(Cartes& fenetre)
         if (dansLaDonne(fenetre, carte))
             fenetre.card(carte)->sendToBack();
     };
-    addCardReactions(fenetre, 68, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
 
 void installerTour68(Cartes& fenetre)
 {
-    fenetre.setTrickStart(68, [&fenetre] {
-        fenetre.commonStart(68);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const int layout = randomDraw(layoutCount68, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, pairs68(layout), Face::Up, Stacking::ToFront);
         montrerBandePartie1(fenetre);
     });
     installerCartes68(fenetre);
-    addPartScreens(fenetre, 68, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
+    addPartScreens(fenetre, kTour, {{partie1sur2, {}, changepartie2}, {partie2sur2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -15,12 +15,14 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 70;
+
 const QString ecranPartie1 = QStringLiteral("Tour N° 70 : La carte sympathique (1/2)");
 const QString ecranPartie2 = QStringLiteral("Tour N° 70 : La carte sympathique (2/2)");
 
 bool enPartie2(const Cartes& fenetre)
 {
-    return fenetre.onTrickScreen(70, ecranPartie2) && fenetre.compteurdejeu == QLatin1String("1");
+    return fenetre.onTrickScreen(kTour, ecranPartie2) && fenetre.compteurdejeu == QLatin1String("1");
 }
 
 void retournerFaceVisible(Cartes& fenetre, const QString& carte)
@@ -48,7 +50,7 @@ void installerCartes70(Cartes& fenetre)
     reactions.leftDown = [&fenetre](const QString& carte) { retournerFaceVisible(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { retournerFaceCachee(fenetre, carte); };
     reactions.dblClick = reactions.rightDown;
-    addCardReactions(fenetre, 70, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 // The panel beside the cards: the value of each suit printed over the given bitmap.
@@ -161,13 +163,13 @@ const CardLayout& faceDownRows70()
 
 void installerTour70(Cartes& fenetre)
 {
-    fenetre.setTrickStart(70, [&fenetre] {
-        fenetre.commonStart(70);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         layCards(fenetre, suitRows70(), Face::Up, Stacking::ToFront);
         montrerLegende70(fenetre, 412);
     });
     installerCartes70(fenetre);
-    addPartScreens(fenetre, 70, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
+    addPartScreens(fenetre, kTour, {{ecranPartie1, {}, changepartie2}, {ecranPartie2, changepartie3, {}}});
 }
 
 } // namespace cards

@@ -6,6 +6,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 71;
+
 constexpr int layoutCount71 = 5;
 
 // Layout k (1..5), a 3 x 3 grid row by row.
@@ -75,8 +77,8 @@ const CardLayout& grid71(int layout)
 
 void installerTour71(Cartes& fenetre)
 {
-    fenetre.setTrickStart(71, [&fenetre] {
-        fenetre.commonStart(71);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const int layout = randomDraw(layoutCount71, 1);
         fenetre.compteurdejeu = QString::number(layout);
         layCards(fenetre, grid71(layout), Face::Up, Stacking::AsLaid);

@@ -20,6 +20,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 72;
+
 const QString partie1 = QStringLiteral("Tour N° 72 : Le mystérieux carré (1/4)");
 const QString partie2 = QStringLiteral("Tour N° 72 : Le mystérieux carré (2/4)");
 const QString partie3 = QStringLiteral("Tour N° 72 : Le mystérieux carré (3/4)");
@@ -331,8 +333,8 @@ void retourDePartie4(Cartes& fenetre)
 
 void installerTour72(Cartes& fenetre)
 {
-    fenetre.setTrickStart(72, [&fenetre] {
-        fenetre.commonStart(72);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.etattour.clear();
 
         platform::Surface& page = *fenetre.page;
@@ -356,8 +358,8 @@ void installerTour72(Cartes& fenetre)
         imprimerInvitation(planche, "Passez à la page suivante 2/4.   ");
     });
 
-    platform::chainAfter(fenetre.trick(72).imagepage, [&fenetre](const app::MouseEvent& event) {
-        if (!fenetre.onTrickScreen(72, partie3))
+    platform::chainAfter(fenetre.trick(kTour).imagepage, [&fenetre](const app::MouseEvent& event) {
+        if (!fenetre.onTrickScreen(kTour, partie3))
             return;
         if (event.kind == app::MouseEvent::Down)
             choisir(fenetre, event.x, event.y);
@@ -365,9 +367,9 @@ void installerTour72(Cartes& fenetre)
             survoler(fenetre, event.x, event.y);
     });
 
-    addPartScreens(fenetre, 72,
+    addPartScreens(fenetre, kTour,
                            {{partie1, {}, versPartie2},
-                            {partie2, [](Cartes& f) { f.startTrick(72); }, versPartie3},
+                            {partie2, [](Cartes& f) { f.startTrick(kTour); }, versPartie3},
                             {partie3, retourDePartie3, versPartie4},
                             {partie4, retourDePartie4, {}}});
 }

@@ -13,6 +13,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 74;
+
 // The spades (top 20) and the clubs (top 180) face down, ace to king.
 const CardLayout& rows74()
 {
@@ -90,7 +92,7 @@ void enlever(Cartes& fenetre, const QString& carte)
 {
     // Not tied to one caption: the six parts share the same cards. A text page, which
     // may keep a trick caption, is another matter.
-    if (fenetre.codetour != QLatin1String("A74") || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
+    if (fenetre.runningTrick() != kTour || !fenetre.etattour.isEmpty() || !fenetre.titrepage.isEmpty())
         return;
     fenetre.card(carte)->setVisible(false);
 }
@@ -100,15 +102,15 @@ void installerCartes74(Cartes& fenetre)
     CardReactions reactions;
     reactions.carries = dansLesRangees;
     reactions.leftDown = [&fenetre](const QString& carte) { enlever(fenetre, carte); };
-    setCardReactions(fenetre, 74, std::move(reactions));
+    setCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 } // namespace
 
 void installerTour74(Cartes& fenetre)
 {
-    fenetre.setTrickStart(74, [&fenetre] {
-        fenetre.commonStart(74);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.etattour.clear();
         layCards(fenetre, rows74(), Face::Down, Stacking::ToFront);
 
@@ -130,7 +132,7 @@ void installerTour74(Cartes& fenetre)
         bande.print(QStringLiteral("Passez à la page suivante 2/6"));
     });
     installerCartes74(fenetre);
-    addPartScreens(fenetre, 74, ecransEtapes());
+    addPartScreens(fenetre, kTour, ecransEtapes());
 }
 
 } // namespace cards

@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 75;
+
 // The whole deck face up as N°52 lays it, 65 pixels further right and its two rows
 // closer, at top 118 and 223.
 const CardLayout& deckRows75()
@@ -29,8 +31,8 @@ const CardLayout& deckRows75()
 
 void installerTour75(Cartes& fenetre)
 {
-    fenetre.setTrickStart(75, [&fenetre] {
-        fenetre.commonStart(75);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         playInstructions({
             {" Invitez un spectateur à choisir une carte.", Recipient::Magician, {}},
             {"Comme je connais votre carte, elle va s'afficher à l'écran", Recipient::Spectator,

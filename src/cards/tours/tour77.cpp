@@ -12,6 +12,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 77;
+
 // The number printed huge at the page's top-left, the hat beside the page.
 void ecranTour77(Cartes& fenetre, int nombre)
 {
@@ -43,16 +45,16 @@ void forcer77(Cartes& fenetre, const QString& texte)
 
 void installerTour77(Cartes& fenetre)
 {
-    fenetre.setTrickStart(77, [&fenetre] {
-        fenetre.commonStart(77);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         // The forcing strip is shown by the common start, from the trick table.
         ecranTour77(fenetre, randomDraw(52, 1));
     });
-    addRestartPicture(fenetre, 77, QStringLiteral("Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)"));
+    addRestartPicture(fenetre, kTour, 2);
     // The file is read before anything changes: without it there is nothing to force, the
     // screen stays as it is and the magician is told why.
     auto texte = std::make_shared<QString>();
-    app::ForcedScreen& force = fenetre.trick(77).forcedScreen;
+    app::ForcedScreen& force = fenetre.trick(kTour).forcedScreen;
     force.ready = [texte] {
         const QString fichier = QString::fromLatin1(fichierForcage77);
         const std::optional<QString> lu = platform::readProgramDocumentText(fichier);

@@ -189,8 +189,8 @@ void installerJeu(Cartes& fenetre)
 
 void installerTour78(Cartes& fenetre)
 {
-    fenetre.setTrickStart(78, [&fenetre] {
-        fenetre.commonStart(78);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         showImagepage(fenetre, 422, 10, 15);
         fenetre.etattour = QStringLiteral("ROUGE OU NOIR");
         platform::Surface& page = *fenetre.page;

@@ -6,6 +6,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 80;
+
 struct Carton {
     const char* image;
     int bitmap;
@@ -28,8 +30,8 @@ const Carton pyramide[7] = {
 
 void installerTour80(Cartes& fenetre)
 {
-    fenetre.setTrickStart(80, [&fenetre] {
-        fenetre.commonStart(80);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         for (const Carton& carton : pyramide) {
             platform::ImageControl* image = fenetre.card(QString::fromLatin1(carton.image));
             image->setBitmap(carton.bitmap);

@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 81;
+
 const std::vector<std::vector<Player81>> joueurs = {
     {{"ALAIN", 1}, {"BRUNO", 8}, {"DIDIER", 23}},
     {{"ERIC", 5}, {"FRANCK", 25}, {"MARION", 15}},
@@ -45,8 +47,8 @@ const std::vector<std::vector<Player81>>& players81()
 
 void installerTour81(Cartes& fenetre)
 {
-    fenetre.setTrickStart(81, [&fenetre] {
-        fenetre.commonStart(81);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const Recipient magicien = Recipient::Magician;
         const Recipient spectateur = Recipient::Spectator;
         playInstructions({

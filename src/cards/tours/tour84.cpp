@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 84;
+
 // N°84's virtual deck: two rows, each card partly covering the one laid before it.
 const CardLayout jeuEtale84 = {
     {"card3c", 37, 10}, {"card10d", 54, 10}, {"card2s", 69, 10}, {"cardqh", 86, 10},
@@ -70,8 +72,8 @@ const Script script = {10, {
 
 void installerTour84(Cartes& fenetre)
 {
-    fenetre.setTrickStart(84, [&fenetre] {
-        fenetre.commonStart(84);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startOuiScript(fenetre, 10);
         printLines(*fenetre.page, {
             "Monsieur le magicien, veuillez sortir de votre poche   ",
@@ -81,7 +83,7 @@ void installerTour84(Cartes& fenetre)
             "une personne à participer à une étrange expérience.   ",
         });
     });
-    addOuiScript(fenetre, 84, script);
+    addOuiScript(fenetre, kTour, script);
 }
 
 } // namespace cards

@@ -14,6 +14,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 86;
+
 constexpr int layoutCount86 = 4;
 
 // Ten positions, 1..8 clockwise around the ring from the top, 9 and 10 beside it.
@@ -95,7 +97,7 @@ const QColor rouge(255, 0, 0);
 // The card's place (1..10) in the current layout, 0 when that layout does not lay it out.
 int position(const Cartes& fenetre, const QString& carte)
 {
-    if (!fenetre.onTrickScreen(86))
+    if (!fenetre.onTrickScreen(kTour))
         return 0;
     bool nombre = false;
     const int layout = fenetre.compteurdejeu.toInt(&nombre);
@@ -142,7 +144,7 @@ void installerCartes86(Cartes& fenetre)
     };
     reactions.leftDown = [&fenetre](const QString& carte) { encadrer(fenetre, carte); };
     reactions.rightDown = [&fenetre](const QString& carte) { retirerDeLaQueue(fenetre, carte); };
-    addCardReactions(fenetre, 86, std::move(reactions));
+    addCardReactions(fenetre, kTour, std::move(reactions));
 }
 
 // The trick timer's flickering circles.
@@ -152,8 +154,8 @@ const CircleAnimation circles = {{{200, 220}}, {randomCircle(70), ellipse(30), c
 
 void installerTour86(Cartes& fenetre)
 {
-    fenetre.setTrickStart(86, [&fenetre] {
-        fenetre.commonStart(86);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.page->setFocus();
         const int layout = randomDraw(layoutCount86, 1);
         fenetre.compteurdejeu = QString::number(layout);
@@ -165,8 +167,8 @@ void installerTour86(Cartes& fenetre)
         fenetre.Timer1->setEnabled(true);
     });
     installerCartes86(fenetre);
-    addCircles(fenetre, 86, circles);
-    app::addTimerKeys(fenetre, 86);
+    addCircles(fenetre, kTour, circles);
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace cards

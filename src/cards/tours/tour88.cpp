@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 88;
+
 struct Distribution {
     const char* texte;
     int paquet;   // the packet picture shown beside the page once the box is closed
@@ -53,8 +55,8 @@ void jouer(Cartes& fenetre)
 
 void installerTour88(Cartes& fenetre)
 {
-    fenetre.setTrickStart(88, [&fenetre] {
-        fenetre.commonStart(88);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         jouer(fenetre);
     });
 }

@@ -8,6 +8,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 89;
+
 struct Revelation {
     const char* phrase;
     const char* image;
@@ -53,8 +55,8 @@ const CircleAnimation circles = {{{312, 213}}, {circle(400), circle(300), circle
 
 void installerTour89(Cartes& fenetre)
 {
-    fenetre.setTrickStart(89, [&fenetre] {
-        fenetre.commonStart(89);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Dialogs& boites = *platform::services().dialogs;
         if (const Revelation* carte = questionner(boites)) {
             boites.msgBox(QString::fromUtf8(carte->phrase), 64, QStringLiteral("Révélation"));
@@ -65,7 +67,7 @@ void installerTour89(Cartes& fenetre)
         }
         fenetre.Timer1->setEnabled(true);
     });
-    addCircles(fenetre, 89, circles);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

@@ -9,6 +9,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 91;
+
 // The OUI button's screens: step k is shown by a press at "instruction k".
 const Script script = {12, {
     {{  // "instruction 1"
@@ -82,8 +84,8 @@ const CircleAnimation circles = {{{450, 350}}, {randomCircle(50), ellipse(80), c
 
 void installerTour91(Cartes& fenetre)
 {
-    fenetre.setTrickStart(91, [&fenetre] {
-        fenetre.commonStart(91);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startOuiScript(fenetre, 12);
         printLines(*fenetre.page, {
             "INSTRUCTION :        ",
@@ -93,8 +95,8 @@ void installerTour91(Cartes& fenetre)
         });
         fenetre.Timer1->setEnabled(true);
     });
-    addOuiScript(fenetre, 91, script);
-    addCircles(fenetre, 91, circles);
+    addOuiScript(fenetre, kTour, script);
+    addCircles(fenetre, kTour, circles);
 }
 
 } // namespace cards

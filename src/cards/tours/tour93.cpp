@@ -8,6 +8,8 @@ namespace cards {
 
 namespace {
 
+constexpr int kTour = 93;
+
 // The OUI button's screens: step k is shown by a press at "instruction k".
 const Script script = {12, {
     {{  // "instruction 1"
@@ -45,8 +47,8 @@ const Script script = {12, {
 
 void installerTour93(Cartes& fenetre)
 {
-    fenetre.setTrickStart(93, [&fenetre] {
-        fenetre.commonStart(93);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startOuiScript(fenetre, 12);
         printLines(*fenetre.page, {
             "INSTRUCTION POUR LE MAGICIEN   ",
@@ -57,7 +59,7 @@ void installerTour93(Cartes& fenetre)
             "une fois son choix fait.  ",
         });
     });
-    addOuiScript(fenetre, 93, script);
+    addOuiScript(fenetre, kTour, script);
 }
 
 } // namespace cards

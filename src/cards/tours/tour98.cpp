@@ -2,6 +2,7 @@
 // says which lists hold his card and the magician adds their values (1, 2, 4, 8, 16, 32).
 // A press on a tab shows its list of cards, from the same table the start shows list A
 // from.
+#include "app/palette.h"
 #include "cards/cardevents.h"
 #include "cards/cardpointer.h"
 #include "cards/cartes.h"
@@ -106,7 +107,7 @@ void showList98(platform::Surface& page, int k)
     page.print(QString());
     page.tab(5);
     page.print(entete);
-    page.setForeColor(QColor(78, 118, 112));
+    page.setForeColor(app::palette::pageText);
     for (const ListRow98& ligne : list98(k)) {
         page.tab(5);
         page.print(ligneImprimee(ligne));
@@ -167,8 +168,8 @@ void installerJeu(Cartes& fenetre)
 
 void installerTour98(Cartes& fenetre)
 {
-    fenetre.setTrickStart(98, [&fenetre] {
-        fenetre.commonStart(98);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         showList98(*fenetre.page, 1);
     });
     installerJeu(fenetre);

@@ -10,6 +10,8 @@ namespace dice {
 
 namespace {
 
+constexpr int kTour = 28;
+
 const QString kPartie1 = QStringLiteral("Tour N° 28 : La partie de dés (1/2)");
 const QString kPartie2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)");
 
@@ -17,7 +19,7 @@ const QString kPartie2 = QStringLiteral("Tour N° 28 : La partie de dés (2/2)")
 
 void alignerdes(Deajouer& fenetre)
 {
-    if (!fenetre.onTrickScreen(28, kPartie1))
+    if (!fenetre.onTrickScreen(kTour, kPartie1))
         return;
     fenetre.setTitrefenetre(kPartie2);
     const DeajouerVariables& points = fenetre.points;
@@ -36,7 +38,7 @@ void alignerdes(Deajouer& fenetre)
 
 void replacerdes(Deajouer& fenetre)
 {
-    if (!fenetre.onTrickScreen(28, kPartie2))
+    if (!fenetre.onTrickScreen(kTour, kPartie2))
         return;
     fenetre.setTitrefenetre(kPartie1);
     dessinerde(fenetre, 1, fenetre.points.pointsde1);
@@ -47,7 +49,7 @@ void replacerdes(Deajouer& fenetre)
 void installerTour28(Deajouer& fenetre)
 {
     // The dice roll on the first part only; the second shows them arranged.
-    addRollingDice(fenetre, 28, {1, 2, 3}, QStringLiteral("Tour N° 28 : La partie de dés (1/2)"));
+    addRollingDice(fenetre, kTour, {1, 2, 3}, kPartie1);
     // The previous-page and next-page buttons change the part; on its secret pages they turn
     // the pages, under other captions, so one press moves one screen either way.
     Deajouer* f = &fenetre;

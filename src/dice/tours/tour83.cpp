@@ -10,7 +10,7 @@ namespace dice {
 
 namespace {
 
-const QString kEcran = QStringLiteral("Tour N° 83 : Le premier arrivé à 80");
+constexpr int kTour = 83;
 
 struct FaceDuPatron {
     QRect carre;                 // in net pixels, from (left, top) to (right, bottom)
@@ -83,8 +83,7 @@ void dessinerPlateau(Deajouer& fenetre)
 
 bool surLePlateau(Deajouer& fenetre)
 {
-    return fenetre.codetour == QLatin1String("A83") && fenetre.titrefenetre() == kEcran
-        && fenetre.titrepage.isEmpty();
+    return fenetre.onTrickScreen(kTour);
 }
 
 // 1 for the green net, 2 for the blue one: the value of compteur1 on that net's turn.
@@ -167,12 +166,12 @@ void reactionPlateau(Deajouer& fenetre, const QString& control, const app::Mouse
 void installerTour83(Deajouer& fenetre)
 {
     Deajouer* f = &fenetre;
-    fenetre.setTrickStart(83, [f] {
-        f->commonStart(83);
+    fenetre.setTrickStart(kTour, [f] {
+        f->commonStart(kTour);
         f->compteur1 = QStringLiteral("1");   // green plays first
         dessinerPlateau(*f);
     });
-    platform::chainAfter(fenetre.trick(83).image,
+    platform::chainAfter(fenetre.trick(kTour).image,
                          [f](const QString& control, const app::MouseEvent& event) { reactionPlateau(*f, control, event); });
 }
 

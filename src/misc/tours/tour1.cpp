@@ -4,21 +4,22 @@
 #include "misc/tours/tour1.h"
 #include "app/commands.h"
 #include "app/imagepage.h"
+#include "app/pages/windowpages.h"
 #include "misc/form2.h"
 
 namespace misc {
 
 namespace {
 
-const char* const pageSecrete1 = "Tour N° 1 : Prédiction (secret, page 1/1)";
+constexpr int kTour = 1;
 
 void cliquerPanneau(Form2& fenetre)
 {
-    if (onStartScreen(fenetre, 1)) {
+    if (onStartScreen(fenetre, kTour)) {
         // Read at every click: the magician may change it between performances. Missing or
         // unreadable, it is named in an information box and the panel stays.
         app::showDocument(fenetre, QStringLiteral("parametres\\tour001.rtf"));
-    } else if (fenetre.titrefenetre() == QString::fromUtf8(pageSecrete1)) {
+    } else if (app::pages::onTextPage(fenetre, app::pages::PageKind::Secret, 1)) {
         const app::pages::Picture& magicien = magicienDuSecret1();
         app::showImagepage(fenetre, magicien.bitmap, magicien.dx, magicien.dy);
     }
@@ -34,11 +35,11 @@ const app::pages::Picture& magicienDuSecret1()
 
 void installerTour1(Form2& fenetre)
 {
-    fenetre.setTrickStart(1, [&fenetre] {
-        fenetre.commonStart(1);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         app::showImagepage(fenetre, 101, 317, 49);
     });
-    fenetre.trick(1).imagepage = [&fenetre](const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).imagepage = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Click)
             cliquerPanneau(fenetre);
     };

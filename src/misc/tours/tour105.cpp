@@ -605,6 +605,8 @@ QString ligneAnnuaire(const Abonne& abonne)
 
 namespace {
 
+constexpr int kTour = 105;
+
 const QColor kRouge(255, 0, 0);
 const QColor kNoir(0, 0, 0);
 constexpr int kTransparent = 1;
@@ -646,7 +648,7 @@ void pageDeLaLettre(platform::Surface& page, int k)
 // boxes only the bare strip remains.
 void afficherannuaire(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 105))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     if (!strictlyInside(clic, 0, 0, 624, 24))
@@ -663,13 +665,13 @@ void afficherannuaire(Form2& fenetre)
 
 void installerTour105(Form2& fenetre)
 {
-    fenetre.setTrickStart(105, [&fenetre] {
-        fenetre.commonStart(105);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         app::showImagepage(fenetre, 109, 320, 49);
         indexannuaire(*fenetre.page);
         pageDeLaLettre(*fenetre.page, 0);
     });
-    addPageClick(fenetre, 105, {.button = 1}, [&fenetre] { afficherannuaire(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { afficherannuaire(fenetre); });
 }
 
 } // namespace misc

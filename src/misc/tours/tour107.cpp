@@ -24,6 +24,8 @@ int rangee107(int k) { return k < 20 ? 1 : 2 + (k - 20) / 20; }
 
 namespace {
 
+constexpr int kTour = 107;
+
 constexpr int derniere = 239;
 
 // 8000 twips from the screen's left, at its top: beside the page, clear of the digits the
@@ -52,7 +54,7 @@ void imprimerRangee(platform::Surface& page, int rangee, const QString& texte)
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(107);
+    fenetre.commonStart(kTour);
     app::showImagepage(fenetre, 108, 405, 49);
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
@@ -80,7 +82,7 @@ void start(Form2& fenetre)
 
 void installerTour107(Form2& fenetre)
 {
-    fenetre.setTrickStart(107, [&fenetre] { start(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
 }
 
 } // namespace misc

@@ -17,6 +17,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 108;
+
 using Disposition = Disposition108;
 
 const std::array<Disposition, 5> dispositions = {{
@@ -71,14 +73,14 @@ void jetons(Form2& fenetre, int disposition)
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(108);
+    fenetre.commonStart(kTour);
     jetons(fenetre, app::randomDraw(4));
 }
 
 // The token clicked turns yellow and shows its hidden number of the layout on the screen.
 void clicjeu3(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 108))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -106,10 +108,10 @@ const std::array<Disposition108, 5>& dispositionsTour108() { return dispositions
 
 void installerTour108(Form2& fenetre)
 {
-    fenetre.setTrickStart(108, [&fenetre] { start(fenetre); });
-    addPageClick(fenetre, 108, {.button = 1}, [&fenetre] { clicjeu3(fenetre); });
-    fenetre.trick(108).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
-    addSecretCurtain(fenetre, 108, QStringLiteral("Tour N° 108 : Ordibrivane (secret, page 4/6)"));
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { clicjeu3(fenetre); });
+    fenetre.trick(kTour).forcedScreen.draw = [&fenetre] { jetons(fenetre, 5); };
+    addSecretCurtain(fenetre, kTour, 4);
 }
 
 } // namespace misc

@@ -6,6 +6,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 11;
+
 struct Carte11 {
     QRect zone;
     QColor couleur;
@@ -22,8 +24,8 @@ const std::array<Carte11, 4> cartes11 = {{
 
 void installerTour11(Form2& fenetre)
 {
-    fenetre.setTrickStart(11, [&fenetre] {
-        fenetre.commonStart(11);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         for (const Carte11& carte : cartes11)
             fenetre.page->filledBox(carte.zone.left(), carte.zone.top(), carte.zone.right(), carte.zone.bottom(),
                                     carte.couleur);

@@ -14,6 +14,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 110;
+
 constexpr int kTransparent = 1;
 
 // Half-pixel centres fall on the pixel row above.
@@ -210,7 +212,7 @@ void dessinerListe(platform::Surface& page, int tab)
 // with its tab lit, a click anywhere else leaves the list shown before.
 void dessinsymboles(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 110))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     barreonglets(page, 0);
@@ -227,13 +229,13 @@ void dessinsymboles(Form2& fenetre)
 
 void installerTour110(Form2& fenetre)
 {
-    fenetre.setTrickStart(110, [&fenetre] {
-        fenetre.commonStart(110);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         app::showImagepage(fenetre, 475, 610, 200);
         dessinerListe(*fenetre.page, 1);
         barreonglets(*fenetre.page, 1);
     });
-    addPageClick(fenetre, 110, {.button = 1}, [&fenetre] { dessinsymboles(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { dessinsymboles(fenetre); });
     // The chart of the codes on the last secret page is the first card, drawn by the trick.
     installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("premiere_carte"),
                                                         [&fenetre] { dessinerListe(*fenetre.page, 1); });

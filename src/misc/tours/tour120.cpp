@@ -2,6 +2,7 @@
 // and seven seconds later it is back (at once if the mouse moves over the page).
 #include "misc/timedreveal.h"
 #include "misc/form2.h"
+#include "app/pages/windowpages.h"
 #include "app/tricktimer.h"
 #include "platform/bitmaps.h"
 
@@ -27,7 +28,7 @@ void installerTour120(Form2& fenetre)
     // the trick works; the next page reset takes it away.
     platform::chainAfter(fenetre.trick(numero).imagepage, [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Click
-            && fenetre.titrefenetre() == QStringLiteral("Tour N° 120 : Disparition (secret, page 1/1)"))
+            && app::pages::onTextPage(fenetre, app::pages::PageKind::Secret, 1))
             fenetre.page->setBorderStyle(1);
     });
 }

@@ -5,10 +5,12 @@
 
 namespace misc {
 
+constexpr int kTour = 130;
+
 void installerTour130(Form2& fenetre)
 {
-    fenetre.setTrickStart(130, [&fenetre] {
-        fenetre.commonStart(130);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         fenetre.calendrier1->show();
         app::showImagepage(fenetre, 109, 372, 20);
     });

@@ -8,6 +8,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 131;
+
 const std::array<const char*, 3> chapeaux131 = {"cardqh", "cardqs", "cardqd"};
 constexpr int chapeauVide = 112;
 constexpr int lapin = 113;
@@ -23,7 +25,7 @@ bool estChapeau(const QString& image)
 
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
-    if (!estChapeau(image) || !onStartScreen(fenetre, 131))
+    if (!estChapeau(image) || !onStartScreen(fenetre, kTour))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         // The other hats lose any dot an earlier release gave them.
@@ -39,8 +41,8 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 
 void installerTour131(Form2& fenetre)
 {
-    fenetre.setTrickStart(131, [&fenetre] {
-        fenetre.commonStart(131);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         const int gauches[] = {50, 250, 450};
         for (std::size_t k = 0; k < chapeaux131.size(); ++k) {
             platform::ImageControl& chapeau = *fenetre.card(QLatin1String(chapeaux131[k]));
@@ -50,7 +52,7 @@ void installerTour131(Form2& fenetre)
             chapeau.show();
         }
     });
-    fenetre.trick(131).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
     };
 }

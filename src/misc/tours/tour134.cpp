@@ -9,6 +9,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 134;
+
 // Pieces k = 1 to 9 in reading order, 1 pixel of black between them.
 const std::array<const char*, 9> pieces134 = {"cardjd", "cardkc", "cardqd", "cardjh", "cardkh",
                                               "cardqh", "cardjs", "cardks", "cardqs"};
@@ -28,7 +30,7 @@ int repere(int k) { return 499 + k; }
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
     const int k = piece(image);
-    if (k == 0 || !onStartScreen(fenetre, 134))
+    if (k == 0 || !onStartScreen(fenetre, kTour))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         fenetre.card(image)->setBitmap(negatif(k));
@@ -43,8 +45,8 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 
 void installerTour134(Form2& fenetre)
 {
-    fenetre.setTrickStart(134, [&fenetre] {
-        fenetre.commonStart(134);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         for (int k = 1; k <= 9; ++k) {
             platform::ImageControl& morceau = *fenetre.card(QLatin1String(pieces134[std::size_t(k - 1)]));
             morceau.setBitmap(photo(k));
@@ -53,7 +55,7 @@ void installerTour134(Form2& fenetre)
             morceau.show();
         }
     });
-    fenetre.trick(134).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
     };
 }

@@ -9,6 +9,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 17;
+
 struct Disque {
     QString lettre;
     QPoint centre;
@@ -74,7 +76,7 @@ void scene(Form2& fenetre)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 17))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -92,14 +94,14 @@ void clicjeu1(Form2& fenetre)
 
 void installerTour17(Form2& fenetre)
 {
-    fenetre.setTrickStart(17, [&fenetre] {
-        fenetre.commonStart(17);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
     // The art stays inside the white disc of radius 110, clear of the lettered discs.
-    app::addTimerStep(fenetre, 17, [&fenetre] { drawRandomArt(*fenetre.page, QPoint(313, 215), 20); });
-    app::addTimerKeys(fenetre, 17);
-    addPageClick(fenetre, 17, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { drawRandomArt(*fenetre.page, QPoint(313, 215), 20); });
+    app::addTimerKeys(fenetre, kTour);
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

@@ -5,10 +5,12 @@
 
 namespace misc {
 
+constexpr int kTour = 19;
+
 void installerTour19(Form2& fenetre)
 {
-    fenetre.setTrickStart(19, [&fenetre] {
-        fenetre.commonStart(19);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         page.setFontName(QStringLiteral("Courier New"));
         page.setFontSize(25);

@@ -22,10 +22,12 @@ const std::array<Disque20, 5>& disques20()
     return disques;
 }
 
+constexpr int kTour = 20;
+
 void installerTour20(Form2& fenetre)
 {
-    fenetre.setTrickStart(20, [&fenetre] {
-        fenetre.commonStart(20);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         // The outline keeps the text colour the page reset left.
         page.setDrawWidth(1);

@@ -22,10 +22,12 @@ const std::array<int, 8>& lignes21()
     return lignes;
 }
 
+constexpr int kTour = 21;
+
 void installerTour21(Form2& fenetre)
 {
-    fenetre.setTrickStart(21, [&fenetre] {
-        fenetre.commonStart(21);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         const QPoint ombre(5, 5);
         for (const Carte21& carte : cartes21()) {

@@ -2,6 +2,7 @@
 // the magician adds the first numbers of those cards. The tabs along the bottom turn the
 // cards; tab 1 runs the whole start again.
 #include "misc/tours/tour22.h"
+#include "app/palette.h"
 #include "misc/barreonglets.h"
 #include "misc/zones.h"
 
@@ -52,6 +53,8 @@ const std::array<CarteAge, 7>& cartesAge()
 
 namespace {
 
+constexpr int kTour = 22;
+
 // Card k (1 to 7) in its font and colour, from where the print position stands, over the
 // strip with its tab lit.
 void dessinerCarte(platform::Surface& page, int k)
@@ -59,7 +62,7 @@ void dessinerCarte(platform::Surface& page, int k)
     const CarteAge& carte = cartesAge()[std::size_t(k - 1)];
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(22);
-    page.setForeColor(QColor(78, 118, 112));
+    page.setForeColor(app::palette::pageText);
     page.tab(18);
     page.print(carte.titre);
     page.tab(3);
@@ -73,11 +76,11 @@ void dessinerCarte(platform::Surface& page, int k)
 
 void cliquerOnglet(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 22))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const int k = tabUnder(clickPoint(fenetre));
     if (k == 1) {
-        fenetre.startTrick(22);
+        fenetre.startTrick(kTour);
     } else if (k > 1) {
         fenetre.page->cls();
         dessinerCarte(*fenetre.page, k);
@@ -88,11 +91,11 @@ void cliquerOnglet(Form2& fenetre)
 
 void installerTour22(Form2& fenetre)
 {
-    fenetre.setTrickStart(22, [&fenetre] {
-        fenetre.commonStart(22);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         dessinerCarte(*fenetre.page, 1);
     });
-    addPageClick(fenetre, 22, {.button = 1}, [&fenetre] { cliquerOnglet(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { cliquerOnglet(fenetre); });
 }
 
 } // namespace misc

@@ -6,6 +6,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 32;
+
 struct Rangee {
     int y;
     int jetons;
@@ -36,7 +38,7 @@ void scene(Form2& fenetre)
 // a faint rim; put back (right button), as the start drew it.
 void clicjeu1(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 32))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -52,16 +54,16 @@ void clicjeu1(Form2& fenetre)
 
 void installerTour32(Form2& fenetre)
 {
-    fenetre.setTrickStart(32, [&fenetre] {
-        fenetre.commonStart(32);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 32,
+    addPageClick(fenetre, kTour,
                  {.button = 1,
                   .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                            .foreColor = QColor(240, 240, 240), .drawWidth = 5}},
                  [&fenetre] { clicjeu1(fenetre); });
-    addPageClick(fenetre, 32,
+    addPageClick(fenetre, kTour,
                  {.button = 2,
                   .state = {.fillStyle = 0, .fillColor = QColor(128, 128, 128),
                            .foreColor = QColor(0, 0, 0), .drawWidth = 5}},

@@ -6,6 +6,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 33;
+
 constexpr std::array<QPoint, 17> billes = {{
     {220, 90}, {380, 90},
     {140, 150}, {220, 150}, {300, 150}, {380, 150}, {460, 150},
@@ -29,7 +31,7 @@ void scene(Form2& fenetre)
 // pen.
 void clicjeu1(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 33))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     // The cross stays inside the marble, so a black cross wipes a red one.
@@ -45,12 +47,12 @@ void clicjeu1(Form2& fenetre)
 
 void installerTour33(Form2& fenetre)
 {
-    fenetre.setTrickStart(33, [&fenetre] {
-        fenetre.commonStart(33);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 33, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
-    addPageClick(fenetre, 33, {.button = 2, .state = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1, .state = {.foreColor = QColor(255, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.foreColor = QColor(0, 0, 0)}}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

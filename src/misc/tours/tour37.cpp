@@ -3,16 +3,19 @@
 // the glasses the magician names; the ball's own glass cannot go, so it is the last one.
 // compteurdejeu holds the ball's glass ("0" before it is placed), compteur1 to compteur4
 // "1" once their glass is taken away.
+#include "app/palette.h"
 #include "misc/zones.h"
 #include <array>
 
 namespace misc {
 namespace {
 
+constexpr int kTour = 37;
+
 const QColor noir(0, 0, 0);
 const QColor blanc(255, 255, 255);
 const QColor rouge(255, 0, 0);
-const QColor texte(78, 118, 112);
+const QColor& texte = app::palette::pageText;
 
 int gaucheDuVerre(int k) { return 60 + 100 * (k - 1); }
 QPoint centreDeLaBalle(int k) { return {gaucheDuVerre(k) + 30, 245}; }
@@ -123,7 +126,7 @@ void deplacerLaBalle(Form2& fenetre, QPointF clic)
 
 void clicjeu1(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 37))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -140,11 +143,11 @@ void clicjeu1(Form2& fenetre)
 
 void installerTour37(Form2& fenetre)
 {
-    fenetre.setTrickStart(37, [&fenetre] {
-        fenetre.commonStart(37);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 37, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { clicjeu1(fenetre); });
 }
 
 } // namespace misc

@@ -9,6 +9,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 39;
+
 struct Piece {
     QPoint centre;
     int rayon;
@@ -73,7 +75,7 @@ void scene(Form2& fenetre)
 // colour or, on the innkeeper, black (right button).
 void clicjeu1(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 39))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -86,18 +88,18 @@ void clicjeu1(Form2& fenetre)
 
 void installerTour39(Form2& fenetre)
 {
-    fenetre.setTrickStart(39, [&fenetre] {
-        fenetre.commonStart(39);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 39,
+    addPageClick(fenetre, kTour,
                  {.button = 1,
                   .state = {.fillStyle = 0, .fillColor = QColor(245, 245, 245),
                            .foreColor = QColor(245, 245, 245), .drawWidth = 1}},
                  [&fenetre] { clicjeu1(fenetre); });
     // The right button paints in the plate colour kept in compteurdejeu's colour; inside
     // the innkeeper's plate it paints that plate black first.
-    addPageClick(fenetre, 39, {.button = 2, .state = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
+    addPageClick(fenetre, kTour, {.button = 2, .state = {.fillStyle = 0, .drawWidth = 1}}, [&fenetre] {
         platform::Surface& page = *fenetre.page;
         page.setFillColor(fenetre.compteurdejeuColour);
         page.setForeColor(fenetre.compteurdejeuColour);

@@ -149,11 +149,6 @@ void nommerUneVille(Form2& fenetre)
 
 } // namespace
 
-QString legendeSecretPage2()
-{
-    return QStringLiteral("Tour N° 40 : Réincarnation psychique (secret, page 2/5)");
-}
-
 void dessinerMedaillonSecret(Form2& fenetre)
 {
     platform::Surface& page = *fenetre.page;
@@ -177,7 +172,7 @@ void installerTour40(Form2& fenetre)
     app::addTimerKeys(fenetre, kTour);
     // Its second secret page names a city at every tick.
     platform::chainAfter(fenetre.trick(kTour).timer1, [&fenetre] {
-        if (fenetre.titrefenetre() == legendeSecretPage2())
+        if (app::pages::onTextPage(fenetre, app::pages::PageKind::Secret, 2))
             nommerUneVille(fenetre);
     });
 }

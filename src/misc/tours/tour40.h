@@ -18,9 +18,7 @@ std::optional<QPoint> placeDeNewYork(int placement);
 // The cities in the order the second secret page draws them, 1 to 9.
 const std::array<QString, 9>& villesTirees();
 
-// The caption of the second secret page, whose medallion names a city at every tick.
-QString legendeSecretPage2();
-// That page's medallion (shadow, black rim, yellow face); then the timer goes on.
+// The second secret page's medallion (shadow, black rim, yellow face); then the timer goes on.
 void dessinerMedaillonSecret(Form2& fenetre);
 
 } // namespace misc

@@ -8,6 +8,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 42;
+
 // Every place of the cellar, compartment by compartment (top-left, top, top-right, left,
 // right, bottom-left, bottom, bottom-right), row by row.
 constexpr std::array<QPoint, 52> places = {{
@@ -65,7 +67,7 @@ void scene(Form2& fenetre)
 
 void dessinerSurLaPlace(Form2& fenetre, const QColor& couleur)
 {
-    if (!onStartScreen(fenetre, 42))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -81,13 +83,13 @@ void dessinerSurLaPlace(Form2& fenetre, const QColor& couleur)
 
 void installerTour42(Form2& fenetre)
 {
-    fenetre.setTrickStart(42, [&fenetre] {
-        fenetre.commonStart(42);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
     // A left click puts a bottle in a free place, a right click takes one away.
-    addPageClick(fenetre, 42, {.button = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
-    addPageClick(fenetre, 42, {.button = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { dessinerSurLaPlace(fenetre, vin); });
+    addPageClick(fenetre, kTour, {.button = 2}, [&fenetre] { dessinerSurLaPlace(fenetre, blanc); });
 }
 
 } // namespace misc

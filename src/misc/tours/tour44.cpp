@@ -21,6 +21,8 @@ const std::array<Placement44, 4>& placements44()
 
 namespace {
 
+constexpr int kTour = 44;
+
 constexpr std::array<int, 3> centresX = {142, 318, 494};
 constexpr std::array<int, 3> centresY = {144, 226, 308};
 constexpr std::array<int, 3> texteX = {89, 264, 442};
@@ -39,8 +41,8 @@ void ellipses(platform::Surface& page, const QColor& couleur, int decalage)
 
 void installerTour44(Form2& fenetre)
 {
-    fenetre.setTrickStart(44, [&fenetre] {
-        fenetre.commonStart(44);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         page.setDrawWidth(2);
         page.setFillStyle(0);

@@ -27,10 +27,12 @@ const std::array<const char*, 7>& liste48(int s)
     return listes[std::size_t(std::clamp(s, 1, 4) - 1)];
 }
 
+constexpr int kTour = 48;
+
 void installerTour48(Form2& fenetre)
 {
-    fenetre.setTrickStart(48, [&fenetre] {
-        fenetre.commonStart(48);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         page.setFillStyle(0);
         for (const QPoint& etoile : etoiles48()) {

@@ -57,6 +57,8 @@ const Ensemble49& ensembleForce49()
 
 namespace {
 
+constexpr int kTour = 49;
+
 void ecran(Form2& fenetre, const Ensemble49& nombres)
 {
     app::showImagepage(fenetre, 106, 180, 49);
@@ -73,12 +75,12 @@ void ecran(Form2& fenetre, const Ensemble49& nombres)
 
 void installerTour49(Form2& fenetre)
 {
-    fenetre.setTrickStart(49, [&fenetre] {
-        fenetre.commonStart(49);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         ecran(fenetre, ensembles49()[std::size_t(app::randomDraw(83) - 1)]);
     });
-    fenetre.trick(49).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
-    addSecretCurtain(fenetre, 49, QStringLiteral("Tour N° 49 : Le savant calculateur (secret, page 3/4)"));
+    fenetre.trick(kTour).forcedScreen.draw = [&fenetre] { ecran(fenetre, ensembleForce49()); };
+    addSecretCurtain(fenetre, kTour, 3);
 }
 
 } // namespace misc

@@ -8,6 +8,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 54;
+
 constexpr int rangees = 7;
 constexpr int rayon = 18;
 
@@ -28,7 +30,7 @@ void scene(Form2& fenetre)
 // In the colour the page's MouseDown prepared: white (left button) or black (right).
 void clicjeu2(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 54))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     for (int rangee = 1; rangee <= rangees; ++rangee)
@@ -41,16 +43,16 @@ void clicjeu2(Form2& fenetre)
 
 void installerTour54(Form2& fenetre)
 {
-    fenetre.setTrickStart(54, [&fenetre] {
-        fenetre.commonStart(54);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 54,
+    addPageClick(fenetre, kTour,
                  {.button = 1,
                   .state = {.fillStyle = 0, .fillColor = QColor(255, 255, 255),
                            .foreColor = QColor(255, 255, 255), .drawWidth = 1}},
                  [&fenetre] { clicjeu2(fenetre); });
-    addPageClick(fenetre, 54,
+    addPageClick(fenetre, kTour,
                  {.button = 2,
                   .state = {.fillStyle = 0, .fillColor = QColor(0, 0, 0),
                            .foreColor = QColor(0, 0, 0), .drawWidth = 1}},

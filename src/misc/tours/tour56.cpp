@@ -12,6 +12,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 56;
+
 const app::MagnetoSequence sequence56 = {.panel = 372,
                                           .ink = QColor(0, 0, 0),
                                           .voice = QStringLiteral("sound\\A56IS"),
@@ -28,7 +30,7 @@ int tuileFloue(int k) { return 355 + 2 * k; }
 void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& evenement)
 {
     const int k = app::magnetoPlaceOf(image);
-    if (k < 0 || !onStartScreen(fenetre, 56))
+    if (k < 0 || !onStartScreen(fenetre, kTour))
         return;
     if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton) {
         app::placeSpectator(fenetre, k);
@@ -45,8 +47,8 @@ void reagir(Form2& fenetre, const QString& image, const app::MouseEvent& eveneme
 
 void installerTour56(Form2& fenetre)
 {
-    fenetre.setTrickStart(56, [&fenetre] {
-        fenetre.commonStart(56);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         for (std::size_t k = 0; k < app::magnetoGrid().size(); ++k) {
             const app::MagnetoPlace& place = app::magnetoGrid()[k];
             platform::ImageControl& tuile = *fenetre.card(QLatin1String(place.image));
@@ -57,20 +59,20 @@ void installerTour56(Form2& fenetre)
         }
         app::showMagnetoInvitation(fenetre, sequence56);
     });
-    fenetre.trick(56).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
     };
-    fenetre.trick(56).page = [&fenetre](const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).page = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
             && fenetre.titrepage.isEmpty() && strictlyInside(kTuiles, float(evenement.x), float(evenement.y)))
             platform::services().dialogs->beep();
     };
     // After the window's own move, which puts the arrow back.
     platform::chainAfter(fenetre.page->mouse().mouseMove, [&fenetre](int, int, int x, int y) {
-        if (fenetre.runningTrick() == 56 && strictlyInside(kTuiles, float(x), float(y)))
+        if (fenetre.runningTrick() == kTour && strictlyInside(kTuiles, float(x), float(y)))
             fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
     });
-    fenetre.trick(56).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down)
             app::nextInstruction(fenetre, sequence56);
     };

@@ -10,6 +10,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 6;
+
 struct Trait {
     QPoint de, a;
 };
@@ -73,7 +75,7 @@ void carte(platform::Surface& page, const Symbole& symbole)
 
 void touche(Form2& fenetre, int code)
 {
-    if (!onStartScreen(fenetre, 6))
+    if (!onStartScreen(fenetre, kTour))
         return;
     platform::Surface& page = *fenetre.page;
     page.setDrawWidth(1);
@@ -89,11 +91,11 @@ void touche(Form2& fenetre, int code)
 
 void installerTour6(Form2& fenetre)
 {
-    fenetre.setTrickStart(6, [&fenetre] {
-        fenetre.commonStart(6);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageKey(fenetre, 6, [&fenetre](int code) { touche(fenetre, code); });
+    addPageKey(fenetre, kTour, [&fenetre](int code) { touche(fenetre, code); });
 }
 
 } // namespace misc

@@ -10,6 +10,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 62;
+
 struct Signe62 {
     std::array<const char*, 3> reponses;
     int roue;
@@ -47,8 +49,8 @@ int roue62(const QString& reponse)
 
 void installerTour62(Form2& fenetre)
 {
-    fenetre.setTrickStart(62, [&fenetre] {
-        fenetre.commonStart(62);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::ImageControl& roue = *fenetre.card(QStringLiteral("cardjs"));
         roue.setStretch(false);
         roue.move(100, 70);

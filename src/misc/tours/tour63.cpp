@@ -2,6 +2,7 @@
 // the name of a real month laid out that way. The spectator circles one date in each week
 // and adds them up; every week has a Wednesday, the middle the magician counts from.
 #include "misc/tours/tour63.h"
+#include "app/palette.h"
 #include "app/imagepage.h"
 #include "app/randomdraw.h"
 #include "misc/entourercase.h"
@@ -84,7 +85,7 @@ void demarrer(Form2& fenetre)
     page.setForeColor(QColor(255, 0, 0));
     imprimerEnColonne(page, 3, QString::fromLatin1(kJoursSemaine63));
     imprimerEnColonne(page, 3, QString());
-    page.setForeColor(QColor(78, 118, 112));
+    page.setForeColor(app::palette::pageText);
     for (std::size_t w = 0; w < mois.semaines.size(); ++w) {
         if (w > 0)
             imprimerEnColonne(page, 3, QString());
@@ -103,7 +104,7 @@ void demarrer(Form2& fenetre)
 // left click, white from a right one.
 void entourerDateCliquee(Form2& fenetre)
 {
-    if (fenetre.codetour != QLatin1String("A63"))
+    if (fenetre.runningTrick() != kTour)
         return;
     if (const auto c = calendarGrid().cellAt(fenetre.CurrentX, fenetre.CurrentY))
         ringDate(*fenetre.page, *c, fenetre.page->foreColor());

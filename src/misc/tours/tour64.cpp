@@ -14,6 +14,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 64;
+
 using Placement = Placement64;
 
 const std::array<Placement, 7> placements = {{
@@ -57,13 +59,13 @@ void carres(platform::Surface& page, const Placement& chiffres)
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(64);
+    fenetre.commonStart(kTour);
     carres(*fenetre.page, placements[app::randomDraw(7) - 1]);
 }
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 64))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -83,11 +85,11 @@ const std::array<Placement64, 4>& placementsForceesTour64() { return placementsF
 
 void installerTour64(Form2& fenetre)
 {
-    fenetre.setTrickStart(64, [&fenetre] { start(fenetre); });
-    addPageClick(fenetre, 64, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The same squares again, with a placement where the prediction fails; only from the
     // squares themselves, elsewhere the strip restarts the trick.
-    app::ForcedScreen& force = fenetre.trick(64).forcedScreen;
+    app::ForcedScreen& force = fenetre.trick(kTour).forcedScreen;
     force.draw = [&fenetre] { carres(*fenetre.page, placementsForcees[app::randomDraw(4) - 1]); };
     force.onTrickScreenOnly = true;
 }

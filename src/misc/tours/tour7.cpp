@@ -35,6 +35,8 @@ QString ligneNombres(int premier, int i)
 
 namespace {
 
+constexpr int kTour = 7;
+
 const QString kPartie1 = QStringLiteral("Tour N° 7 : Les nombres psychiques (1/2)");
 const QString kPartie2 = QStringLiteral("Tour N° 7 : Les nombres psychiques (2/2)");
 
@@ -51,18 +53,18 @@ void imprimerPartie(platform::Surface& page, int premier)
 
 void installerTour7(Form2& fenetre)
 {
-    fenetre.setTrickStart(7, [&fenetre] {
-        fenetre.commonStart(7);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         imprimerPartie(*fenetre.page, 1);
     });
     // The bibliography page keeps the caption of the part it was opened from, so the
     // buttons act there as on that part.
-    fenetre.trick(7).partButtons = [&fenetre](bool suivante) {
+    fenetre.trick(kTour).partButtons = [&fenetre](bool suivante) {
         if (suivante && fenetre.titrefenetre() == kPartie1) {
-            showTrickScreen(fenetre, 7, kPartie2);
+            showTrickScreen(fenetre, kTour, kPartie2);
             imprimerPartie(*fenetre.page, 46);
         } else if (!suivante && fenetre.titrefenetre() == kPartie2) {
-            fenetre.startTrick(7);
+            fenetre.startTrick(kTour);
         }
     };
 }

@@ -7,6 +7,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 73;
+
 // Each text at its column, blanks before and between.
 QString enColonnes(const QString (&textes)[3], const int (&colonnes)[3])
 {
@@ -41,8 +43,8 @@ QString lignenombres73(int q)
 
 void installerTour73(Form2& fenetre)
 {
-    fenetre.setTrickStart(73, [&fenetre] {
-        fenetre.commonStart(73);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         page.setFontSize(12);
         page.setFontName(QStringLiteral("Courier New"));

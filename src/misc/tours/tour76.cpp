@@ -37,6 +37,8 @@ int total76(const Naissance76& d) { return 3 * (d.annee - d.jour + d.mois); }
 
 namespace {
 
+constexpr int kTour = 76;
+
 // Cells of 100 pixels from (150, 60); texts a sixth of a cell in from the left.
 constexpr std::array<int, 3> colonnes = {167, 267, 367};
 constexpr std::array<int, 3> rangees = {110, 210, 310};
@@ -60,7 +62,7 @@ void grille(platform::Surface& page)
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(76);
+    fenetre.commonStart(kTour);
     platform::Surface& page = *fenetre.page;
     grille(page);
 
@@ -101,7 +103,7 @@ void start(Form2& fenetre)
 
 void installerTour76(Form2& fenetre)
 {
-    fenetre.setTrickStart(76, [&fenetre] { start(fenetre); });
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
 }
 
 } // namespace misc

@@ -10,6 +10,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 8;
+
 void ecran(Form2& fenetre, int nombre)
 {
     platform::Surface& page = *fenetre.page;
@@ -24,7 +26,7 @@ void ecran(Form2& fenetre, int nombre)
 
 void start(Form2& fenetre)
 {
-    fenetre.commonStart(8);
+    fenetre.commonStart(kTour);
     app::showImagepage(fenetre, 104, 317, 49);
     ecran(fenetre, app::randomDraw(12));
 }
@@ -39,9 +41,9 @@ void ecranForce(Form2& fenetre)
 
 void installerTour8(Form2& fenetre)
 {
-    fenetre.setTrickStart(8, [&fenetre] { start(fenetre); });
-    fenetre.trick(8).forcedScreen.draw = [&fenetre] { ecranForce(fenetre); };
-    addSecretCurtain(fenetre, 8, QStringLiteral("Tour N° 8 : De 1 à 12 (secret, page 1/4)"));
+    fenetre.setTrickStart(kTour, [&fenetre] { start(fenetre); });
+    fenetre.trick(kTour).forcedScreen.draw = [&fenetre] { ecranForce(fenetre); };
+    addSecretCurtain(fenetre, kTour, 1);
 }
 
 } // namespace misc

@@ -5,6 +5,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 9;
+
 constexpr int gauche = 173;
 constexpr int haut = 60;
 constexpr int cote = 100;
@@ -58,12 +60,12 @@ void signe(Form2& fenetre, int bouton)
 
 void installerTour9(Form2& fenetre)
 {
-    fenetre.setTrickStart(9, [&fenetre] {
-        fenetre.commonStart(9);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
     for (int bouton : {1, 2})
-        addPageClick(fenetre, 9, {.button = bouton, .state = {.fillStyle = 1, .drawWidth = 3}},
+        addPageClick(fenetre, kTour, {.button = bouton, .state = {.fillStyle = 1, .drawWidth = 3}},
                         [&fenetre, bouton] { signe(fenetre, bouton); });
 }
 

@@ -50,6 +50,8 @@ const std::array<QuartierCrime, 4>& quartiersCrime()
 
 namespace {
 
+constexpr int kTour = 94;
+
 const QString kPartie1 = QStringLiteral("Tour N° 94 : Le crime presque parfait (1/2)");
 const QString kPartie2 = QStringLiteral("Tour N° 94 : Le crime presque parfait (2/2)");
 
@@ -79,9 +81,9 @@ void suspects(Form2& fenetre)
 
 void partie1(Form2& fenetre)
 {
-    if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie2)
+    if (fenetre.runningTrick() != kTour || fenetre.titrefenetre() != kPartie2)
         return;
-    showTrickScreen(fenetre, 94, kPartie1, QStringLiteral("NO"));
+    showTrickScreen(fenetre, kTour, kPartie1, QStringLiteral("NO"));
     fenetre.imagepage->hide();
     fenetre.page->setFocus();
     suspects(fenetre);
@@ -117,9 +119,9 @@ void encadreSuspects(Form2& fenetre)
 
 void partie2(Form2& fenetre)
 {
-    if (fenetre.runningTrick() != 94 || fenetre.titrefenetre() != kPartie1)
+    if (fenetre.runningTrick() != kTour || fenetre.titrefenetre() != kPartie1)
         return;
-    showTrickScreen(fenetre, 94, kPartie2, QStringLiteral("NO"));
+    showTrickScreen(fenetre, kTour, kPartie2, QStringLiteral("NO"));
     platform::Surface& page = *fenetre.page;
     page.setFontName(QStringLiteral("Courier New"));
     page.setFontSize(12);
@@ -140,7 +142,7 @@ void partie2(Form2& fenetre)
 // A left press on a heading gives it a pressed look.
 void enfoncerTitre(Form2& fenetre)
 {
-    if (!onScreen(fenetre, 94, kPartie2))
+    if (!onScreen(fenetre, kTour, kPartie2))
         return;
     const QPointF clic = clickPoint(fenetre);
     for (const QuartierCrime& quartier : quartiersCrime())
@@ -153,7 +155,7 @@ void enfoncerTitre(Form2& fenetre)
 // Releasing any button over a heading covers its list with the quarter's question.
 void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
 {
-    if (evenement.kind != app::MouseEvent::Up || !onScreen(fenetre, 94, kPartie2))
+    if (evenement.kind != app::MouseEvent::Up || !onScreen(fenetre, kTour, kPartie2))
         return;
     platform::Surface& page = *fenetre.page;
     for (const QuartierCrime& quartier : quartiersCrime())
@@ -171,21 +173,21 @@ void poserQuestion(Form2& fenetre, const app::MouseEvent& evenement)
 
 void installerTour94(Form2& fenetre)
 {
-    fenetre.setTrickStart(94, [&fenetre] {
-        fenetre.commonStart(94);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         suspects(fenetre);
     });
     // The bibliography page keeps the caption of the part it was opened from, so the
     // buttons act there as on that part.
-    fenetre.trick(94).partButtons = [&fenetre](bool suivante) {
+    fenetre.trick(kTour).partButtons = [&fenetre](bool suivante) {
         if (suivante && fenetre.titrefenetre() == kPartie1)
             partie2(fenetre);
         else if (!suivante && fenetre.titrefenetre() == kPartie2)
             partie1(fenetre);
     };
-    fenetre.trick(94).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
-    addPageClick(fenetre, 94, {.button = 1, .caption = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
-    app::addTimerKeys(fenetre, 94);
+    fenetre.trick(kTour).page = [&fenetre](const app::MouseEvent& evenement) { poserQuestion(fenetre, evenement); };
+    addPageClick(fenetre, kTour, {.button = 1, .caption = kPartie2}, [&fenetre] { enfoncerTitre(fenetre); });
+    app::addTimerKeys(fenetre, kTour);
 }
 
 } // namespace misc

@@ -11,6 +11,8 @@
 namespace misc {
 namespace {
 
+constexpr int kTour = 95;
+
 struct Rangee {
     int haut;
     bool complete;              // rows 2 and 3 have only the square's left and right slots
@@ -47,7 +49,7 @@ void scene(Form2& fenetre)
 
 void clicjeu2(Form2& fenetre)
 {
-    if (!onStartScreen(fenetre, 95))
+    if (!onStartScreen(fenetre, kTour))
         return;
     const QPointF clic = clickPoint(fenetre);
     platform::Surface& page = *fenetre.page;
@@ -69,15 +71,15 @@ void clicjeu2(Form2& fenetre)
 
 void installerTour95(Form2& fenetre)
 {
-    fenetre.setTrickStart(95, [&fenetre] {
-        fenetre.commonStart(95);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         scene(fenetre);
     });
-    addPageClick(fenetre, 95, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { clicjeu2(fenetre); });
     // The third secret page has no heading, and the page reset unticks every trick for an
     // empty heading: the page ticks N°95 again, so the menu still names the running trick.
     installForm2Pages(fenetre).surfaceTarget().figures.insert(QStringLiteral("coche_tour95"), [&fenetre] {
-        if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR95")))
+        if (QAction* item = fenetre.item(QStringLiteral("TOURSTOUR%1").arg(kTour)))
             item->setChecked(true);
     });
 }

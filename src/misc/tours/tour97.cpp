@@ -8,6 +8,8 @@ namespace misc {
 
 namespace {
 
+constexpr int kTour = 97;
+
 struct Billet97 {
     const char* image;
     int bitmap;   // 452 five euros, 453 ten euros
@@ -27,8 +29,8 @@ const std::array<Billet97, 4> billets97 = {{
 
 void installerTour97(Form2& fenetre)
 {
-    fenetre.setTrickStart(97, [&fenetre] {
-        fenetre.commonStart(97);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         platform::Surface& page = *fenetre.page;
         page.setDrawWidth(3);
         page.line(313, 42, 313, 360, QColor(120, 120, 155));
@@ -39,9 +41,9 @@ void installerTour97(Form2& fenetre)
             image.show();
         }
     });
-    fenetre.trick(97).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
+    fenetre.trick(kTour).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         if (evenement.kind != app::MouseEvent::Down || evenement.button != platform::LeftButton
-            || !onStartScreen(fenetre, 97))
+            || !onStartScreen(fenetre, kTour))
             return;
         for (const Billet97& billet : billets97)
             if (image == QLatin1String(billet.image))
