@@ -72,15 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     // As the document box shows a document: loaded, then laid out as the box lays it out.
-    // Qt's own layout of the largest documents takes minutes under the sanitizers: they are
-    // only read here (tools/document_benchmark times their layout).
+    // Qt's own layout of the largest documents takes minutes under the sanitizers: above
+    // largestLaidOut they are read whole into a document that is not laid out
+    // (tools/document_benchmark times their layout), and above the largest file the program
+    // reads, refused before any of it is read, as the box refuses them.
+    writeProgramFile(QStringLiteral("doc/intro01.rtf"), bytes);
     if (bytes.size() <= largestLaidOut) {
-        writeProgramFile(QStringLiteral("doc/intro01.rtf"), bytes);
         if (viewer->loadFile(QStringLiteral("doc\\intro01.rtf")))
             viewer->document()->documentLayout()->documentSize();
     } else {
         QTextDocument shown;
-        platform::fillDocument(bytes, shown);
+        platform::loadProgramDocument(QStringLiteral("doc\\intro01.rtf"), shown);
     }
 
     // As the tricks read the prediction files from the program folder.

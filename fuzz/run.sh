@@ -3,7 +3,7 @@
 # (600 by default) on a corpus seeded with the program's own documents and prediction
 # files, the nasty seeds of fuzz/seeds, and a megabyte of text made here.
 #   fuzz/run.sh [SECONDS] [more libFuzzer options]
-# A crash, sanitizer report or hang stops the run and leaves the input that caused it in
+# A crash, sanitizer report (undefined behaviour included) or hang stops the run and leaves the input that caused it in
 # build-fuzz/ (crash-*, timeout-*); reproduce with build-fuzz/fuzz/documents_fuzzer FILE.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,6 +23,7 @@ head -c 1048577 /dev/zero | tr '\0' '7' > "$corpus/too_large.txt"
 
 cd "$build"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
-# Inputs grow up to 64 kB as the fuzzer mutates; the seeds above are read whole.
-./fuzz/documents_fuzzer -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+# Inputs, the seeds above included, are taken whole up to the largest file the program
+# reads and one byte more (1,048,577 bytes): libFuzzer would cut them at 1 MiB otherwise.
+./fuzz/documents_fuzzer -max_total_time="$seconds" -max_len=1048577 -timeout=20 -rss_limit_mb=4096 \
   -print_final_stats=1 "$@" "$corpus"

@@ -1,5 +1,6 @@
 #include "platform/rtf.h"
 #include "platform/services.h"
+#include "platform/fontnames.h"
 #include <QColor>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
@@ -7,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -57,7 +59,7 @@ QString decodeCp1252(const QByteArray& bytes)
 // Groups whose contents are never shown: tables, metadata, pictures, field codes,
 // headers and footers.
 const std::unordered_set<std::string> skippedDestinations = {
-    "fonttbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf",
+    "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf",
     "footer", "footerl", "footerr", "footerf", "fldinst", "listtable", "listoverridetable",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
     "datastore", "object", "objdata", "footnote", "annotation", "private", "filetbl",
@@ -73,7 +75,12 @@ const std::unordered_set<std::string> paragraphWords = {"par", "sect", "page", "
 const std::unordered_map<char, char16_t> characterSymbols = {
     {'~', 0x00A0}, {'_', 0x2011}, {'{', u'{'}, {'}', u'}'}, {'\\', u'\\'}};
 
-enum class Destination { Text, Skipped, ColourTable };
+enum class Destination { Text, Skipped, ColourTable, FontTable };
+
+// Paragraph distances are in twips; the box counts pixels at 96 dots per inch.
+constexpr double twipsPerPixel = 15.0;
+// Farther than any page is wide or tall: a larger distance is a broken file.
+constexpr int largestDistance = 20000;
 
 struct GroupState {
     Destination destination = Destination::Text;
@@ -82,9 +89,20 @@ struct GroupState {
     bool underline = false;
     int halfPoints = 24;
     int colour = 0;
+    int font = -1;   // an entry of the font table; -1 for the document's default
     int unicodeSkip = 1;
     Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0, spaceBefore = 0, spaceAfter = 0;   // twips
 };
+
+// An entry of the font table: its name, and whether its glyphs share one width (a table
+// set in it keeps its columns).
+struct FontEntry {
+    QString name;
+    bool fixedPitch = false;
+};
+// Font names are short; a longer one is a broken file.
+constexpr qsizetype longestFontName = 128;
 
 class RtfReader {
 public:
@@ -127,7 +145,7 @@ public:
             }
         }
         flush();
-        applyAlignment();
+        applyParagraph();
         cursor_.endEditBlock();
     }
 
@@ -197,6 +215,15 @@ private:
             pos_ = std::min<qsizetype>(in_.size(), pos_ + std::max(0, parameter));
         } else if (skippedDestinations.count(word)) {
             state_.destination = Destination::Skipped;
+        } else if (word == "fonttbl") {
+            state_.destination = Destination::FontTable;
+            fonts_.clear();
+            resetFontEntry();
+        } else if (state_.destination == Destination::FontTable) {
+            if (word == "f")
+                entryFont_ = parameter;
+            else if (word == "fmodern")
+                entryFixedPitch_ = true;
         } else if (word == "colortbl") {
             state_.destination = Destination::ColourTable;
             colours_.clear();
@@ -229,12 +256,24 @@ private:
             state_.halfPoints = hasParameter && parameter > 0 ? parameter : 24;
         } else if (word == "cf") {
             state_.colour = parameter;
+        } else if (word == "f") {
+            state_.font = parameter;
+        } else if (word == "deff") {
+            defaultFont_ = parameter;
         } else if (word == "plain") {
             state_.bold = state_.italic = state_.underline = false;
             state_.halfPoints = 24;
             state_.colour = 0;
+            state_.font = -1;
         } else if (word == "pard") {
             state_.alignment = Qt::AlignLeft;
+            state_.leftIndent = state_.spaceBefore = state_.spaceAfter = 0;
+        } else if (word == "li") {
+            state_.leftIndent = qBound(0, parameter, largestDistance);
+        } else if (word == "sb") {
+            state_.spaceBefore = qBound(0, parameter, largestDistance);
+        } else if (word == "sa") {
+            state_.spaceAfter = qBound(0, parameter, largestDistance);
         } else if (word == "qc") {
             state_.alignment = Qt::AlignHCenter;
         } else if (word == "qr") {
@@ -251,6 +290,15 @@ private:
     {
         if (skipPending_ > 0) {
             --skipPending_;
+            return;
+        }
+        if (state_.destination == Destination::FontTable) {
+            if (ch == QLatin1Char(';')) {
+                fonts_[entryFont_] = {entryName_.trimmed(), entryFixedPitch_};
+                resetFontEntry();
+            } else if (entryName_.size() < longestFontName) {
+                entryName_.append(ch);
+            }
             return;
         }
         if (state_.destination == Destination::ColourTable) {
@@ -277,14 +325,18 @@ private:
         if (state_.destination != Destination::Text)
             return;
         flush();
-        applyAlignment();
+        applyParagraph();
         cursor_.insertBlock(QTextBlockFormat(), currentFormat());
     }
 
-    void applyAlignment()
+    // The paragraph's properties, as they stand at its end.
+    void applyParagraph()
     {
         QTextBlockFormat block = cursor_.blockFormat();
         block.setAlignment(state_.alignment);
+        block.setLeftMargin(state_.leftIndent / twipsPerPixel);
+        block.setTopMargin(state_.spaceBefore / twipsPerPixel);
+        block.setBottomMargin(state_.spaceAfter / twipsPerPixel);
         cursor_.setBlockFormat(block);
     }
 
@@ -305,7 +357,21 @@ private:
         format.setFontPointSize(state_.halfPoints / 2.0);
         if (state_.colour > 0 && state_.colour < static_cast<int>(colours_.size()) && colours_[state_.colour].isValid())
             format.setForeground(colours_[state_.colour]);
+        if (auto font = fonts_.find(state_.font >= 0 ? state_.font : defaultFont_); font != fonts_.end()) {
+            // The names of the platform the documents were written for, as the pages map them.
+            format.setFontFamilies({screenFamily(font->second.name)});
+            format.setFontFixedPitch(font->second.fixedPitch);
+            if (font->second.fixedPitch)
+                format.setFontStyleHint(QFont::TypeWriter);
+        }
         return format;
+    }
+
+    void resetFontEntry()
+    {
+        entryFont_ = 0;
+        entryName_.clear();
+        entryFixedPitch_ = false;
     }
 
     void resetColourEntry()
@@ -323,6 +389,11 @@ private:
     GroupState state_;
     std::vector<GroupState> stack_;
     std::vector<QColor> colours_;
+    std::map<int, FontEntry> fonts_;
+    int defaultFont_ = 0;
+    int entryFont_ = 0;
+    QString entryName_;
+    bool entryFixedPitch_ = false;
     int entryRed_ = 0, entryGreen_ = 0, entryBlue_ = 0;
     bool entryHasValue_ = false;
     int skipPending_ = 0;

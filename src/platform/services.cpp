@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -35,17 +39,43 @@ public:
     }
 };
 
-// The entry of folder whose name matches name: itself if present, else any entry
-// that differs only by case.
-QString matchingEntry(const QDir& folder, const QString& name)
+namespace fs = std::filesystem;
+
+fs::path toPath(const QString& path)
 {
-    if (QFileInfo::exists(folder.filePath(name)))
-        return name;
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+// What a name comes to under one folder: nothing there, a file to read (for one part of
+// it, an entry that is there), or something there that no file can be read through (a
+// folder, a pipe, a device, a link loop, a folder that cannot be looked into, a file where
+// a folder should be).
+struct Lookup {
+    enum Kind { Absent, Present, Unusable };
+    Kind kind = Absent;
+    QString path;
+};
+
+// The entry of folder whose name matches name: itself if present, else any entry that
+// differs only by case. A link is there whatever it leads to.
+Lookup matchingEntry(const QString& folder, const QString& name)
+{
+    const QString exact = QDir(folder).filePath(name);
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(toPath(exact), error).type();
+    if (type == fs::file_type::none)
+        return {Lookup::Unusable, exact};
+    if (type != fs::file_type::not_found)
+        return {Lookup::Present, exact};
+    // Walked by hand: a folder that cannot be listed is reported, never thrown.
+    for (fs::directory_iterator entry(toPath(folder), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const QString entryName = QFile::decodeName(entry->path().filename().c_str());
+        if (entryName.compare(name, Qt::CaseInsensitive) == 0)
+            return {Lookup::Present, QDir(folder).filePath(entryName)};
+    }
+    if (error)
+        return {Lookup::Unusable, exact};
     return {};
 }
 
@@ -64,26 +94,31 @@ bool isPredictionFile(const QStringList& parts)
     return parts.size() > 1 && parts.front().compare(QLatin1String("parametres"), Qt::CaseInsensitive) == 0;
 }
 
-QString resolveUnder(const QString& root, const QStringList& parts)
+Lookup findUnder(const QString& root, const QStringList& parts)
 {
     if (root.isEmpty())
         return {};
     QString path = QDir(root).absolutePath();
+    std::error_code error;
+    if (fs::symlink_status(toPath(path), error).type() == fs::file_type::not_found)
+        return {};
     for (const QString& part : parts) {
         if (part == QLatin1String("."))
             continue;
         // Names stay inside the folder.
         if (part == QLatin1String(".."))
             return {};
-        const QString entry = matchingEntry(QDir(path), part);
-        if (entry.isEmpty())
-            return {};
-        path = QDir(path).filePath(entry);
+        if (!fs::is_directory(toPath(path), error))
+            return {Lookup::Unusable, path};
+        const Lookup entry = matchingEntry(path, part);
+        if (entry.kind != Lookup::Present)
+            return entry;
+        path = entry.path;
     }
     // Links are followed: a link to a document is the document.
-    if (!QFileInfo(path).isFile())
-        return {};
-    return path;
+    if (!fs::is_regular_file(toPath(path), error))
+        return {Lookup::Unusable, path};
+    return {Lookup::Present, path};
 }
 
 } // namespace
@@ -139,20 +174,35 @@ QString resolveProgramFile(const QString& relativePath)
     if (parts.isEmpty())
         return {};
     if (isPredictionFile(parts)) {
-        const QString own = resolveUnder(services().userFolder, parts);
-        if (!own.isEmpty())
-            return own;
+        // Only a file of his that is not there leaves the program's in its place: one that is
+        // there but cannot be read must never be replaced by another prediction in silence.
+        const Lookup own = findUnder(services().userFolder, parts);
+        if (own.kind == Lookup::Present)
+            return own.path;
+        if (own.kind == Lookup::Unusable)
+            return {};
     }
-    return resolveUnder(services().programFolder, parts);
+    const Lookup shipped = findUnder(services().programFolder, parts);
+    return shipped.kind == Lookup::Present ? shipped.path : QString();
 }
 
 std::optional<QByteArray> readProgramFile(const QString& relativePath)
 {
     const QString path = resolveProgramFile(relativePath);
-    if (path.isEmpty() || QFileInfo(path).size() > largestProgramFile)
+    if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting and judged by what was opened: the name may have become a pipe
+    // or a device since it was looked up, and a read from those would wait or never end.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat opened {};
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size > largestProgramFile)
         return std::nullopt;
     // The file may have grown since it was measured.
     QByteArray bytes = file.read(largestProgramFile + 1);

@@ -97,9 +97,11 @@ void installQtServices(const ProgramFolders& folders);
 
 // Resolves a relative Windows-style name ("doc\\intro01.rtf") under the program folder:
 // backslashes become slashes, each part matched case-insensitively. A prediction file
-// ("parametres\\tour001.rtf") is looked up in the user folder first. Empty if absent, and
-// when the name leads to anything but a regular file (a folder, a pipe, a device), which
-// could never be read to its end.
+// ("parametres\\tour001.rtf") is looked up in the user folder first; the program's own is
+// taken only when the user's is not there at all. Empty if absent, and when the name leads
+// to anything but a regular file (a folder, a pipe, a device, a link loop, a folder that
+// cannot be looked into), which could never be read to its end: the user's own entry of
+// that kind included, since his prediction must not be replaced by another in silence.
 QString resolveProgramFile(const QString& relativePath);
 
 // The largest file the program reads whole: its documents and prediction files are a few

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include "platform/bitmaps.h"
+#include "platform/fontnames.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -19,22 +20,6 @@
 namespace platform {
 
 namespace {
-
-// The program's fonts were designed for Windows faces; the Liberation families share
-// their metrics, so pages keep their layout.
-QString familyFor(const QString& name)
-{
-    static const std::array<std::pair<QLatin1String, QLatin1String>, 4> substitutes{{
-        {QLatin1String("Times New Roman"), QLatin1String("Liberation Serif")},
-        {QLatin1String("Courier New"), QLatin1String("Liberation Mono")},
-        {QLatin1String("MS Sans Serif"), QLatin1String("Liberation Sans")},
-        {QLatin1String("Arial"), QLatin1String("Liberation Sans")},
-    }};
-    for (const auto& [original, liberation] : substitutes)
-        if (name.compare(original, Qt::CaseInsensitive) == 0)
-            return liberation;
-    return name;
-}
 
 // Points are always counted at 96 dots per inch, rounded to whole pixels as the
 // original platform sized its fonts.
@@ -370,7 +355,7 @@ bool Surface::fontUnderline() const { return d_->underline; }
 
 QFont screenFont(const QString& name, double points, bool bold)
 {
-    QFont font(familyFor(name));
+    QFont font(screenFamily(name));
     font.setPixelSize(pixelsForPoints(points));
     font.setBold(bold);
     return font;

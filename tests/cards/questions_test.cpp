@@ -578,6 +578,23 @@ TEST_F(Questions132, EachAnswerIsPrintedOnItsLineCancelPrintsTheLineAlone)
     EXPECT_TRUE(seulsTextes(*fenetre->page, lignes, 95, 130));
 }
 
+// Lines pasted into the box stay on the answer's own row, clear of the next answer's.
+TEST_F(Questions132, AnAnswerOfSeveralLinesIsPrintedOnItsOwnRow)
+{
+    const struct {
+        const char* tape;
+        const char* imprime;
+    } cas[] = {{"Homme\nFemme", "Homme Femme"}, {"19\r\n71\r\n", "19 71 "}, {"Chat\rChien", "Chat Chien"},
+               {"Lion\u2029Vierge\u2028", "Lion Vierge "}};
+    std::vector<Texte> lignes;
+    for (int k = 3; k <= 6; ++k) {
+        repondre(k, 'L', QString::fromUtf8(cas[k - 3].tape));
+        lignes.push_back({20, 80 + 20 * k, QStringLiteral("Réponse %1 : ").arg(k) + QString::fromUtf8(cas[k - 3].imprime),
+                          courier14});
+    }
+    EXPECT_TRUE(seulsTextes(*fenetre->page, lignes, 95, 130));
+}
+
 TEST_F(Questions132, ABoxPressedTwiceAsksTwiceAndPrintsOverItsFirstAnswer)
 {
     repondre(3, 'L', QStringLiteral("Lion"));

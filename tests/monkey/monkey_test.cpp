@@ -7,7 +7,11 @@
 // works through them and their reactions. Boxes are answered at random (empty, letters,
 // huge, negative, decimal comma, 500 characters...): most at once, some are real boxes of
 // the platform's dialog layer that stay open for a few actions while ticks, clicks and
-// window switches arrive. Nothing may crash, trip a sanitizer or hang.
+// window switches arrive. The files break the ways a folder really breaks, the magician's
+// own prediction files and his folder of them too. Nothing may crash, trip a sanitizer or
+// hang; after every action no secret page shows while the lock is on, every window shows
+// the trick its caption names, no sound file is called unreadable and the magician's own
+// prediction, there but unreadable, is never replaced by the program's.
 //
 // The generator is seeded and time is counted, not measured, so a run replays: a failure
 // prints the seed and the step.
@@ -16,8 +20,14 @@
 // runs the long monkey (seed from the clock when none is given) and prints what it
 // reached; TOURS_MONKEY_TRACE prints every action, to see the way to a failure.
 #include "support/codeword.h"
+#include "support/permissions.h"
 #include "support/windowharness.h"
 #include "app/lock.h"
+#include "cards/tricktable.h"
+#include "dice/tricktable.h"
+#include "misc/tricktable.h"
+#include "numbers/tricktable.h"
+#include "platform/rtf.h"
 #include "platform/modalscope.h"
 #include "platform/qtdialogs.h"
 #include "platform/timer.h"
@@ -35,7 +45,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -50,6 +62,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,7 +79,7 @@ using app::WindowId;
 struct Whereabouts {
     std::uint64_t seed = 0;
     std::atomic<long> step{0};
-    std::atomic<long> progress{0};   // every step, also those that close the last boxes
+    std::atomic<long> progress{0};   // steps that did something: an action, a box answered
     char action[512] = "";
 };
 Whereabouts whereabouts;
@@ -150,14 +163,18 @@ struct Reach {
     long unlocks = 0;
     long secretPageActions = 0;              // actions on a secret page after an unlock
     std::set<QString> secretPages;           // their captions
+    std::set<std::pair<int, int>> secretPagesByNumber;   // (trick, page) of those captions
     std::map<int, long> secretReactions;     // gestures on the pages that react, by trick
     long realBoxes = 0;                      // boxes of the dialog layer shown
     long boxesUnderEvents = 0;               // of them, those that stayed open for actions
     long ticksUnderBox = 0, clicksUnderBox = 0, keysUnderBox = 0, switchesUnderBox = 0;
     long ownTicks = 0, handTicks = 0;
     long documentsShown = 0;                 // the document box opened on a readable file
-    long predictionActionsReal = 0, predictionActionsBroken = 0;   // N°1 and N°77 running
-    long filesBroken = 0, unreadableReports = 0;
+    long soundReads = 0;                     // a document or prediction shown from a sound file
+    long brokenReadsRefused = 0;             // a broken file read and named in the box
+    long brokenReadsShown = 0;               // a broken file read and shown as it stands
+    long filesBroken = 0;
+    std::map<QString, long> breakages;       // files broken, by the way they broke
     long drags = 0;
     std::set<int> keys;
     std::size_t keyboardSize = 0;
@@ -169,6 +186,18 @@ struct Reach {
         std::printf("  windows %zu of 5, tricks %zu of 134\n", windows.size(), tricks.size());
         std::printf("  unlocks %ld; after an unlock %ld actions on %zu secret pages\n", unlocks,
                     secretPageActions, secretPages.size());
+        QStringList missed;
+        int secretPageCount = 0;
+        for (const app::TrickTable* table : {&misc::trickTable(), &cards::trickTable(), &numbers::trickTable(),
+                                             &dice::trickTable()})
+            for (const app::TrickInfo& trick : *table)
+                for (int k = 1; k <= trick.secretPages; ++k, ++secretPageCount)
+                    if (!secretPagesByNumber.count({trick.number, k}))
+                        missed << QStringLiteral("N°%1 page %2").arg(trick.number).arg(k);
+        // Named when they are few enough to look at: a long run's gaps.
+        std::printf("  secret pages not reached: %lld of %d%s%s\n", static_cast<long long>(missed.size()),
+                    secretPageCount, missed.size() <= 40 && !missed.isEmpty() ? ": " : "",
+                    missed.size() <= 40 ? qPrintable(missed.join(QStringLiteral(", "))) : "");
         std::printf("  secret-page reactions:");
         for (const auto& [trick, count] : secretReactions)
             std::printf(" N°%d %ld", trick, count);
@@ -176,9 +205,13 @@ struct Reach {
                     "%ld ticks, %ld clicks, %ld keys, %ld window switches\n",
                     realBoxes, boxesUnderEvents, ticksUnderBox, clicksUnderBox, keysUnderBox, switchesUnderBox);
         std::printf("  timer ticks on their own %ld, by hand %ld\n", ownTicks, handTicks);
-        std::printf("  documents shown %ld; N°1 and N°77 actions with their real file %ld, with a broken one %ld; "
-                    "files broken %ld, unreadable-file boxes %ld\n",
-                    documentsShown, predictionActionsReal, predictionActionsBroken, filesBroken, unreadableReports);
+        std::printf("  documents shown %ld; reads of a sound file shown %ld; reads of a broken file %ld "
+                    "(%ld named in the unreadable-file box, %ld shown as they stand); files broken %ld:",
+                    documentsShown, soundReads, brokenReadsRefused + brokenReadsShown, brokenReadsRefused,
+                    brokenReadsShown, filesBroken);
+        for (const auto& [how, count] : breakages)
+            std::printf(" %s %ld", qPrintable(how), count);
+        std::printf("\n");
         std::printf("  drags %ld, keys %zu of %zu, full screen %ld and back %ld\n", drags, keys.size(), keyboardSize,
                     fullScreens, normalScreens);
         std::fflush(stdout);
@@ -232,6 +265,30 @@ const char* const kReadFiles[] = {
     "doc/intro01.rtf", "doc/citation.rtf", "parametres/tour001.rtf", "parametres/tour077.txt",
     "doc/toura1.rtf",  "doc/biblio01.rtf",
 };
+const QString kPrediction1 = QStringLiteral("parametres/tour001.rtf");
+const QString kPrediction77 = QStringLiteral("parametres/tour077.txt");
+const QString kOwnFolder = QStringLiteral("parametres");
+// The magician's own predictions, in his folder: not the program's, so that either shows
+// which was read.
+const std::pair<QString, QByteArray> kOwnPredictions[] = {
+    {kPrediction1, QByteArrayLiteral("{\\rtf1\\ansi Ma pr\\'e9diction : le valet de tr\\'e8fle.}")},
+    {kPrediction77, QByteArrayLiteral("28")},
+};
+
+// What stands where a file is looked for, as far as reading it goes.
+enum class Held {
+    Sound,      // the file as it should be
+    Garbled,    // a file, broken inside: read as it stands or refused
+    Absent,     // nothing: a prediction of the magician's gives way to the program's
+    Unusable,   // something no file can be read through: refused
+};
+
+// The plain text a document shows.
+QString shownText(const QByteArray& bytes)
+{
+    QTextDocument document;
+    return platform::fillDocument(bytes, document) ? document.toPlainText() : QString();
+}
 
 class Monkey {
 public:
@@ -244,6 +301,7 @@ public:
         platform::services().dialogs = &dialogs_;
         platform::services().random = &random_;
         copyProgramFiles();
+        putBackOwnFolder();
     }
 
     void run(long actions)
@@ -263,8 +321,13 @@ public:
         QEventLoop loop;
         loop_ = &loop;
         scheduleStep();
-        loop.exec();
+        {
+            // A file without permission is unreadable to the program, as to the magician.
+            const testsupport::PermissionsObeyed asTheMagician;
+            loop.exec();
+        }
         loop_ = nullptr;
+        putBackEverything();
         reach_.print(std::min(step_, actions_));
     }
 
@@ -316,7 +379,7 @@ public:
     bool showRealBox(const QString& prompt)
     {
         if (prompt.contains(QStringLiteral("absent ou illisible")))
-            ++reach_.unreadableReports;
+            unreadableReport(prompt);
         if (!chance(0.25))
             return false;
         ++reach_.realBoxes;
@@ -346,7 +409,7 @@ private:
         return text;
     }
 
-    // --- The program folder: the real files, and broken ones in their place now and then --
+    // --- The folders: the real files, and broken ones in their place now and then ---------
 
     void copyProgramFiles()
     {
@@ -368,64 +431,211 @@ private:
             QFile file(folder + QLatin1Char('/') + QLatin1String(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             originals_[QLatin1String(name)] = file.readAll();
+            soundTexts_.insert(shownText(originals_[QLatin1String(name)]));
+        }
+        for (const auto& [name, bytes] : kOwnPredictions)
+            soundTexts_.insert(shownText(bytes));
+    }
+
+    // A place is "program/<name>", "user/<name>" or "user/parametres", the magician's folder.
+    QString pathOf(const QString& place) const
+    {
+        const bool own = place.startsWith(QLatin1String("user/"));
+        return (own ? harness_.services.userFolder() : harness_.services.programFolder()) + QLatin1Char('/')
+               + place.section(QLatin1Char('/'), 1);
+    }
+    Held held(const QString& place) const
+    {
+        const auto it = damaged_.find(place);
+        return it == damaged_.end() ? Held::Sound : it->second;
+    }
+    static bool isPrediction(const QString& name) { return name == kPrediction1 || name == kPrediction77; }
+
+    // What the program finds for one of the files it reads: the magician's own prediction
+    // when it is there at all, else the program's.
+    Held effective(const QString& name) const
+    {
+        if (isPrediction(name) && ownThere(name)) {
+            const Held folder = held(QStringLiteral("user/") + kOwnFolder);
+            return folder == Held::Sound ? held(QStringLiteral("user/") + name) : folder;
+        }
+        const Held shipped = held(QStringLiteral("program/") + name);
+        return shipped == Held::Absent ? Held::Unusable : shipped;
+    }
+    bool ownThere(const QString& name) const
+    {
+        const Held folder = held(QStringLiteral("user/") + kOwnFolder);
+        return folder != Held::Absent && (folder != Held::Sound || held(QStringLiteral("user/") + name) != Held::Absent);
+    }
+
+    // Whatever stands at the path goes, folders without permission included.
+    static void erase(const QString& path)
+    {
+        const QFileInfo info(path);
+        if (!info.isSymLink() && info.isDir()) {
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+            for (QDirIterator inside(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+                 inside.hasNext();)
+                erase(inside.next());
+            QDir().rmdir(path);
+        } else {
+            QFile::remove(path);
         }
     }
 
-    QString programPath(const QString& name) const
+    static void write(const QString& path, const QByteArray& bytes)
     {
-        return harness_.services.programFolder() + QLatin1Char('/') + name;
-    }
-
-    void putBack(const QString& name)
-    {
-        const QString path = programPath(name);
-        QDir(path).removeRecursively();
-        QFile::remove(path);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(originals_[name]);
-        broken_.erase(name);
+            file.write(bytes);
     }
 
+    void putBackOwnFolder()
+    {
+        const QString folder = pathOf(QStringLiteral("user/") + kOwnFolder);
+        erase(folder);
+        QDir().mkpath(folder);
+        for (const auto& [name, bytes] : kOwnPredictions) {
+            write(pathOf(QStringLiteral("user/") + name), bytes);
+            damaged_.erase(QStringLiteral("user/") + name);
+        }
+        damaged_.erase(QStringLiteral("user/") + kOwnFolder);
+    }
+
+    void putBack(const QString& place)
+    {
+        if (place == QStringLiteral("user/") + kOwnFolder || (place.startsWith(QLatin1String("user/"))
+                                                             && held(QStringLiteral("user/") + kOwnFolder) != Held::Sound))
+            return putBackOwnFolder();
+        const QString path = pathOf(place);
+        erase(path);
+        write(path, originalAt(place));
+        damaged_.erase(place);
+    }
+
+    // What the file at the place holds when it is sound.
+    QByteArray originalAt(const QString& place)
+    {
+        const QString name = place.section(QLatin1Char('/'), 1);
+        if (!place.startsWith(QLatin1String("user/")))
+            return originals_[name];
+        for (const auto& [own, bytes] : kOwnPredictions)
+            if (own == name)
+                return bytes;
+        return {};
+    }
+
+    void putBackEverything()
+    {
+        std::vector<QString> places;
+        for (const auto& [place, state] : damaged_)
+            places.push_back(place);
+        for (const QString& place : places)
+            putBack(place);
+    }
+
+    void broke(const QString& place, const QString& how, Held state)
+    {
+        note(QStringLiteral("%1 %2").arg(place, how));
+        damaged_[place] = state;
+        ++reach_.filesBroken;
+        ++reach_.breakages[how];
+    }
+
+    // A file breaks: in the program folder, the magician's own prediction, or his folder of
+    // them; the ways a folder really breaks, and broken contents.
     void files()
     {
-        if (!broken_.empty() && chance(0.5)) {
+        if (!damaged_.empty() && chance(0.5)) {
             note(QStringLiteral("the magician puts his files back"));
-            const std::set<QString> names = broken_;
-            for (const QString& name : names)
-                putBack(name);
-            return;
+            return putBackEverything();
         }
-        const QString name = QLatin1String(kReadFiles[pick(int(std::size(kReadFiles)))]);
-        putBack(name);
-        const QString path = programPath(name);
-        const QByteArray original = originals_[name];
+        using Special = testsupport::TestServices::SpecialFile;
+        const int where = pick(8);
+        if (where == 0) {
+            const QString place = QStringLiteral("user/") + kOwnFolder;
+            putBack(place);
+            const QString path = pathOf(place);
+            const int how = pick(4);
+            if (how == 0) {
+                erase(path);
+                return broke(place, QStringLiteral("missing"), Held::Absent);
+            }
+            const Special kinds[] = {Special::File, Special::NoPermission, Special::LinkLoop};
+            const char* names[] = {"a file", "without permission", "a link loop"};
+            if (how != 2)
+                erase(path);
+            testsupport::TestServices::makeSpecialFile(path, kinds[how - 1]);
+            return broke(place, QString::fromLatin1(names[how - 1]), Held::Unusable);
+        }
+        const QString name = where < 3 ? (chance(0.5) ? kPrediction1 : kPrediction77)
+                                       : QLatin1String(kReadFiles[pick(int(std::size(kReadFiles)))]);
+        const QString place = (where < 3 ? QStringLiteral("user/") : QStringLiteral("program/")) + name;
+        putBack(place);
+        const QString path = pathOf(place);
+        const QByteArray original = originalAt(place);
+        erase(path);
+        const int how = pick(11);
         QByteArray bytes;
-        const int how = pick(6);
         switch (how) {
-        case 0: break;                                         // emptied
-        case 1: bytes = original.left(pick(int(original.size()))); break;   // cut short
-        case 2:                                                // bytes at random
+        case 0:
+            write(path, {});
+            return broke(place, QStringLiteral("emptied"), Held::Unusable);
+        case 1:
+            bytes = original.left(pick(int(original.size())));
+            write(path, bytes);
+            return broke(place, QStringLiteral("cut short"), bytes.isEmpty() ? Held::Unusable : Held::Garbled);
+        case 2:
             for (int i = 1 + pick(2000); i > 0; --i)
                 bytes += char(pick(256));
-            break;
-        case 3: bytes = QByteArrayLiteral("{\\rtf1{{{{{{\\b\\fs99999999 ") + original.right(200); break;
-        default: break;
+            write(path, bytes);
+            return broke(place, QStringLiteral("random bytes"), Held::Garbled);
+        case 3:
+            write(path, QByteArrayLiteral("{\\rtf1{{{{{{\\b\\fs99999999 ") + original.right(200));
+            return broke(place, QStringLiteral("unbalanced"), Held::Garbled);
+        case 4:
+            return broke(place, QStringLiteral("missing"), Held::Absent);
+        default: {
+            const Special kinds[] = {Special::Folder, Special::NamedPipe, Special::NoPermission, Special::LinkLoop,
+                                     Special::JustTooLarge, Special::EndlessDevice};
+            const char* names[] = {"a folder", "a named pipe", "without permission", "a link loop", "over 1 MB",
+                                   "a link to a device"};
+            testsupport::TestServices::makeSpecialFile(path, kinds[how - 5]);
+            return broke(place, QString::fromLatin1(names[how - 5]), Held::Unusable);
         }
-        QFile::remove(path);
-        if (how == 4) {
-            note(QStringLiteral("%1 is missing").arg(name));
-        } else if (how == 5) {
-            note(QStringLiteral("%1 is a folder").arg(name));
-            QDir().mkpath(path);
-        } else {
-            note(QStringLiteral("%1 is broken (%2 bytes)").arg(name).arg(bytes.size()));
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
         }
-        broken_.insert(name);
-        ++reach_.filesBroken;
+    }
+
+    // The box that names a file the program could not read: a broken one, never a sound one.
+    void unreadableReport(const QString& prompt)
+    {
+        for (const char* file : kReadFiles) {
+            const QString name = QLatin1String(file);
+            if (!prompt.contains(QFileInfo(name).fileName()))
+                continue;
+            if (effective(name) == Held::Sound)
+                return failure(QStringLiteral("a sound file named unreadable: ") + prompt);
+            ++reach_.brokenReadsRefused;
+            return;
+        }
+    }
+
+    // A check failed: the run stops there and says where.
+    void failure(const QString& what)
+    {
+        ADD_FAILURE() << "monkey seed " << whereabouts.seed << ", step " << whereabouts.step.load() << ", after "
+                      << whereabouts.action << ": " << what.toStdString();
+        failed_ = true;
+    }
+
+    // A prediction just shown, with the text it shows: the magician's own one that is there,
+    // even broken, is never replaced by the program's.
+    void predictionShown(const QString& name, const QString& text, const QString& shippedText)
+    {
+        if (text == shippedText && ownThere(name))
+            return failure(QStringLiteral("the program's prediction shown in place of the magician's own, which is ")
+                           + QLatin1String(effective(name) == Held::Unusable ? "unreadable" : "broken"));
+        ++(soundTexts_.count(text) ? reach_.soundReads : reach_.brokenReadsShown);
     }
 
     // --- The run: one action a step, from the event loop, so that a box opened by an action
@@ -435,17 +645,18 @@ private:
 
     void step()
     {
-        whereabouts.progress++;
         // Inside an action, only a box it opened lets the next action come (its event loop
-        // runs them); any other event loop (a test click's own) just lets it wait.
+        // runs them); any other event loop (a test click's own) just lets it wait. Waiting
+        // is no progress: a loop that never returns shows as a hang.
         if (!acting_.empty() && platform::ModalScope::depth() <= acting_.back()) {
             scheduleStep();
             return;
         }
         QWidget* box = QApplication::activeModalWidget();
-        if (step_ >= actions_ || ::testing::Test::HasFatalFailure()) {
+        if (step_ >= actions_ || failed_ || ::testing::Test::HasFatalFailure()) {
             // The end: the boxes still open are answered, then the run stops.
             if (box) {
+                whereabouts.progress++;
                 answerBox(box);
                 scheduleStep();
             } else if (acting_.empty()) {
@@ -455,6 +666,7 @@ private:
             }
             return;
         }
+        whereabouts.progress++;
         whereabouts.step = ++step_;
         scheduleStep();
         acting_.push_back(platform::ModalScope::depth());
@@ -652,39 +864,68 @@ private:
         }
     }
 
-    // What the step reached, counted once it is done.
+    // What the step reached, counted once it is done, and what every window shows checked.
     void observe()
     {
         app::WindowStack& stack = app::WindowStack::instance();
-        for (WindowId id : stack.ids())
-            reach_.windows.insert(id);
-        auto* top = dynamic_cast<FenetreTour*>(stack.top());
         const bool locked = app::secretsLocked();
         if (wasLocked_ && !locked)
             ++reach_.unlocks;
         wasLocked_ = locked;
+        static const QRegularExpression trickCaption(QStringLiteral("^Tour N° (\\d+) : "));
+        static const QRegularExpression secretCaption(QStringLiteral("\\(secret, page (\\d+)/\\d+\\)$"));
+        for (WindowId id : stack.ids()) {
+            reach_.windows.insert(id);
+            auto* fenetre = dynamic_cast<FenetreTour*>(stack.window(id));
+            if (!fenetre)
+                continue;
+            const QString caption = fenetre->titrefenetre();
+            if (locked && caption.contains(QStringLiteral("(secret, page ")))
+                return failure(QStringLiteral("a secret page shown while the lock is on: ") + caption);
+            if (const QRegularExpressionMatch named = trickCaption.match(caption);
+                named.hasMatch() && named.captured(1).toInt() != fenetre->runningTrick())
+                return failure(QStringLiteral("the caption \"%1\" over trick N°%2").arg(caption).arg(fenetre->runningTrick()));
+        }
+        auto* top = dynamic_cast<FenetreTour*>(stack.top());
         if (!top)
             return;
-        if (const int trick = top->runningTrick())
+        const int trick = top->runningTrick();
+        if (trick)
             reach_.tricks.insert(trick);
         const QString caption = top->titrefenetre();
         if (reach_.unlocks > 0 && caption.contains(QStringLiteral("(secret, page "))) {
             ++reach_.secretPageActions;
             reach_.secretPages.insert(caption);
+            if (const QRegularExpressionMatch page = secretCaption.match(caption); page.hasMatch())
+                reach_.secretPagesByNumber.insert({trick, page.captured(1).toInt()});
         }
         const bool full = !top->TOURS->menuAction()->isVisible();
         if (full != fullScreen_)
             ++(full ? reach_.fullScreens : reach_.normalScreens);
         fullScreen_ = full;
+        // A document newly shown, or another in the same box: a file was read.
         const bool documentShown = top->RichTextBox1->isVisible();
-        if (documentShown && !documentShown_)
+        const QString documentText = documentShown ? top->RichTextBox1->toPlainText() : QString();
+        if (documentShown && (!documentShown_ || documentText != documentText_)) {
             ++reach_.documentsShown;
+            if (top->id() == WindowId::Form2 && trick == 1 && top->onTrickScreen(1))
+                predictionShown(kPrediction1, documentText, shownText(originals_[kPrediction1]));
+            else
+                ++(soundTexts_.count(documentText) ? reach_.soundReads : reach_.brokenReadsShown);
+        }
         documentShown_ = documentShown;
-        const int trick = top->runningTrick();
-        if ((top->id() == WindowId::Form2 && trick == 1) || (top->id() == WindowId::Cartes && trick == 77)) {
-            const bool broken = broken_.count(trick == 1 ? QStringLiteral("parametres/tour001.rtf")
-                                                         : QStringLiteral("parametres/tour077.txt"));
-            ++(broken ? reach_.predictionActionsBroken : reach_.predictionActionsReal);
+        documentText_ = documentText;
+        // N°77's forced number, printed where the random one stood.
+        if (top->id() == WindowId::Cartes && trick == 77) {
+            const auto& printed = top->page->printed();
+            const auto forced = std::find_if(printed.begin(), printed.end(),
+                                             [](const auto& text) { return text.at == QPoint(13, 20); });
+            const QString forcedText = forced == printed.end() ? QString() : forced->text;
+            if (!forcedText.isEmpty() && forcedText != forced77_)
+                predictionShown(kPrediction77, forcedText, QString::fromLatin1(originals_[kPrediction77]));
+            forced77_ = forcedText;
+        } else {
+            forced77_.clear();
         }
     }
 
@@ -748,7 +989,9 @@ private:
             screen(window);
         else if (kind < 93)
             files();
-        else if (kind < 96) {
+        else if (kind < 95)
+            prediction(window);
+        else if (kind < 97) {
             note(QStringLiteral("a long wait"));
             passTime(500 + pick(3000));
         } else {
@@ -1007,6 +1250,21 @@ private:
         }
     }
 
+    // The magician tries his prediction, on the window that has it: N°1's panel, N°77's
+    // hidden strip over the restart button.
+    void prediction(QWidget* window)
+    {
+        QPointer<FenetreTour> fenetre = dynamic_cast<FenetreTour*>(window);
+        const int trick = !fenetre ? 0 : fenetre->id() == WindowId::Form2 ? 1 : fenetre->id() == WindowId::Cartes ? 77 : 0;
+        if (!trick)
+            return mouse(window);
+        note(QStringLiteral("the magician tries N°%1's prediction").arg(trick));
+        if (fenetre->runningTrick() != trick || !fenetre->onTrickScreen(trick))
+            testsupport::startTrick(*fenetre, trick);
+        if (fenetre)
+            clickOn(fenetre, trick == 1 ? static_cast<QWidget*>(fenetre->imagepage) : fenetre->MASQUEAFFICHERTOUR);
+    }
+
     static bool onReactingPage(FenetreTour* fenetre, const ReactingPage& page)
     {
         return page.window == fenetre->id() && page.trick == fenetre->runningTrick()
@@ -1076,10 +1334,14 @@ private:
     std::vector<HeldBox> held_;
     int holdNext_ = 0;
     std::map<QString, QByteArray> originals_;
-    std::set<QString> broken_;
     bool wasLocked_ = false;
     bool fullScreen_ = false;
     bool documentShown_ = false;
+    QString documentText_;
+    QString forced77_;                        // the number N°77's strip printed, while it shows
+    std::map<QString, Held> damaged_;         // the places broken, by place; the others are sound
+    std::set<QString> soundTexts_;            // what the sound documents and predictions show
+    bool failed_ = false;
     // Last, so that its windows go while the doubles they may still call are there.
     testsupport::WindowHarness harness_;
 };

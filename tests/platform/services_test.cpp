@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -514,6 +517,47 @@ TEST(DocumentViewer, MissingOrUnreadableFileIsNamedInAnInformationBoxAndTheViewe
         EXPECT_TRUE(box.prompt.contains(name.section(u'\\', -1))) << box.prompt.toStdString();
         EXPECT_EQ(viewer.toPlainText(), u"Conseil"_s);
     }
+}
+
+// A document sets its tables of figures in a fixed-pitch font, indented, with space after
+// each paragraph: the box shows them so, or a calendar's columns wander.
+TEST(DocumentViewer, KeepsTheFontIndentAndSpacingOfTheDocument)
+{
+    TestServices env;
+    env.writeProgramFile(u"doc/toura63.rtf"_s, R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}{\f1\fmodern Courier New;}}
+\pard\sa120\f0\fs24 D\'e9cembre :\par
+\pard\li720\sa240\f1\fs20 Di\~\~Lu\~\~Ma\line
+\~1\~\~\~2\~\~\~3\line
+29\~\~30\~\~31\par
+\pard\f0\fs20 Fin.\par
+})");
+    platform::DocumentViewer viewer;
+    viewer.setGeometry(0, 0, 626, 430);
+    viewer.show();
+    ASSERT_TRUE(viewer.loadFile(u"doc\\toura63.rtf"_s));
+    const QTextDocument& document = *viewer.document();
+    ASSERT_EQ(document.blockCount(), 4);   // the last paragraph mark opens an empty one
+    // Where a person sees the point just before character `at` of a paragraph.
+    const auto place = [&](int block, int at) {
+        QTextCursor cursor(document.findBlockByNumber(block));
+        cursor.setPosition(cursor.position() + at);
+        return viewer.cursorRect(cursor);
+    };
+
+    // Each cell of two characters ends at the same x on the three rows.
+    for (int column : {0, 4, 8}) {
+        const int right = place(1, column + 2).x();
+        for (int row : {1, 2})
+            EXPECT_EQ(place(1, 11 * row + column + 2).x(), right) << "column " << column << ", row " << row;
+        EXPECT_GT(place(1, column + 2).x(), place(1, column).x());
+    }
+    EXPECT_EQ(place(1, 11).y(), place(1, 0).y() + place(1, 0).height()) << "the rows are lines of one paragraph";
+    // Indented by 720 twips, half an inch; 240 twips, a sixth of an inch, before the next paragraph.
+    EXPECT_EQ(place(1, 0).x() - place(0, 0).x(), 48);
+    const QRect lastRow = place(1, 22);
+    EXPECT_EQ(place(2, 0).y() - (lastRow.y() + lastRow.height()), 16);
+    const QRect title = place(0, 0);
+    EXPECT_EQ(place(1, 0).y() - (title.y() + title.height()), 8);
 }
 
 TEST(DocumentViewer, EmptyNameEmptiesTheViewerSilently)

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 void PrintTo(const QString& text, std::ostream* out)
@@ -235,6 +236,17 @@ TestServices::TestServices()
 
 TestServices::~TestServices()
 {
+    // A folder left without permission would outlive the temporary folder it is in.
+    namespace fs = std::filesystem;
+    for (const QTemporaryDir* root : {&folder_, &userFolder_}) {
+        std::error_code walking;
+        for (fs::recursive_directory_iterator entry(QFile::encodeName(root->path()).toStdString(), walking);
+             !walking && entry != fs::recursive_directory_iterator(); entry.increment(walking)) {
+            std::error_code ignored;
+            if (!entry->is_symlink(ignored) && entry->is_directory(ignored))
+                fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    }
     dialogs.expectScriptUsed();
     platform::services() = previous_;
     platform::Timer::setManualMode(previousManualTimers_);
@@ -264,30 +276,38 @@ QString TestServices::writeUserFile(const QString& relativePath, const QByteArra
     return writeFile(userFolder_.path(), relativePath, contents);
 }
 
-QString TestServices::makeSpecialProgramFile(const QString& relativePath, SpecialFile kind)
+bool TestServices::makeSpecialFile(const QString& path, SpecialFile kind)
 {
-    const QString path = QDir(folder_.path()).filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    bool made = false;
     switch (kind) {
     case SpecialFile::NamedPipe:
-        made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-        break;
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case SpecialFile::EndlessDevice:
-        made = QFile::link(QStringLiteral("/dev/zero"), path);
-        break;
+        return QFile::link(QStringLiteral("/dev/zero"), path);
     case SpecialFile::Folder:
-        made = QDir().mkpath(path);
-        break;
+        return QDir().mkpath(path);
     case SpecialFile::Huge:
     case SpecialFile::JustTooLarge: {
         QFile file(path);
         const qint64 size = kind == SpecialFile::Huge ? (qint64(8) << 30) : platform::largestProgramFile + 1;
-        made = file.open(QIODevice::WriteOnly) && file.resize(size);
-        break;
+        return file.open(QIODevice::WriteOnly) && file.resize(size);
     }
+    case SpecialFile::LinkLoop:
+        return QFile::link(path, path);
+    case SpecialFile::NoPermission:
+        if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+            writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), "{\\rtf1 Le roi de pique.}");
+        return ::chmod(QFile::encodeName(path).constData(), 0) == 0;
+    case SpecialFile::File:
+        return !writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), "{\\rtf1 Le roi de pique.}").isEmpty();
     }
-    if (!made)
+    return false;
+}
+
+QString TestServices::makeSpecialProgramFile(const QString& relativePath, SpecialFile kind)
+{
+    const QString path = QDir(folder_.path()).filePath(relativePath);
+    if (!makeSpecialFile(path, kind))
         ADD_FAILURE() << "cannot make " << path.toStdString();
     return path;
 }

@@ -207,8 +207,14 @@ public:
         Folder,
         Huge,            // a regular file of 8 GB (sparse, it costs no disk)
         JustTooLarge,    // one byte over the largest file the program reads
+        LinkLoop,        // a link to itself: nothing can be opened through it
+        NoPermission,    // what is there (a short file if nothing) loses every permission;
+                         // root reads it all the same unless PermissionsObeyed is in force
+        File,            // a short document, where a folder is looked for
     };
     QString makeSpecialProgramFile(const QString& relativePath, SpecialFile kind);
+    // The same at an absolute path (folders on the way are made); false when it failed.
+    static bool makeSpecialFile(const QString& path, SpecialFile kind);
 
 private:
     QTemporaryDir folder_;

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/services.h"
 #include <QAction>
+#include <QRegularExpression>
 #include <array>
 
 namespace cards {
@@ -123,10 +124,14 @@ Appui appuiSur(int x, int y)
 
 QString& code(int k) { return variables132().codequestion[std::size_t(k - 1)]; }
 
-// The question in an input box; the answer is only printed for all to see.
+// The question in an input box; the answer is only printed for all to see, on its own row:
+// lines pasted into the box are joined by a blank, or they would run onto the next
+// answer's row from the page's left edge.
 void poser(Cartes& fenetre, int k)
 {
-    const QString reponse = platform::services().dialogs->inputBox(QString::fromUtf8(questions[std::size_t(k - 1)]), QString());
+    static const QRegularExpression sautsDeLigne(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    QString reponse = platform::services().dialogs->inputBox(QString::fromUtf8(questions[std::size_t(k - 1)]), QString());
+    reponse.replace(sautsDeLigne, QStringLiteral(" "));
     fenetre.page->printAt(20, 100 + 20 * (k - 1), QStringLiteral("Réponse %1 : ").arg(k) + reponse);
 }
 
