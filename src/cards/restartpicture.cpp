@@ -1,6 +1,7 @@
 #include "cards/restartpicture.h"
 #include "cards/cartes.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -4,9 +4,12 @@
 #include "numbers/navigation.h"
 #include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
 #include "platform/surface.h"
 #include <QGuiApplication>
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace numbers {
