@@ -15,6 +15,7 @@ add_custom_command(OUTPUT ${built_pictures_file}
 # The assembler takes the file's bytes as they are (.incbin), where a generated C++ array
 # of them would take the compiler longer than any other file of the program.
 add_library(builtpictures OBJECT builtpictures.S)
+set_target_properties(builtpictures PROPERTIES AUTOMOC OFF)
 target_compile_definitions(builtpictures PRIVATE TOURS_BUILT_PICTURES_FILE="${built_pictures_file}")
 set_source_files_properties(builtpictures.S PROPERTIES OBJECT_DEPENDS ${built_pictures_file})
 # Linked into every program that links the trick library, as its own object: the art library
