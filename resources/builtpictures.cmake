@@ -1,7 +1,7 @@
 # Parsing the card deck costs more than all the other pictures of a card page, and drawing
 # the frame's pictures and the icon, or even decoding them, a good part of the start, so the
 # pictures that show cards, the frame's and the icon are drawn at build time, by the art
-# library's own code, and embedded in the program's libraries as one file (read by
+# library's own code, and carried in the program file as one file (read by
 # art/bitmapart.cpp): the frame's and the icon as the pixels the program paints, the
 # pictures that show cards as PNG files.
 add_executable(built_pictures ${CMAKE_SOURCE_DIR}/tools/built_pictures.cpp)
@@ -12,6 +12,12 @@ add_custom_command(OUTPUT ${built_pictures_file}
           $<TARGET_FILE:built_pictures> ${built_pictures_file}
   DEPENDS built_pictures
   COMMENT "Drawing the pictures that show cards, the frame's and the icon" VERBATIM)
-set_source_files_properties(${built_pictures_file} PROPERTIES QT_RESOURCE_ALIAS pictures)
-# Stored as they are, so that the program paints the pixels where they lie.
-qt_add_resources(tricks builtpictures PREFIX /art OPTIONS -no-compress FILES ${built_pictures_file})
+# The assembler takes the file's bytes as they are (.incbin), where a generated C++ array
+# of them would take the compiler longer than any other file of the program.
+add_library(builtpictures OBJECT builtpictures.S)
+set_target_properties(builtpictures PROPERTIES AUTOMOC OFF)
+target_compile_definitions(builtpictures PRIVATE TOURS_BUILT_PICTURES_FILE="${built_pictures_file}")
+set_source_files_properties(builtpictures.S PROPERTIES OBJECT_DEPENDS ${built_pictures_file})
+# Linked into every program that links the trick library, as its own object: the art library
+# refers to it only weakly, so an archive would never give it up.
+target_sources(tricks INTERFACE $<TARGET_OBJECTS:builtpictures>)

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
+#include "platform/timer.h"
 
 namespace app {
 

@@ -5,6 +5,9 @@
 #include "app/settings.h"
 #include "app/hover.h"
 #include "app/lock.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
+#include "platform/services.h"
 #include <QAction>
 #include <QMenu>
 

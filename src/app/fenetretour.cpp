@@ -8,7 +8,11 @@
 #include "app/lock.h"
 #include "app/pagefonts.h"
 #include "platform/bitmaps.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
+#include "platform/services.h"
 #include "platform/surface.h"
+#include "platform/timer.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>

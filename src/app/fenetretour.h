@@ -15,21 +15,19 @@
 //   MASQUEAFFICHERTOUR brings back the running trick's forcedScreen (forcingstrip.h).
 // - Any menu item's Click can be given a command with setCommand(name, fn); click(name)
 //   runs it, as the menu and the panel buttons do.
+//
+// Nearly every file of the windows and their tricks reads this header, so it names the
+// controls, timers and services it holds without their headers: a file that uses one
+// includes that one's header.
 #include "app/forcingstrip.h"
 #include "app/trickinfo.h"
 #include "app/windowstack.h"
-#include "platform/controls.h"
-#include "platform/documentviewer.h"
 #include "platform/events.h"
 #include "platform/lazywidget.h"
-#include "platform/services.h"
 #include "platform/surface.h"
-#include "platform/timer.h"
 #include <QColor>
-#include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
-#include <QTextEdit>
 #include <array>
 #include <functional>
 #include <map>
@@ -37,7 +35,15 @@
 #include <set>
 
 class QAction;
+class QLabel;
 class QMenu;
+
+namespace platform {
+class DocumentViewer;
+class ImageControl;
+class SoundPlayer;
+class Timer;
+} // namespace platform
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "app/forcingstrip.h"
 #include "app/fenetretour.h"
 #include "app/tricknavigation.h"
+#include "platform/controls.h"
 #include <QAction>
 
 namespace app {

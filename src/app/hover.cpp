@@ -1,5 +1,6 @@
 #include "app/hover.h"
 #include "app/fenetretour.h"
+#include "platform/controls.h"
 #include <QAction>
 #include <QEvent>
 #include <QMenu>

@@ -3,7 +3,9 @@
 #include "app/pages/windowpages.h"
 #include "app/settings.h"
 #include "app/windowstack.h"
+#include "platform/controls.h"
 #include "platform/modalscope.h"
+#include "platform/services.h"
 #include <QAction>
 #include <QMenu>
 #include <QPointer>

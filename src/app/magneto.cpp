@@ -3,6 +3,7 @@
 #include "app/fenetretour.h"
 #include "app/imagepage.h"
 #include "app/hover.h"
+#include "platform/controls.h"
 #include <array>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "app/printing.h"
 #include "app/fenetretour.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
 #include <algorithm>
 
 namespace app {

@@ -1,5 +1,6 @@
 #include "app/tricknavigation.h"
 #include "app/fenetretour.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 
 namespace app {

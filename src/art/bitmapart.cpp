@@ -6,13 +6,20 @@
 #include <QBuffer>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QResource>
 
 #include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
+
+// The file of pictures the build draws, where the program's libraries carry it (resources/
+// builtpictures.S): 16-byte aligned, read-only, read in place. Weak, because the art library
+// alone, as the tool that draws them, carries none: then both are null.
+extern "C" {
+extern const char tours_built_pictures[] __attribute__((weak));
+extern const quint64 tours_built_pictures_size __attribute__((weak));
+}
 
 namespace art {
 
@@ -193,15 +200,9 @@ QImage iconIn(QByteArrayView file, int side)
 
 QByteArrayView storedPictureFile()
 {
-    static const QByteArray bytes = [] {
-        const QResource file(QStringLiteral(":/art/pictures"));
-        if (!file.isValid())
-            return QByteArray();
-        return file.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), file.size())
-            : file.uncompressedData();
-    }();
-    return bytes;
+    if (&tours_built_pictures_size == nullptr)
+        return {};
+    return QByteArrayView(tours_built_pictures, qsizetype(tours_built_pictures_size));
 }
 
 std::map<int, QImage> builtPictures()

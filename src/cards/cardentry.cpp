@@ -1,5 +1,6 @@
 #include "cards/cardentry.h"
 #include "cards/cartes.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace cards {

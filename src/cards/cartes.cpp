@@ -5,6 +5,7 @@
 #include "cards/deck.h"
 #include "cards/tricktable.h"
 #include "platform/bitmaps.h"
+#include "platform/controls.h"
 #include <QAction>
 
 namespace cards {

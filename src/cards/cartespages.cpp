@@ -5,6 +5,7 @@
 #include "cards/cartespages.h"
 #include "cards/partscreens.h"
 #include "cards/printing.h"
+#include "platform/controls.h"
 #include <QDebug>
 
 namespace cards {

@@ -2,6 +2,7 @@
 #include "app/pages/windowpages.h"
 #include "cards/cartes.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -2,6 +2,7 @@
 #include "dice/navigation.h"
 #include "dice/deajouerpages.h"
 #include "dice/tricktable.h"
+#include "platform/controls.h"
 #include <QtMath>
 
 namespace dice {

@@ -1,6 +1,7 @@
 #include "dice/dice.h"
 #include "app/randomdraw.h"
 #include "dice/deajouer.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include <algorithm>
 #include <array>

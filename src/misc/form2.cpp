@@ -2,6 +2,8 @@
 #include "misc/form2pages.h"
 #include "misc/pageinput.h"
 #include "misc/tricktable.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
 #include <QAction>
 #include <QCursor>
 

@@ -2,6 +2,7 @@
 #include "app/printing.h"
 #include "app/tricknavigation.h"
 #include "misc/form2.h"
+#include "platform/controls.h"
 #include <QDebug>
 
 namespace misc {

@@ -3,6 +3,7 @@
 #include "misc/randomart.h"
 #include "misc/form2.h"
 #include "platform/surface.h"
+#include "platform/timer.h"
 
 namespace misc {
 

@@ -1,5 +1,6 @@
 #include "misc/timedreveal.h"
 #include "misc/form2.h"
+#include "platform/timer.h"
 #include <QCursor>
 
 namespace misc {

@@ -5,10 +5,13 @@
 #include "numbers/navigation.h"
 #include "numbers/trickscreen.h"
 #include "numbers/tricktable.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
 #include "platform/events.h"
 #include "platform/surface.h"
 #include <QGuiApplication>
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace numbers {

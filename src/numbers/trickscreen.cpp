@@ -1,5 +1,6 @@
 #include "numbers/trickscreen.h"
 #include "numbers/chiffres.h"
+#include "platform/controls.h"
 #include "platform/events.h"
 
 namespace numbers {

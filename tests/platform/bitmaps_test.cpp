@@ -297,6 +297,9 @@ TEST(CardFaces, BlurredCourtCardsKeepTheColoursButNotTheIndex)
 TEST(CardFaces, PicturesStoredAtBuildTimeAreTheRecipesOwnDrawing)
 {
     const QByteArrayView file = art::storedPictureFile();
+    ASSERT_GT(file.size(), 0);
+    // The file's own offsets are multiples of 16 from its start; so must its start be.
+    EXPECT_EQ(reinterpret_cast<quintptr>(file.data()) % 16, 0u);
     const std::map<int, QImage> drawn = art::builtPictures();
     const std::set<int> frame = {101, 102, 103, 110, 115, 117, 135, 216, 500};
     for (int n : frame)

@@ -1,9 +1,14 @@
 #pragma once
 // Builds the trick windows with the test doubles (scripted dialogs, recorded sounds,
 // manual timers, fixed clock and random draws), through the window stack as the program
-// does, and shows them offscreen.
+// does, and shows them offscreen. It gives the tests the frame's controls, timers and
+// document viewer whole, as nearly every test drives or reads them.
 #include "app/fenetretour.h"
 #include "app/windowstack.h"
+#include "platform/controls.h"
+#include "platform/documentviewer.h"
+#include "platform/services.h"
+#include "platform/timer.h"
 #include "support/doubles.h"
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "app/pages/windowpages.h"
 #include "app/fenetretour.h"
 #include "app/pages/pageplace.h"
+#include "platform/services.h"
 
 namespace app::pages {
 

@@ -4,6 +4,7 @@
 #include "cards/cartes.h"
 #include "cards/circles.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 
 namespace cards {
 

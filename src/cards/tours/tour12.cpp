@@ -8,6 +8,7 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -5,6 +5,8 @@
 #include "app/tricktimer.h"
 #include "cards/cartes.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
 
 namespace cards {
 

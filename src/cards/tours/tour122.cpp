@@ -6,6 +6,7 @@
 #include "cards/figures.h"
 #include "cards/partscreens.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/tours/tour124.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -4,6 +4,7 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "platform/bitmaps.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include <array>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "cards/circles.h"
 #include "cards/figures.h"
 #include "cards/scenes.h"
+#include "platform/timer.h"
 
 namespace cards {
 

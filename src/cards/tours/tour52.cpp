@@ -10,6 +10,7 @@
 #include "cards/instructions.h"
 #include "cards/tours/tour52.h"
 #include "platform/bitmaps.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 
 namespace cards {

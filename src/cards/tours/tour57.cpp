@@ -5,6 +5,8 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
 #include <algorithm>
 
 namespace cards {

@@ -5,6 +5,7 @@
 #include "app/magneto.h"
 #include "cards/cartes.h"
 #include "cards/figures.h"
+#include "platform/controls.h"
 #include <algorithm>
 #include <array>
 

@@ -7,6 +7,7 @@
 #include "cards/figures.h"
 #include "cards/partscreens.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace cards {

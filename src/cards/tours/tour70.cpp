@@ -10,6 +10,7 @@
 #include "cards/reactionhelpers.h"
 #include "cards/tours/tour70.h"
 #include "platform/bitmaps.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -12,6 +12,7 @@
 #include "cards/figures.h"
 #include "cards/partscreens.h"
 #include "art/bandsboard.h"
+#include "platform/controls.h"
 #include "platform/events.h"
 #include <array>
 #include <optional>

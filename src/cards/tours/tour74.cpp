@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "cards/figures.h"
 #include "cards/partscreens.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace cards {

@@ -3,6 +3,7 @@
 #include "cards/cartes.h"
 #include "cards/figures.h"
 #include "cards/restartpicture.h"
+#include "platform/documentviewer.h"
 #include "platform/rtf.h"
 #include "platform/services.h"
 #include <memory>

@@ -1,6 +1,7 @@
 // N°80 "La pyramide du cartomane": seven plain coloured cards in a pyramid, from which the
 // magician forces one by counting (told by its secret pages).
 #include "cards/cartes.h"
+#include "platform/controls.h"
 
 namespace cards {
 

@@ -8,7 +8,9 @@
 #include "cards/circles.h"
 #include "cards/figures.h"
 #include "cards/reactionhelpers.h"
+#include "platform/controls.h"
 #include "platform/surface.h"
+#include "platform/timer.h"
 
 namespace cards {
 

@@ -2,7 +2,9 @@
 // then shown in the middle of the page. Played wholly in its start.
 #include "cards/cartes.h"
 #include "cards/circles.h"
+#include "platform/controls.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 
 namespace cards {
 

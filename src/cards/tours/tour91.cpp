@@ -4,6 +4,7 @@
 #include "cards/circles.h"
 #include "cards/ouiscripts.h"
 #include "cards/scenes.h"
+#include "platform/timer.h"
 
 namespace cards {
 

@@ -2,6 +2,7 @@
 // on their own unfolded die, green first; the points go to a running total printed on the
 // counter between the two nets. The players judge the winner themselves.
 #include "dice/deajouer.h"
+#include "platform/controls.h"
 #include <QPoint>
 #include <QRect>
 #include <vector>

@@ -2,6 +2,7 @@
 // red, green, and round again, one colour a second.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <array>
 

@@ -4,6 +4,7 @@
 #include "app/randomdraw.h"
 #include "misc/form2.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <QLine>
 #include <array>

@@ -6,6 +6,7 @@
 #include "app/tricktimer.h"
 #include "misc/form2.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <QLocale>
 #include <optional>

@@ -2,6 +2,7 @@
 // while the button is held; on release the hat looks empty again, but a dot too small for
 // the audience to notice now marks its lining for the magician.
 #include "misc/form2.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace misc {

@@ -3,6 +3,7 @@
 // on the cue icon of the bottom panel, at the piece's place, tells the magician which
 // piece was touched.
 #include "misc/form2.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace misc {

@@ -2,6 +2,7 @@
 // along a fixed path, one jump every four seconds.
 #include "app/tricktimer.h"
 #include "misc/form2.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <array>
 

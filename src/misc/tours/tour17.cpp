@@ -4,6 +4,7 @@
 #include "app/tricktimer.h"
 #include "misc/randomart.h"
 #include "misc/zones.h"
+#include "platform/timer.h"
 #include <array>
 
 namespace misc {

@@ -4,6 +4,7 @@
 #include "app/tricktimer.h"
 #include "misc/form2.h"
 #include "misc/pageinput.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <QPoint>
 #include <QRect>

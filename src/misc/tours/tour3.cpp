@@ -5,6 +5,7 @@
 #include "misc/form2.h"
 #include "misc/pagekeys.h"
 #include "misc/pageinput.h"
+#include "platform/timer.h"
 #include <QColor>
 #include <QRect>
 #include <array>

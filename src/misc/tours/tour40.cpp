@@ -10,6 +10,7 @@
 #include "misc/form2.h"
 #include "misc/form2pages.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include <QColor>
 
 namespace misc {

@@ -5,6 +5,7 @@
 #include "app/magneto.h"
 #include "misc/form2.h"
 #include "misc/pageinput.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include <QCursor>
 

@@ -3,6 +3,7 @@
 // reckoning with the spectator's telephone number (the calculator command serves here).
 #include "misc/tours/tour62.h"
 #include "misc/form2.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include <array>
 

@@ -2,6 +2,7 @@
 // each side by pressing it, and the magician finds the side of the 10 euros from the parity
 // of a total the spectator reckons (with the calculator if need be).
 #include "misc/form2.h"
+#include "platform/controls.h"
 #include <array>
 
 namespace misc {

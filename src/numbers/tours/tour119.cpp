@@ -2,6 +2,7 @@
 // of the two before; the trick key "RESULTAT" shows their total, 55a + 88b.
 #include "numbers/chiffres.h"
 #include "numbers/trickscreen.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 
 namespace numbers {

@@ -2,6 +2,7 @@
 // anniversaries; the calculator comes back with Options > "Afficher la calculatrice".
 #include "numbers/chiffres.h"
 #include "numbers/trickscreen.h"
+#include "platform/controls.h"
 #include <QAction>
 
 namespace numbers {

@@ -2,6 +2,7 @@
 // the nine numbered animals.
 #include "numbers/chiffres.h"
 #include "numbers/trickscreen.h"
+#include "platform/controls.h"
 
 namespace numbers {
 
