@@ -13,11 +13,17 @@ add_custom_command(OUTPUT ${built_pictures_file}
   DEPENDS built_pictures
   COMMENT "Drawing the pictures that show cards, the frame's and the icon" VERBATIM)
 # The assembler takes the file's bytes as they are (.incbin), where a generated C++ array
-# of them would take the compiler longer than any other file of the program.
-add_library(builtpictures OBJECT builtpictures.S)
-set_target_properties(builtpictures PROPERTIES AUTOMOC OFF)
-target_compile_definitions(builtpictures PRIVATE TOURS_BUILT_PICTURES_FILE="${built_pictures_file}")
-set_source_files_properties(builtpictures.S PROPERTIES OBJECT_DEPENDS ${built_pictures_file})
+# of them would take the compiler longer than any other file of the program. It is
+# assembled by a command of its own, not as a target's source: the programs that carry it
+# wait for it at their link alone, and their files compile while the pictures are drawn.
+set(built_pictures_object ${CMAKE_CURRENT_BINARY_DIR}/builtpictures/pictures.o)
+add_custom_command(OUTPUT ${built_pictures_object}
+  COMMAND ${CMAKE_CXX_COMPILER} -c -x assembler-with-cpp
+          -DTOURS_BUILT_PICTURES_FILE="${built_pictures_file}"
+          ${CMAKE_CURRENT_SOURCE_DIR}/builtpictures.S -o ${built_pictures_object}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/builtpictures.S ${built_pictures_file}
+  COMMENT "Carrying the built pictures in an object file" VERBATIM)
+add_custom_target(builtpictures ALL DEPENDS ${built_pictures_object})
 # Linked into every program that links the trick library, as its own object: the art library
 # refers to it only weakly, so an archive would never give it up.
-target_sources(tricks INTERFACE $<TARGET_OBJECTS:builtpictures>)
+target_link_libraries(tricks INTERFACE ${built_pictures_object})
