@@ -200,6 +200,20 @@ TEST(PageFiles, WrittenCardPagesHaveTheirStructure)
     }
 }
 
+// A card trick's Effet or Secret page that no row describes would be checked by nothing
+// here (the bibliography pages have a test of their own).
+TEST(PageFiles, EveryCardPageHasItsExpectedRow)
+{
+    std::set<std::tuple<int, PageKind, int>> described;
+    for (const ExpectedPage& expected : expectedCardPages())
+        described.insert({expected.trick, expected.kind, expected.k});
+    for (const TrickPages* trick : library().tricks(QStringLiteral("cards")))
+        for (PageKind kind : {PageKind::Effect, PageKind::Secret})
+            for (int k = 1; k <= trick->countOf(kind); ++k)
+                EXPECT_TRUE(described.contains({trick->trick, kind, k}))
+                    << "N°" << trick->trick << " " << kindName(kind).toStdString() << " page " << k << " has no expected row";
+}
+
 TEST(PageFiles, PlaceExceptionsOfTheCardTricks)
 {
     const TrickPages* n74 = library().find(QStringLiteral("cards"), 74);
