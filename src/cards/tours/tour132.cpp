@@ -26,6 +26,8 @@ Variables132& variables132()
 
 namespace {
 
+constexpr int kTour = 132;
+
 // Draws the question screen (after the common start), in questions mode "oui" or forced
 // mode "masque", with the six codes back to 0.
 void ecranTour132(Cartes& fenetre, const QString& mode)
@@ -62,7 +64,7 @@ void forcer132(Cartes& fenetre)
     fenetre.item(QStringLiteral("EFFETPAGE1"))->setVisible(true);
     for (int k = 1; k <= 8; ++k)
         fenetre.item(QStringLiteral("SECRETPAGE%1").arg(k))->setVisible(k <= 3);
-    fenetre.item(QStringLiteral("TOURSTOUR132"))->setChecked(true);
+    fenetre.item(QStringLiteral("TOURSTOUR%1").arg(kTour))->setChecked(true);
 
     showImagepage(fenetre, 279, 630, -30);
     ecranTour132(fenetre, QStringLiteral("masque"));
@@ -71,8 +73,6 @@ void forcer132(Cartes& fenetre)
 } // namespace
 
 namespace {
-
-constexpr int kTour = 132;
 
 const QColor grisPalette(128, 128, 128);   // entry 8 of the 16-colour palette
 const QColor contourNormal(20, 50, 200);

@@ -10,23 +10,23 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 120;
+constexpr int kTour = 120;
 constexpr int pointeurInvisible = 115;
 
 } // namespace
 
 void installerTour120(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         startTimedReveal(fenetre);
     });
-    app::addTimerStep(fenetre, numero, [&fenetre] {
+    app::addTimerStep(fenetre, kTour, [&fenetre] {
         advanceTimedReveal(fenetre, [&fenetre] { fenetre.page->setPointer(platform::pointer(pointeurInvisible)); });
     });
     // On its secret page, a click on the pointer picture draws the border of the zone where
     // the trick works; the next page reset takes it away.
-    platform::chainAfter(fenetre.trick(numero).imagepage, [&fenetre](const app::MouseEvent& evenement) {
+    platform::chainAfter(fenetre.trick(kTour).imagepage, [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Click
             && app::pages::onTextPage(fenetre, app::pages::PageKind::Secret, 1))
             fenetre.page->setBorderStyle(1);

@@ -14,7 +14,7 @@ namespace misc {
 
 namespace {
 
-constexpr int numero = 3;
+constexpr int kTour = 3;
 
 struct Barre {
     QRect rect;   // corners, both included
@@ -147,13 +147,13 @@ void eclairer(Form2& fenetre)
 
 void installerTour3(Form2& fenetre)
 {
-    fenetre.setTrickStart(numero, [&fenetre] {
-        fenetre.commonStart(numero);
+    fenetre.setTrickStart(kTour, [&fenetre] {
+        fenetre.commonStart(kTour);
         dessinerScene(fenetre);
     });
-    addPageClick(fenetre, numero, {.button = 1}, [&fenetre] { cliquer(fenetre); });
-    addPageKey(fenetre, numero, [&fenetre](int touche) { toucher(fenetre, touche); });
-    app::addTimerStep(fenetre, numero, [&fenetre] { eclairer(fenetre); });
+    addPageClick(fenetre, kTour, {.button = 1}, [&fenetre] { cliquer(fenetre); });
+    addPageKey(fenetre, kTour, [&fenetre](int touche) { toucher(fenetre, touche); });
+    app::addTimerStep(fenetre, kTour, [&fenetre] { eclairer(fenetre); });
 }
 
 } // namespace misc
