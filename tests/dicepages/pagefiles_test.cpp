@@ -1,6 +1,7 @@
 // The dice window's page files against the trick descriptions: one file a trick, page
 // counts as the trick list gives them, and each page's caption, heading, style, shape,
 // column and font changes, pictures, exact lines, worked example and bibliography entries.
+#include "support/expectedpage.h"
 #include "support/pageshape.h"
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
@@ -12,6 +13,7 @@
 
 using namespace app::pages;
 using testsupport::colourText;
+using testsupport::textLinesOf;
 using dicepages::ExpectedPage;
 
 namespace {
@@ -80,15 +82,6 @@ QList<QList<int>> picturesOf(const Page& page)
     return pictures;
 }
 
-QStringList textLinesOf(const Page& page)
-{
-    QStringList lines;
-    for (const PageItem& item : page.items)
-        if (const auto* line = std::get_if<TextLine>(&item); line && !line->blank)
-            lines << line->text;
-    return lines;
-}
-
 // Whether the numbers appear in the text in this order.
 bool showsInOrder(const QString& text, const QList<int>& numbers)
 {
@@ -143,11 +136,8 @@ TEST(DicePageFiles, EachPageHasTheStructureItsTrickGivesIt)
         EXPECT_EQ(picturesOf(*page), expected.pictures);
 
         const QStringList lines = textLinesOf(*page);
-        if (!expected.exactLines.isEmpty()) {
-            const qsizetype first = lines.indexOf(expected.exactLines.front());
-            ASSERT_GE(first, 0) << expected.exactLines.front().toStdString();
-            EXPECT_EQ(lines.mid(first, expected.exactLines.size()), expected.exactLines);
-        }
+        if (!expected.exactLines.isEmpty())
+            testsupport::expectLinesTogether(lines, expected.exactLines);
         EXPECT_TRUE(showsInOrder(lines.join(QLatin1Char('\n')), expected.example))
             << lines.join(QLatin1Char('\n')).toStdString();
         if (expected.kind == PageKind::Secret)

@@ -18,9 +18,7 @@
 
 using app::pages::PageKind;
 using namespace app::pages;
-using testsupport::picturesOf;
 using testsupport::linesOf;
-using testsupport::shapeOf;
 
 namespace {
 
@@ -169,14 +167,7 @@ TEST(NumberPageFiles, WrittenPagesHaveTheirStructure)
         SCOPED_TRACE(QStringLiteral("N°%1 kind %2 page %3").arg(expected.trick).arg(int(expected.kind)).arg(expected.k).toStdString());
         const TrickPages* trick = numberTrick(expected.trick);
         ASSERT_NE(trick, nullptr);
-        const Page* page = trick->find(expected.kind, expected.k);
-        ASSERT_NE(page, nullptr);
-        const PagePlace place = placeOf(*trick, expected.kind, expected.k);
-        EXPECT_EQ(place.caption.value_or(QString()), QString::fromUtf8(expected.caption));
-        EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-        EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-        EXPECT_EQ(shapeOf(*page), QString::fromUtf8(expected.shape));
-        EXPECT_EQ(picturesOf(*page), expected.pictures);
+        testsupport::expectPlaceShapeAndPictures(*trick, expected);
     }
 }
 
@@ -188,10 +179,7 @@ TEST(NumberPageFiles, QuotedLinesStandAsTheyAre)
         ASSERT_NE(trick, nullptr);
         const Page* page = trick->find(expected.kind, expected.k);
         ASSERT_NE(page, nullptr);
-        const QStringList lines = linesOf(*page);
-        const qsizetype at = lines.indexOf(expected.lines.front());
-        ASSERT_GE(at, 0) << expected.lines.front().toStdString();
-        EXPECT_EQ(lines.mid(at, expected.lines.size()), expected.lines);
+        testsupport::expectLinesTogether(linesOf(*page), expected.lines);
     }
 }
 

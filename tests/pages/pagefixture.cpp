@@ -77,23 +77,15 @@ void expectQuotedLines(const QuotedLines& quoted)
 
 void expectQuotedLines(const Page& page, const QStringList& quoted)
 {
-    const QStringList lines = textLinesOf(page);
-    const qsizetype first = lines.indexOf(quoted.front());
-    ASSERT_GE(first, 0) << "lacks \"" << quoted.front().toStdString() << "\"";
-    EXPECT_EQ(lines.mid(first, quoted.size()), quoted);
+    testsupport::expectLinesTogether(textLinesOf(page), quoted);
 }
 
 void expectPageAsDescribed(const TrickPages& trick, const ExpectedPage& expected)
 {
     SCOPED_TRACE(expected.caption);
+    testsupport::expectPlaceShapeAndPictures(trick, expected);
     const Page* page = trick.find(expected.kind, expected.k);
     ASSERT_NE(page, nullptr);
-    const PagePlace place = placeOf(trick, expected.kind, expected.k);
-    EXPECT_EQ(place.caption, QString::fromUtf8(expected.caption));
-    EXPECT_EQ(place.heading, QString::fromUtf8(expected.heading));
-    EXPECT_EQ(place.style, QString::fromUtf8(expected.style));
-    EXPECT_EQ(testsupport::shapeOf(*page), QString::fromUtf8(expected.shape));
-    EXPECT_EQ(testsupport::picturesOf(*page), expected.pictures);
     if (!expected.exactLines.isEmpty()) {
         const QStringList lines = textLinesOf(*page);
         ASSERT_GE(lines.size(), expected.exactLines.size());

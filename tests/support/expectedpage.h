@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace app::pages { struct TrickPages; }
+
 namespace testsupport {
 
 struct ExpectedPage {
@@ -20,5 +22,12 @@ struct ExpectedPage {
     QStringList extras;           // what the page holds besides its text and pictures
     QList<int> example;           // the numbers of its worked example
 };
+
+// The page is written, with the place (caption, heading, style), the shape of its text and
+// the pictures the row gives; a page that keeps the caption shown counts as caption "".
+void expectPlaceShapeAndPictures(const app::pages::TrickPages& trick, const ExpectedPage& expected);
+
+// The quoted lines stand among lines together, as they are, in this order.
+void expectLinesTogether(const QStringList& lines, const QStringList& quoted);
 
 } // namespace testsupport
