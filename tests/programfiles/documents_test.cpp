@@ -321,10 +321,11 @@ QStringList pageLines(const char* window, int trick, const QString& from, int co
     return lines;
 }
 
-QStringList simplifiedLines(const QString& text)
+// The lines of a trick's document as unrtf reads it, blanks folded.
+QStringList printedLines(int trick)
 {
     QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n')))
+    for (const QString& line : readWithUnrtf(QStringLiteral("toura%1.rtf").arg(trick)).text.split(QLatin1Char('\n')))
         lines << line.simplified();
     return lines;
 }
@@ -350,7 +351,7 @@ TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
     };
     for (const PageLinesCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList printed = simplifiedLines(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick)).text);
+        const QStringList printed = printedLines(c.trick);
         for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
             EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString() << " is not a line of\n"
                                                              << printed.join(QLatin1Char('\n')).toStdString();
@@ -374,7 +375,7 @@ TEST(PrintedDocumentFiles, ASentenceTheScreenBreaksByHandIsOneParagraph)
         QString sentence;
         for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
             sentence += (sentence.isEmpty() || cutWord.match(sentence).hasMatch() ? QString() : QStringLiteral(" ")) + line;
-        const QStringList printed = simplifiedLines(readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick)).text);
+        const QStringList printed = printedLines(c.trick);
         EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& line) { return line.contains(sentence.simplified()); }))
             << sentence.toStdString() << " is not within one line of\n" << printed.join(QLatin1Char('\n')).toStdString();
     }
