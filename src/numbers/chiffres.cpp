@@ -18,7 +18,6 @@ namespace numbers {
 
 namespace {
 
-
 void colourLabel(QLabel* label, const QColor& text, const QColor& background)
 {
     QString style = QStringLiteral("color: %1;").arg(text.name());

@@ -26,8 +26,6 @@ const std::vector<ExpectedPage>& expectedPagesLastTricks();     // N°91 to N°1
 const app::pages::TrickPages& cardTrick(int number);
 const app::pages::Page& pageOf(int trick, app::pages::PageKind kind, int k);
 
-
-
 // Everything on a page but its text lines and its picture, one entry per item in page
 // order, written as the page files write them; a font change names only the attributes
 // it sets.

@@ -50,7 +50,6 @@ const TrickPages* WindowPages::runningTrick() const
     return library.find(settings_.pageFolder, trickNumberOfCode(window_.codetour));
 }
 
-
 void WindowPages::effectPage(int k) { showTextPage(*this, runningTrick(), PageKind::Effect, k); }
 void WindowPages::secretPage(int k) { showTextPage(*this, runningTrick(), PageKind::Secret, k); }
 void WindowPages::bibliography() { showTextPage(*this, runningTrick(), PageKind::Bibliography, 1); }
