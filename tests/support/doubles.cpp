@@ -296,7 +296,7 @@ bool TestServices::makeSpecialFile(const QString& path, SpecialFile kind)
         return QFile::link(path, path);
     case SpecialFile::NoPermission:
         if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
-            writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), "{\\rtf1 Le roi de pique.}");
+            makeSpecialFile(path, SpecialFile::File);
         return ::chmod(QFile::encodeName(path).constData(), 0) == 0;
     case SpecialFile::File:
         return !writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), "{\\rtf1 Le roi de pique.}").isEmpty();
