@@ -37,10 +37,6 @@ public:
 
     QString& etattour;
 
-    // The page buttons on the screens of the tricks played over several parts: each such
-    // trick's installer adds its screens (partscreens.h).
-    std::function<void(bool next)> partButtons;
-
 protected:
     void pageResetOwnSteps() override;
 

@@ -3,7 +3,6 @@
 #include "app/tricknavigation.h"
 #include "cards/cartes.h"
 #include "cards/cartespages.h"
-#include "cards/partscreens.h"
 #include "cards/printing.h"
 #include "platform/controls.h"
 #include <QDebug>
@@ -43,7 +42,6 @@ app::pages::WindowPages& installCartesPages(Cartes& fenetre)
     pages->installCommands();
 
     app::installTrickNavigation(fenetre);
-    connectPartButtons(fenetre, *pages);
     installPrinting(fenetre);
     return *pages;
 }

@@ -1,13 +1,12 @@
 #include "cards/partscreens.h"
-#include "app/pages/windowpages.h"
 #include "cards/cartes.h"
 #include "platform/events.h"
 
 namespace cards {
 
-void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons)
+void addPartButtons(Cartes& fenetre, int number, std::function<void(bool next)> buttons)
 {
-    platform::chainAfter(fenetre.partButtons, std::move(buttons));
+    platform::chainAfter(fenetre.trick(number).partButtons, std::move(buttons));
 }
 
 void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens)
@@ -22,14 +21,6 @@ void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens
                 command(fenetre);
             return;
         }
-    });
-}
-
-void connectPartButtons(Cartes& fenetre, app::pages::WindowPages& pages)
-{
-    platform::chainAfter(pages.partButtons, [&fenetre](bool next) {
-        if (fenetre.partButtons)
-            fenetre.partButtons(next);
     });
 }
 

@@ -8,10 +8,6 @@
 #include <functional>
 #include <vector>
 
-namespace app::pages {
-class WindowPages;
-}
-
 namespace cards {
 
 class Cartes;
@@ -27,11 +23,9 @@ struct PartScreen {
 // One click moves one step: the screen is looked up once, before anything moves.
 void addPartScreens(Cartes& fenetre, int number, std::vector<PartScreen> screens);
 
-// Part of a trick's installer, for a trick whose screens no caption tells apart: the page
-// buttons call 'buttons' (next is true for "Page suivante"), which checks its own screen.
-void addPartButtons(Cartes& fenetre, std::function<void(bool next)> buttons);
-
-// Hands what the tricks gave to the page buttons (WindowPages::partButtons).
-void connectPartButtons(Cartes& fenetre, app::pages::WindowPages& pages);
+// Part of the installer of trick N, for a trick whose screens no caption tells apart: while
+// it runs, the page buttons call 'buttons' (next is true for "Page suivante"), which checks
+// its own screen.
+void addPartButtons(Cartes& fenetre, int number, std::function<void(bool next)> buttons);
 
 } // namespace cards

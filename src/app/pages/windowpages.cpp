@@ -101,8 +101,6 @@ void WindowPages::pageButton(bool next)
     }
     if (app::TrickHooks* hooks = window_.runningHooks(); hooks && hooks->partButtons)
         hooks->partButtons(next);
-    if (partButtons)
-        partButtons(next);
 }
 
 QString WindowPages::codetour() const { return window_.codetour; }

@@ -52,9 +52,6 @@ public:
     // Replaces the walk by caption, for a window whose buttons follow their own list
     // (next = true for "Page suivante").
     std::function<void(bool next)> pageButtons;
-    // Answers the page buttons where no secret page matched the caption: the part and
-    // step changes of the multi-part tricks.
-    std::function<void(bool next)> partButtons;
 
     SurfacePageTarget& surfaceTarget() { return target_; }
 

@@ -91,7 +91,7 @@ void installerTour126(Cartes& fenetre)
         layCards(fenetre, rangee(1), Face::Up, Stacking::ToFront);
         montrerBande(fenetre);
     });
-    addPartButtons(fenetre, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
+    addPartButtons(fenetre, kTour, [&fenetre](bool suivante) { boutonPage(fenetre, suivante); });
 }
 
 } // namespace cards
