@@ -61,6 +61,8 @@ Calculet::Calculet(QWidget* parent)
     style.displayFont = platform::screenFont(QStringLiteral("MS Sans Serif"), 24, true);
     pave_ = std::make_unique<PaveCalcul>(layOutPaveCalcul(page, style), calculetCalculator(),
                                          Calculator::kCalculetDecimals);
+    pave_->controls().Text1->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    pave_->controls().Imaglogo->setStretch(true);
     pave_->controls().Imaglogo->setPicture(calculatorLogo());
     pave_->controls().Imaglogo->mouse().click = [this] { offerToClose(); };
     pave_->afterClearAll = [this] { load(); };

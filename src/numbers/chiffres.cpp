@@ -11,22 +11,9 @@
 #include "platform/surface.h"
 #include <QGuiApplication>
 #include <QAction>
-#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace numbers {
-
-namespace {
-
-void colourLabel(QLabel* label, const QColor& text, const QColor& background)
-{
-    QString style = QStringLiteral("color: %1;").arg(text.name());
-    style += background.isValid() ? QStringLiteral(" background-color: %1;").arg(background.name())
-                                  : QStringLiteral(" background: transparent;");
-    label->setStyleSheet(style);
-}
-
-} // namespace
 
 CalculatorState& chiffresCalculator()
 {
@@ -98,84 +85,15 @@ Chiffres::Chiffres(QWidget* parent)
 
 void Chiffres::placeCalculator()
 {
-    auto label = [this](const QString& name, const QString& text, int x, int y) {
-        auto* l = new platform::Label(page);
-        l->setObjectName(name);
-        l->setText(text);
-        l->move(x, y);
-        l->hide();
-        return l;
-    };
-    auto key = [&](const QString& name, const QString& text, int x, int y, const QColor& background) {
-        platform::Label* k = label(name, text, x, y);
-        k->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
-        k->setFrameShape(QFrame::Box);
-        k->setAlignment(Qt::AlignCenter);
-        k->resize(60, 31);
-        colourLabel(k, Qt::black, background);
-        return k;
-    };
-
-    Lecture = label(QStringLiteral("Lecture"), QStringLiteral("0,"), 175, 20);
-    Lecture->resize(270, 40);
-    Lecture->setFrameShape(QFrame::Box);
-    Lecture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lecture->setFont(platform::screenFont(QStringLiteral("Courier New"), 24, true));
-    colourLabel(Lecture, QColor(255, 0, 0), QColor());
-
-    Text1 = new QPlainTextEdit(page);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(70, 70, 97, 190);
-    Text1->hide();
-
-    Imaglogo = new platform::ImageControl(page);
-    Imaglogo->setObjectName(QStringLiteral("Imaglogo"));
-    Imaglogo->setGeometry(72, 4, 99, 66);
-    Imaglogo->hide();
-
-    const int columns[] = {175, 245, 315, 385};
-    Labannuler = key(QStringLiteral("Labannuler"), QStringLiteral("A"), columns[0], 70, kOperatorGrey);
-    labannulerentree = key(QStringLiteral("labannulerentrée"), QStringLiteral("AE"), columns[1], 70, kOperatorGrey);
-    Labpourcentage = key(QStringLiteral("Labpourcentage"), QStringLiteral("%"), columns[3], 70, kOperatorGrey);
-    const struct { int digit, column, y; } digits[] = {
-        {7, 0, 110}, {8, 1, 110}, {9, 2, 110}, {4, 0, 150}, {5, 1, 150},
-        {6, 2, 150}, {1, 0, 190}, {2, 1, 190}, {3, 2, 190}, {0, 0, 230}};
-    for (const auto& d : digits)
-        Labnombre[d.digit] = key(QStringLiteral("Labnombre%1").arg(d.digit), QString::number(d.digit),
-                                 columns[d.column], d.y, kKeyGrey);
-    LabDecimal = key(QStringLiteral("LabDécimal"), QStringLiteral(","), columns[1], 230, kKeyGrey);
-    const struct { int index; const char* text; int column, y; } operators[] = {
-        {0, "/", 3, 110}, {2, "X", 3, 150}, {3, "-", 3, 190}, {4, "=", 2, 230}, {1, "+", 3, 230}};
-    for (const auto& o : operators)
-        Laboperateur[o.index] = key(QStringLiteral("Laboperateur%1").arg(o.index), QString::fromLatin1(o.text),
-                                    columns[o.column], o.y, kOperatorGrey);
-
-    const QFont resultFont = platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    Labcalculs = label(QStringLiteral("Labcalculs"), QStringLiteral("calculs additifs"), 75, 270);
-    Labcalculs->setFont(resultFont);
-    Labcalculs->resize(230, 20);
-    Labcalculs->setAlignment(Qt::AlignCenter);
-    colourLabel(Labcalculs, Qt::black, kPaleGreen);
-    Labtour = label(QStringLiteral("Labtour"), QStringLiteral("     ?    "), 315, 270);
-    Labtour->setFont(resultFont);
-    colourLabel(Labtour, Qt::black, kPaleGreen);
-    Labtour->adjustSize();
-
-    struct Line { platform::Label** label; const char* name; QString text; int y; };
-    const Line lines[] = {
-        {&LabnombreA, "LabnombreA", QStringLiteral("Votre nombre est :"), 290},
-        {&Labdivisible, "Labdivisible", resultLineHeading(1), 310},
-        {&LabnombreB, "LabnombreB", QStringLiteral("Votre nombre inversé :"), 330},
-        {&Labsoustraire, "Labsoustraire", QStringLiteral("Soustraire le plus petit au plus grand :"), 350},
-        {&Labajoutchiffres, "Labajoutchiffres", QStringLiteral("Addition des chiffres du nombre :"), 370}};
-    for (const Line& line : lines) {
-        *line.label = label(QString::fromLatin1(line.name), line.text, 75, line.y);
-        (*line.label)->setFont(resultFont);
-        colourLabel(*line.label, app::palette::pageText, QColor());
-        (*line.label)->adjustSize();
-    }
-    for (int i = 0; i < 5; ++i)
-        Labaffichercalculs[i] = label(QStringLiteral("Labaffichercalculs%1").arg(i), QStringLiteral("?"), 0, 0);
+    // The calculator's own layout, with taller keys and a fixed-pitch display; it shows
+    // only on the white screen.
+    KeypadStyle style;
+    style.keyHeight = 31;
+    style.displayFont = platform::screenFont(QStringLiteral("Courier New"), 24, true);
+    static_cast<PaveCalculLabels&>(*this) = layOutPaveCalcul(page, style);
+    for (QWidget* control : calculatorControls())
+        control->hide();
+    Labdivisible->hide();
 }
 
 PaveCalculControls Chiffres::paveCalculControls() const

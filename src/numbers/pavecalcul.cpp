@@ -65,12 +65,10 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
 
     c.Text1 = new QPlainTextEdit(page);
     c.Text1->setObjectName(QStringLiteral("Text1"));
-    c.Text1->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     c.Text1->setGeometry(70, 70, 97, 190);
 
     c.Imaglogo = new platform::ImageControl(page);
     c.Imaglogo->setObjectName(QStringLiteral("Imaglogo"));
-    c.Imaglogo->setStretch(true);
     c.Imaglogo->setGeometry(72, 4, 99, 66);
 
     const int columns[] = {175, 245, 315, 385};
