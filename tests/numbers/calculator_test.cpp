@@ -6,6 +6,7 @@
 #include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +77,22 @@ protected:
     {
         for (int i = 0; i < times; ++i)
             press(caption);
+    }
+
+    // Keys tapped at a brisk pace: a doubled caption ("00") is one key pressed twice within
+    // the double-click time, through the window, so that Qt takes the pair for a double click.
+    void pressBriskly(const QString& sequence)
+    {
+        for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool twice = token.size() == 2 && token[0] == token[1];
+            QWidget* key = keyOf(twice ? token.left(1) : token);
+            if (!key)
+                continue;
+            if (twice)
+                QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, testsupport::pointOver(window, key));
+            else
+                testsupport::clickOver(window, key);
+        }
     }
 
     QString display() const { return keys.Lecture->text(); }
@@ -150,6 +167,29 @@ TEST_P(CalculatorCopyTest, LongEntriesAreKeptWhole)
     // A result beyond a double's precision keeps its significant digits, then zeros.
     press(QStringLiteral("+ 0 ="));
     EXPECT_EQ(display(), QStringLiteral("12345678901234600000,"));
+}
+
+// A spectator taps the keys at a normal pace: a key pressed twice in quick succession
+// counts twice, as the tricks' sums need ("X 100", "/ 11").
+TEST_P(CalculatorCopyTest, KeysTappedBrisklyCountEveryPress)
+{
+    const struct {
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {"1 00", "100"},
+        {"4 5 X 1 00 =", "4500,"},
+        {"1 2 1 / 11 =", "11,"},
+        {"33 + 3 =", "36,"},
+        {"1 ,, 5", "1,5"},                // a second comma is still ignored
+        {"5 ++ 3 =", "8,"},               // so is a repeated operator
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        press(QStringLiteral("A"));
+        pressBriskly(QString::fromLatin1(c.keys));
+        EXPECT_EQ(display(), QString::fromLatin1(c.display));
+    }
 }
 
 TEST_P(CalculatorCopyTest, NumbersTooLargeGetAMessageAndTheCalculationGoesOn)
