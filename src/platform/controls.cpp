@@ -2,6 +2,7 @@
 
 #include "platform/bitmaps.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,6 +88,17 @@ void ImageControl::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setMouseTracking(true);
+}
+
+bool Label::showsWhole(const QString& text) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    // A framed label with no indent of its own keeps half an "x" clear on its aligned side.
+    int indentation = indent();
+    if (indentation < 0)
+        indentation = frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int room = contentsRect().width() - 2 * margin() - indentation;
+    return metrics.horizontalAdvance(text) <= room;
 }
 
 void Label::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }
