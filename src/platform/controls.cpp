@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -93,11 +94,12 @@ Label::Label(QWidget* parent) : QLabel(parent)
 bool Label::showsWhole(const QString& text) const
 {
     const QFontMetrics metrics = fontMetrics();
-    // A framed label with no indent of its own keeps half an "x" clear on its aligned side.
+    // A framed label with no indent of its own keeps half an "x" (less its margin) clear on
+    // its aligned side, as QLabel paints it.
     int indentation = indent();
     if (indentation < 0)
-        indentation = frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    const int room = contentsRect().width() - 2 * margin() - indentation;
+        indentation = frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0;
+    const int room = contentsRect().width() - 2 * margin() - std::max(0, indentation);
     return metrics.horizontalAdvance(text) <= room;
 }
 
