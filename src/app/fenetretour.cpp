@@ -231,6 +231,7 @@ void FenetreTour::buildControls()
     pm.mouseMove = [this](int b, int s, int x, int y) { pageEvent({MouseEvent::Move, b, s, x, y}); };
     pm.click = [this] { pageEvent({MouseEvent::Click}); };
     pm.dblClick = [this] { pageEvent({MouseEvent::DblClick}); };
+    pm.takesDoubleClick = [this] { return takesDoubleClick(page->objectName()); };
     page->keys.keyDown = [this](int key, int shift) {
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->pageKeyDown)
             hooks->pageKeyDown(key, shift);
@@ -239,7 +240,7 @@ void FenetreTour::buildControls()
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->pageKeyPress)
             hooks->pageKeyPress(c);
     };
-    auto forward = [this](platform::MouseHandlers& handlers,
+    auto forward = [this](QWidget* control, platform::MouseHandlers& handlers,
                           std::function<std::function<void(const MouseEvent&)>*(TrickHooks&)> pick) {
         auto send = [this, pick](const MouseEvent& event) {
             if (TrickHooks* hooks = runningHooks()) {
@@ -253,9 +254,10 @@ void FenetreTour::buildControls()
         handlers.mouseMove = [send](int b, int s, int x, int y) { send({MouseEvent::Move, b, s, x, y}); };
         handlers.click = [send] { send({MouseEvent::Click}); };
         handlers.dblClick = [send] { send({MouseEvent::DblClick}); };
+        handlers.takesDoubleClick = [this, name = control->objectName()] { return takesDoubleClick(name); };
     };
-    forward(imagepage->mouse(), [](TrickHooks& h) { return &h.imagepage; });
-    forward(boutonson1->mouse(), [](TrickHooks& h) { return &h.boutonson1; });
+    forward(imagepage, imagepage->mouse(), [](TrickHooks& h) { return &h.imagepage; });
+    forward(boutonson1, boutonson1->mouse(), [](TrickHooks& h) { return &h.boutonson1; });
     imagepage->keys.keyDown = [this](int key, int shift) {
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->imagepageKeyDown)
             hooks->imagepageKeyDown(key, shift);
@@ -706,6 +708,13 @@ void FenetreTour::routeImage(platform::MouseHandlers& handlers, const QString& c
     handlers.mouseMove = [this, control](int b, int s, int x, int y) { imageEvent(control, {MouseEvent::Move, b, s, x, y}); };
     handlers.click = [this, control] { imageEvent(control, {MouseEvent::Click}); };
     handlers.dblClick = [this, control] { imageEvent(control, {MouseEvent::DblClick}); };
+    handlers.takesDoubleClick = [this, control] { return takesDoubleClick(control); };
+}
+
+bool FenetreTour::takesDoubleClick(const QString& control)
+{
+    TrickHooks* hooks = runningHooks();
+    return hooks && hooks->doubleClicks && hooks->doubleClicks(control);
 }
 
 // --- Page reset ------------------------------------------------------------------------

@@ -67,6 +67,10 @@ struct TrickHooks {
     std::function<void(int keyCode, int shift)> imagepageKeyDown;
     std::function<void(const QString& control, const MouseEvent&)> image;
     std::function<void(const MouseEvent&)> boutonson1;
+    // The controls ("page", "imagepage", "boutonson1" or an image's name) where a quick
+    // second left press is this trick's DblClick. Everywhere else, and when unset, it is
+    // one more press: a spectator tapping a key or counting clicks at a brisk pace.
+    std::function<bool(const QString& control)> doubleClicks;
     ForcedScreen forcedScreen;
     std::function<void()> timer1;
     // The previous/next page buttons where no text page turns (next: "Page suivante"): a
@@ -252,6 +256,8 @@ public:
     void imageEvent(const QString& control, const MouseEvent& event);
     // Routes an image control's mouse events to imageEvent under this name.
     void routeImage(platform::MouseHandlers& handlers, const QString& control);
+    // Whether the running trick gives a double click on this control a meaning.
+    bool takesDoubleClick(const QString& control);
 
 protected:
     // Page reset, the core steps shared by the windows.

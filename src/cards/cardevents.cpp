@@ -55,10 +55,23 @@ void runCardEvent(const CardReactions& reactions, const QString& card, const app
     }
 }
 
+void takeDoubleClicks(app::TrickHooks& hooks, const CardReactions& reactions)
+{
+    // Only the cards that answer a double click take one; on the others a quick second
+    // press stays a press.
+    if (!reactions.dblClick)
+        return;
+    hooks.doubleClicks = [before = std::move(hooks.doubleClicks), reactions](const QString& control) {
+        return (before && before(control)) || carriesTrick(reactions, control);
+    };
+}
+
 void setCardReactions(Cartes& fenetre, int number, CardReactions reactions)
 {
-    fenetre.trick(number).image = [reactions = std::move(reactions)](const QString& control,
-                                                                      const app::MouseEvent& event) {
+    app::TrickHooks& hooks = fenetre.trick(number);
+    hooks.doubleClicks = nullptr;
+    takeDoubleClicks(hooks, reactions);
+    hooks.image = [reactions = std::move(reactions)](const QString& control, const app::MouseEvent& event) {
         runCardEvent(reactions, control, event);
     };
 }

@@ -26,6 +26,10 @@ struct CardReactions {
 // Makes these the reactions of trick N°number to the card images.
 void setCardReactions(Cartes& fenetre, int number, CardReactions reactions);
 
+// Makes the cards these reactions carry take a quick second left press as a double click
+// when the reactions answer one, besides the controls the trick's hooks already name.
+void takeDoubleClicks(app::TrickHooks& hooks, const CardReactions& reactions);
+
 // Runs one card image event through a trick's reactions (what the hook installed above
 // does; kept apart so that a trick can add other images' events to the same hook).
 void runCardEvent(const CardReactions& reactions, const QString& card, const app::MouseEvent& event);

@@ -14,6 +14,7 @@ constexpr int cardHeight = 96;
 
 void addCardReactions(Cartes& fenetre, int number, CardReactions reactions)
 {
+    takeDoubleClicks(fenetre.trick(number), reactions);
     auto& hook = fenetre.trick(number).image;
     hook = [before = std::move(hook), reactions = std::move(reactions)](const QString& card,
                                                                         const app::MouseEvent& event) {

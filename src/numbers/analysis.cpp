@@ -41,10 +41,22 @@ QString divisibilityEnding(QChar lastDigit, bool divisibleBy3)
     }
 }
 
+CalculatorMessage tooManyDigits()
+{
+    return CalculatorMessage{QStringLiteral("Votre nombre doit être égal ou inférieur à 12 chiffres (99999999999)."),
+                             64, QStringLiteral(" Information")};
+}
+
 } // namespace
 
 std::variant<NothingToAnalyse, CalculatorMessage, AdditiveAnalysis> analyseDisplay(const QString& display)
 {
+    // A result shown with its power of ten is one whose whole part the display could not
+    // hold: more digits than the analysis reads.
+    static const QRegularExpression withPower(QStringLiteral("^[0-9](,[0-9]*)?E[0-9]+$"));
+    if (withPower.match(display).hasMatch())
+        return tooManyDigits();
+
     // A number in French notation; the analysis reads the whole part of one that starts
     // with a digit (a negative result or one shown as ",5" is left alone).
     static const QRegularExpression frenchNumber(QStringLiteral("^-?(?=,?[0-9])[0-9]*,?[0-9]*$"));
@@ -61,9 +73,7 @@ std::variant<NothingToAnalyse, CalculatorMessage, AdditiveAnalysis> analyseDispl
         n = QLatin1Char('0') + (firstNonZero == n.size() ? QStringLiteral("0") : n.mid(firstNonZero));
     }
     if (n.size() > kMaxDigits)
-        return CalculatorMessage{
-            QStringLiteral("Votre nombre doit être égal ou inférieur à 12 chiffres (99999999999)."), 64,
-            QStringLiteral(" Information")};
+        return tooManyDigits();
 
     QString r = n;
     std::reverse(r.begin(), r.end());

@@ -136,7 +136,7 @@ std::optional<CalculatorMessage> Calculator::applyOperator(const QString& captio
             // An entry too large to hold is refused like a division by zero: the first
             // operand stays as it was and the calculation goes on from it.
             message = overflowMessage();
-            display_ = formatResult(state_.resultat, resultDecimals_);
+            display_ = fitted(state_.resultat, resultDecimals_);
         }
     } else if (state_.nbnombres >= 2) {
         const std::optional<double> second = valeurlecture(display_);
@@ -165,7 +165,7 @@ std::optional<CalculatorMessage> Calculator::applyOperator(const QString& captio
             else if (!message)
                 state_.resultat = result;
         }
-        display_ = formatResult(state_.resultat, resultDecimals_);
+        display_ = fitted(state_.resultat, resultDecimals_);
         state_.nbnombres = 1;
     }
     state_.etatsaisie = QStringLiteral("OPS");
@@ -179,12 +179,26 @@ std::optional<CalculatorMessage> Calculator::percent()
     const double percentage = value ? *value * state_.resultat / 100.0 : 0.0;
     if (!value || !finite(percentage))
         return overflowMessage();
-    display_ = formatResult(percentage, kPercentDecimals);
+    display_ = fitted(percentage, kPercentDecimals);
     return std::nullopt;
 }
 
 std::optional<double> Calculator::valeurlecture(const QString& text)
 {
+    // A result too long for the display carries its power of ten after an "E".
+    const qsizetype powerAt = text.indexOf(QLatin1Char('E'));
+    if (powerAt >= 0) {
+        const std::optional<double> mantissa = valeurlecture(text.left(powerAt));
+        const WholePrefix power = wholePrefix(text.mid(powerAt + 1));
+        if (!mantissa || power.digits.isEmpty())
+            return mantissa;
+        // Beyond any double's power of ten: read as one that overflows (or as 0 below).
+        const int exponent = power.digits.size() > 4 ? 99999 : power.digits.toInt();
+        const double value = *mantissa * std::pow(10.0, power.negative ? -exponent : exponent);
+        if (!finite(value))
+            return std::nullopt;
+        return value;
+    }
     // The display is rebuilt as a plain decimal text and read by the program's one
     // number reader, which never throws and keeps a too-large number at the largest value.
     const WholePrefix whole = wholePrefix(text);
@@ -203,6 +217,43 @@ std::optional<double> Calculator::valeurlecture(const QString& text)
         return std::nullopt;
     const bool negative = text.startsWith(QLatin1Char('-'));
     return negative ? -number.value : number.value;
+}
+
+QString Calculator::fitted(double value, int decimals) const
+{
+    if (!fits_)
+        return formatResult(value, decimals);
+    // As a pocket calculator does: first round off decimals, then, when even the whole
+    // part is too long, keep the significant digits that fit and give the power of ten.
+    for (int d = decimals; d >= 0; --d) {
+        const QString text = formatResult(value, d);
+        if (fits_(text))
+            return text;
+        if (std::abs(value) >= 1e15)
+            break;   // the whole part alone is too long; fewer decimals will not help
+    }
+    QString text;
+    for (int significant = 15; significant >= 1; --significant) {
+        text = formatScientific(value, significant);
+        if (fits_(text))
+            break;
+    }
+    return text;
+}
+
+QString Calculator::formatScientific(double value, int significant)
+{
+    const QString scientific = QString::number(std::abs(value), 'e', std::max(0, significant - 1));   // "9.99e+23"
+    QString mantissa = scientific.section(QLatin1Char('e'), 0, 0);
+    const int exponent = scientific.section(QLatin1Char('e'), 1).toInt();
+    if (mantissa.contains(QLatin1Char('.'))) {
+        while (mantissa.endsWith(QLatin1Char('0')))
+            mantissa.chop(1);
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.chop(1);
+    }
+    mantissa.replace(QLatin1Char('.'), QLatin1Char(','));
+    return (value < 0 ? QStringLiteral("-") : QString()) + mantissa + QLatin1Char('E') + QString::number(exponent);
 }
 
 QString Calculator::formatResult(double value, int decimals)

@@ -4,6 +4,7 @@
 // in the calculator window) run one of these over their own state; the labels that draw
 // them are bound in pavecalcul.h.
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace numbers {
@@ -49,6 +50,10 @@ public:
     // page reset and the tricks write the label too, and shows display() after it.
     void setDisplay(const QString& text) { display_ = text; }
     const QString& display() const { return display_; }
+    // What the display can show whole; unset, any text. A result that does not fit loses
+    // decimals, then is written with fewer significant digits and an exponent
+    // ("9,99999999998E23"), never cut.
+    void setDisplayFits(std::function<bool(const QString&)> fits) { fits_ = std::move(fits); }
 
     // One key by its caption: "0".."9", ",", "AE", "A", "/", "+", "X", "-", "=", "%".
     // An unknown caption does nothing. Returns the message to show, if any: division by
@@ -65,21 +70,28 @@ public:
     CalculatorState& state() { return state_; }
     const CalculatorState& state() const { return state_; }
 
-    // The value of a display text: "-5,5" -5.5, ",25" 0.25, "8," 8, "" 0. Empty when the
-    // text holds a number too large for a double. Never throws.
+    // The value of a display text: "-5,5" -5.5, ",25" 0.25, "8," 8, "" 0, "1,5E20" 1.5e20.
+    // Empty when the text holds a number too large for a double. Never throws.
     static std::optional<double> valeurlecture(const QString& text);
     // A value in the result format: minus sign, whole part without leading zero (nothing
     // when 0), always the comma, then up to `decimals` decimals without trailing zeros:
     // 8 "8,", 2/3 ",6667" (4), -0.25 "-,25", 0 ",".
     static QString formatResult(double value, int decimals);
+    // The value with `significant` digits and its power of ten: 9.99e23 at 3 "9,99E23",
+    // 1e20 "1E20", -1.5e-9 "-1,5E-9".
+    static QString formatScientific(double value, int significant);
 
     static const CalculatorMessage& divisionByZeroMessage();
     static const CalculatorMessage& overflowMessage();
 
 private:
+    // A result in the result format if the display shows it whole, else in a shorter form.
+    QString fitted(double value, int decimals) const;
+
     CalculatorState& state_;
     int resultDecimals_;
     QString display_;
+    std::function<bool(const QString&)> fits_;
 };
 
 } // namespace numbers

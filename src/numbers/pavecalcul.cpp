@@ -116,6 +116,7 @@ PaveCalculControls layOutPaveCalcul(platform::Surface* page, const KeypadStyle& 
 PaveCalcul::PaveCalcul(const PaveCalculControls& controls, CalculatorState& state, int resultDecimals)
     : c_(controls), calculator_(state, resultDecimals)
 {
+    calculator_.setDisplayFits([display = c_.Lecture](const QString& text) { return display->showsWhole(text); });
     for (int digit = 0; digit < 10; ++digit) {
         setColours(c_.Labnombre[digit], Qt::black, kKeyGrey);
         wireKey(c_.Labnombre[digit], QString::number(digit), QColor(255, 0, 0), kHoverBackground);

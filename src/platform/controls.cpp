@@ -2,9 +2,11 @@
 
 #include "platform/bitmaps.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
@@ -87,6 +89,18 @@ void ImageControl::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setMouseTracking(true);
+}
+
+bool Label::showsWhole(const QString& text) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    // A framed label with no indent of its own keeps half an "x" (less its margin) clear on
+    // its aligned side, as QLabel paints it.
+    int indentation = indent();
+    if (indentation < 0)
+        indentation = frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0;
+    const int room = contentsRect().width() - 2 * margin() - std::max(0, indentation);
+    return metrics.horizontalAdvance(text) <= room;
 }
 
 void Label::mousePressEvent(QMouseEvent* e) { router_.press(this, e); }

@@ -52,6 +52,9 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent = nullptr);
     MouseHandlers& mouse() { return router_.handlers; }
+    // Whether this one-line text shows whole in the label at its present size and font,
+    // measured as the label lays it out (inside its frame, margin and indent).
+    bool showsWhole(const QString& text) const;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;

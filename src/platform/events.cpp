@@ -115,8 +115,9 @@ void MouseRouter::release(QWidget* self, QMouseEvent* event)
 
 void MouseRouter::doubleClick(QWidget* self, QMouseEvent* event)
 {
-    // Only the left button has a double click; any other second press is a press.
-    if (event->button() != Qt::LeftButton) {
+    // Only the left button has a double click, and only where the control gives it a
+    // meaning; anywhere else a second press within the double-click time is one more press.
+    if (event->button() != Qt::LeftButton || !handlers.takesDoubleClick || !handlers.takesDoubleClick()) {
         press(self, event);
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Mouse and keyboard events as the tricks expect them: the order MouseDown, MouseUp,
-// Click for a click; on a double click the second press raises DblClick (no second
-// MouseDown, no second Click), then MouseUp. Left and right buttons raise Click; only
-// the left raises DblClick. Button bits: 1 left, 2 right, 4 middle. Shift bits: 1 shift,
-// 2 ctrl, 4 alt. Coordinates are the control's own pixels.
+// Click for a click. A quick second press is a press like the first (a key pad's second
+// digit, a counted click), except on a control that gives the double click a meaning
+// (MouseHandlers::takesDoubleClick): there the second left press raises DblClick (no
+// second MouseDown, no second Click), then MouseUp. Left and right buttons raise Click;
+// only the left raises DblClick. Button bits: 1 left, 2 right, 4 middle. Shift bits:
+// 1 shift, 2 ctrl, 4 alt. Coordinates are the control's own pixels.
 #include <QChar>
 #include <functional>
 #include <type_traits>
@@ -47,6 +49,9 @@ struct MouseHandlers {
     std::function<void(int button, int shift, int x, int y)> mouseMove;
     std::function<void()> click;
     std::function<void()> dblClick;
+    // Asked at a quick second left press: true makes it a DblClick. Unset or false: it is
+    // another press, with its MouseDown, MouseUp and Click.
+    std::function<bool()> takesDoubleClick;
 };
 
 // Original key codes: Enter 13, Pause 19, digits 48-57 (by physical key, so an AZERTY

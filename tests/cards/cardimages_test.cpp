@@ -210,15 +210,20 @@ TEST_F(CardImagesTest, Trick52NamesEveryCardThenGivesItsSentenceThenRepeatsIt)
     }
 }
 
-TEST_F(CardImagesTest, Trick52DoubleClickNamesTheCardOnce)
+// The trick gives a double click no meaning: its second press is a press on the chosen
+// card, which names the card once and then gives its sentence again.
+TEST_F(CardImagesTest, Trick52DoubleClickNamesTheCardOnceThenRepeatsItsSentence)
 {
     demarrer52();
+    const QString phrase = QStringLiteral("Au travail, veuillez donner le nom de la carte grâce à votre magique pouvoir.");
     attendreBoite(QStringLiteral("Vous avez choisi le 7 de COEUR."), 64, boitespectateur);
-    attendreBoite(QStringLiteral("Au travail, veuillez donner le nom de la carte grâce à votre magique pouvoir."), 32,
-                  boitemagicien);
+    attendreBoite(phrase, 32, boitemagicien);
+    attendreBoite(phrase, 64, boitemagicien);
     doubleCliquer(point52(QStringLiteral("card7h")));
-    EXPECT_EQ(boites().calls().size(), 2u);
+    EXPECT_EQ(boites().calls().size(), 3u);
     EXPECT_EQ(fenetre->compteurdejeu, QStringLiteral("1"));
+    EXPECT_EQ(fenetre->compteur1, phrase);
+    boites().expectScriptUsed();
 }
 
 TEST_F(CardImagesTest, Trick52SpectatorClosingTheBoxChoosesNothing)

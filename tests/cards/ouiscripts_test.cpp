@@ -241,16 +241,16 @@ TEST_F(OuiPlay, N84ThirdPressLaysTheWholeDeckInTwoOverlappingRowsThatStay)
 
 // --- Ways to press --------------------------------------------------------------------------
 
-TEST_F(OuiPlay, AnyMouseButtonStepsOnceAndADoubleClickStepsOnce)
+TEST_F(OuiPlay, AnyMouseButtonStepsOnceAndTwoQuickPressesStepTwice)
 {
     demarrer(93);
     cliquerOui(Qt::RightButton);
     EXPECT_EQ(fenetre->etattour, etat(2));
     cliquerOui(Qt::MiddleButton);
     EXPECT_EQ(fenetre->etattour, etat(3));
-    // The second press of a double click is a DblClick, not another press.
+    // The button gives a double click no meaning of its own: its second press is a press.
     QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, testsupport::pointOver(fenetre, fenetre->imagepage));
-    EXPECT_EQ(fenetre->etattour, etat(4));
+    EXPECT_EQ(fenetre->etattour, etat(5));
 }
 
 TEST_F(OuiPlay, AfterAClickEnterCarriesTheScriptOnAndOtherKeysDoNothing)

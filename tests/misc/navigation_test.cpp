@@ -70,6 +70,25 @@ TEST_F(Navigation, F9AndF8WalkTheWholeListBothWaysAndStopAtTheEndsWithTheirMessa
     EXPECT_EQ(fenetre->runningTrick(), kOrdre.front());
 }
 
+// A quick second press on a picture button, which Qt takes for a double click, is one more
+// press, as on any push button: two tricks on, two pages on.
+TEST_F(Navigation, TwoQuickPressesOnTheNextButtonsMoveTwice)
+{
+    auto doubleClic = [this](QWidget* bouton) {
+        QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, testsupport::pointOver(fenetre, bouton));
+    };
+    demarrer(kOrdre.front());
+    doubleClic(fenetre->Command3DLEFT[3]);
+    EXPECT_EQ(fenetre->runningTrick(), kOrdre[2]);
+
+    demarrer(56);
+    menu(QStringLiteral("SECRETPAGE1"));
+    doubleClic(fenetre->Command3DLEFT[6]);
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 56 : Loterie (secret, page 3/7)"));
+    doubleClic(fenetre->Command3DLEFT[5]);
+    EXPECT_EQ(legende(), QStringLiteral("Tour N° 56 : Loterie (secret, page 1/7)"));
+}
+
 TEST_F(Navigation, NextTrickFromATextPageStartsTheNextTrickScreen)
 {
     demarrer(56);

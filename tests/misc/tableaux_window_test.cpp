@@ -201,6 +201,14 @@ TEST_F(Tableaux, Trick50HeaderHatsShareOneColourCycle)
     EXPECT_EQ(px(257, 108), QColor(0, 255, 0));
     EXPECT_EQ(fenetre->compteur1, QStringLiteral("1"));
 
+    // Two quick presses on a hat, which Qt takes for a double click, are two clicks: the
+    // hat moves on two colours of the cycle, green then blue.
+    fenetre->compteur1 = QStringLiteral("0");
+    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {},
+                       fenetre->page->mapTo(fenetre, QPoint(300, 90)));
+    EXPECT_EQ(px(313, 108), QColor(20, 20, 255));
+    EXPECT_EQ(fenetre->compteur1, QStringLiteral("2"));
+
     // The hat corner and the zone under row 5's hat take no click.
     const QImage avant = vue();
     cliquerPage(140, 100);

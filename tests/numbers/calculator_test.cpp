@@ -6,6 +6,8 @@
 #include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QPlainTextEdit>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,8 +80,69 @@ protected:
             press(caption);
     }
 
+    // Keys tapped at a brisk pace: a doubled caption ("00") is one key pressed twice within
+    // the double-click time, through the window, so that Qt takes the pair for a double click.
+    void pressBriskly(const QString& sequence)
+    {
+        for (const QString& token : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool twice = token.size() == 2 && token[0] == token[1];
+            QWidget* key = keyOf(twice ? token.left(1) : token);
+            if (!key)
+                continue;
+            if (twice)
+                QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, testsupport::pointOver(window, key));
+            else
+                testsupport::clickOver(window, key);
+        }
+    }
+
     QString display() const { return keys.Lecture->text(); }
     bool numberWindow() const { return GetParam() == WindowId::Chiffres; }
+
+    // The red pixels a label shows inside its one-pixel frame, and the first column that
+    // has one.
+    struct Ink {
+        int pixels = 0;
+        int firstColumn = -1;
+    };
+    static Ink inkOf(QWidget* label)
+    {
+        const QImage image = label->grab().toImage();
+        Ink ink;
+        for (int x = 1; x < image.width() - 1; ++x)
+            for (int y = 1; y < image.height() - 1; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 0 && c.red() - c.green() > 80 && c.red() - c.blue() > 80) {
+                    ++ink.pixels;
+                    if (ink.firstColumn < 0)
+                        ink.firstColumn = x;
+                }
+            }
+        return ink;
+    }
+    // Whether the display shows all of its text: as much red as the same text in a display
+    // wide enough for anything, and none of it against the frame.
+    bool showsAll() const
+    {
+        platform::Label wide;
+        wide.setFont(keys.Lecture->font());
+        wide.setFrameShape(keys.Lecture->frameShape());
+        wide.setAlignment(keys.Lecture->alignment());
+        wide.setStyleSheet(keys.Lecture->styleSheet());
+        wide.resize(1000, keys.Lecture->height());
+        wide.setText(display());
+        const Ink shown = inkOf(keys.Lecture);
+        return shown.pixels == inkOf(&wide).pixels && shown.firstColumn > 1;
+    }
+    // What a person reads on the display: all of it inside the frame, and the number it
+    // writes within a millionth of the result.
+    void expectShowsResult(double result) const
+    {
+        EXPECT_TRUE(showsAll()) << display().toStdString();
+        const std::optional<double> read = numbers::Calculator::valeurlecture(display());
+        ASSERT_TRUE(read.has_value()) << display().toStdString();
+        EXPECT_NEAR(*read, result, std::abs(result) * 1e-6) << display().toStdString();
+    }
 };
 
 struct KeySequence {
@@ -147,9 +210,84 @@ TEST_P(CalculatorCopyTest, LongEntriesAreKeptWhole)
     press(QStringLiteral("A"));
     press(QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 , 5"));
     EXPECT_EQ(display(), QStringLiteral("12345678901234567890,5"));
-    // A result beyond a double's precision keeps its significant digits, then zeros.
+    // A result longer than the display keeps its leading digits and gives its power of ten.
     press(QStringLiteral("+ 0 ="));
-    EXPECT_EQ(display(), QStringLiteral("12345678901234600000,"));
+    EXPECT_TRUE(display().startsWith(QLatin1String("1,234567"))) << display().toStdString();
+    EXPECT_TRUE(display().endsWith(QLatin1String("E19"))) << display().toStdString();
+    expectShowsResult(12345678901234567890.5);
+}
+
+// A spectator taps the keys at a normal pace: a key pressed twice in quick succession
+// counts twice, as the tricks' sums need ("X 100", "/ 11").
+TEST_P(CalculatorCopyTest, KeysTappedBrisklyCountEveryPress)
+{
+    const struct {
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {"1 00", "100"},
+        {"4 5 X 1 00 =", "4500,"},
+        {"1 2 1 / 11 =", "11,"},
+        {"33 + 3 =", "36,"},
+        {"1 ,, 5", "1,5"},                // a second comma is still ignored
+        {"5 ++ 3 =", "8,"},               // so is a repeated operator
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        press(QStringLiteral("A"));
+        pressBriskly(QString::fromLatin1(c.keys));
+        EXPECT_EQ(display(), QString::fromLatin1(c.display));
+    }
+}
+
+// A result never shows cut at the display's edge: up to the longest whole number the
+// display holds it shows whole, past it with fewer digits and its power of ten.
+TEST_P(CalculatorCopyTest, ResultsLongerThanTheDisplayShowInAFormThatFits)
+{
+    for (const bool negative : {false, true}) {
+        SCOPED_TRACE(negative ? "negative" : "positive");
+        int longestWhole = 0;
+        for (int n = 1; n <= 20; ++n) {
+            SCOPED_TRACE(n);
+            const QString nines(n, QLatin1Char('9'));
+            press(QStringLiteral("A"));
+            press(negative ? QStringLiteral("0 -") : QString());
+            pressRepeated(QStringLiteral("9"), n);
+            press(negative ? QStringLiteral("=") : QStringLiteral("+ 0 ="));
+            const double result = (negative ? -1 : 1) * (std::pow(10.0, n) - 1);
+            expectShowsResult(result);
+            const QString whole = (negative ? QStringLiteral("-") : QString()) + nines + QLatin1Char(',');
+            if (display() == whole) {
+                EXPECT_EQ(longestWhole, n - 1) << "a whole number after a shortened one";
+                longestWhole = n;
+            } else {
+                EXPECT_TRUE(display().contains(QLatin1Char('E'))) << display().toStdString();
+            }
+        }
+        // The edge is where the display ends, not a guess short of it: one digit more,
+        // written whole, would be cut.
+        EXPECT_GE(longestWhole, negative ? 11 : 12);   // every number the analysis reads
+        ASSERT_LT(longestWhole, 20);
+        keys.Lecture->setText((negative ? QStringLiteral("-") : QString())
+                              + QString(longestWhole + 1, QLatin1Char('9')) + QLatin1Char(','));
+        EXPECT_FALSE(showsAll());
+    }
+
+    // Decimals go first: the whole part stays and the decimals that fit are rounded.
+    press(QStringLiteral("A 1 2 3 4 5 6 7 8 9 0 / 7 ="));
+    EXPECT_TRUE(display().startsWith(QLatin1String("176366841,"))) << display().toStdString();
+    expectShowsResult(1234567890.0 / 7);
+    press(QStringLiteral("A 0 - 1 2 3 4 5 6 7 8 9 0 / 7 ="));
+    EXPECT_TRUE(display().startsWith(QLatin1String("-176366841,"))) << display().toStdString();
+    expectShowsResult(-1234567890.0 / 7);
+
+    // A product of two twelve-digit numbers, then a result read back from its shorter form.
+    press(QStringLiteral("A 9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 9 9 9 9 9 9 ="));
+    expectShowsResult(999999999999.0 * 999999999999.0);
+    press(QStringLiteral("A 2 0 0 0 0 0 0 0 X 3 0 0 0 0 0 0 0 ="));
+    EXPECT_EQ(display(), QStringLiteral("6E14"));
+    press(QStringLiteral("/ 3 0 0 0 0 0 0 0 ="));
+    EXPECT_EQ(display(), QStringLiteral("20000000,"));
 }
 
 TEST_P(CalculatorCopyTest, NumbersTooLargeGetAMessageAndTheCalculationGoesOn)
@@ -176,14 +314,14 @@ TEST_P(CalculatorCopyTest, NumbersTooLargeGetAMessageAndTheCalculationGoesOn)
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     press(QStringLiteral("="));
     EXPECT_EQ(harness.services.dialogs.lastCall().prompt, kTooLargeMessage);
-    EXPECT_EQ(display(), QStringLiteral("1") + QString(200, QLatin1Char('0')) + QStringLiteral(","));
+    EXPECT_EQ(display(), QStringLiteral("1E200"));
     EXPECT_FALSE(display().contains(QLatin1String("inf"), Qt::CaseInsensitive));
 
     // So does a percentage too large to hold; the display stays as it was.
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     press(QStringLiteral("%"));
     EXPECT_EQ(harness.services.dialogs.lastCall().prompt, kTooLargeMessage);
-    EXPECT_EQ(display(), QStringLiteral("1") + QString(200, QLatin1Char('0')) + QStringLiteral(","));
+    EXPECT_EQ(display(), QStringLiteral("1E200"));
     harness.services.dialogs.expectScriptUsed();
 }
 
@@ -294,6 +432,15 @@ TEST_P(CalculatorCopyTest, AnalysisRefusesThirteenDigitsAndIgnoresWhatIsNoNumber
     EXPECT_EQ(call.prompt, QStringLiteral("Votre nombre doit être égal ou inférieur à 12 chiffres (99999999999)."));
     EXPECT_EQ(call.style, 64);
     EXPECT_EQ(call.title, QStringLiteral(" Information"));
+    EXPECT_EQ(keys.LabnombreA->text(), QStringLiteral("Votre nombre est : 123"));
+
+    // So is a result too long for the display, shown with its power of ten.
+    press(QStringLiteral("A 9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 9 9 9 9 9 9 ="));
+    ASSERT_TRUE(display().contains(QLatin1Char('E'))) << display().toStdString();
+    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    testsupport::clickOver(window, keys.Labcalculs);
+    EXPECT_EQ(harness.services.dialogs.lastCall().prompt,
+              QStringLiteral("Votre nombre doit être égal ou inférieur à 12 chiffres (99999999999)."));
     EXPECT_EQ(keys.LabnombreA->text(), QStringLiteral("Votre nombre est : 123"));
 
     // "," (a zero result), a negative result and one below 1: nothing happens, silently.

@@ -72,6 +72,7 @@ struct OrderCase {
     Gesture gesture;
     Qt::MouseButton button;
     QStringList expected;
+    bool takesDoubleClick = false;   // the control gives a double click a meaning
 };
 void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
@@ -80,6 +81,8 @@ class EventOrder : public PageWithImages, public ::testing::WithParamInterface<O
 TEST_P(EventOrder, FollowsTheOriginalSequence)
 {
     const OrderCase& c = GetParam();
+    if (c.takesDoubleClick)
+        under->mouse().takesDoubleClick = [] { return true; };
     if (c.gesture == Gesture::Click)
         QTest::mouseClick(window(), c.button, {}, onUnderOnly);
     else
@@ -96,18 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {"under:MouseDown(2,10,10)", "under:MouseUp(2,10,10)", "under:Click"}},
         OrderCase{"MiddleClickHasNoClick", Gesture::Click, Qt::MiddleButton,
                   {"under:MouseDown(4,10,10)", "under:MouseUp(4,10,10)"}},
-        // The second press raises DblClick only: no second MouseDown, no second Click.
-        OrderCase{"LeftDoubleClick", Gesture::DoubleClick, Qt::LeftButton,
+        // Where a double click means something, the second press raises DblClick only:
+        // no second MouseDown, no second Click.
+        OrderCase{"LeftDoubleClickWhereItMeansSomething", Gesture::DoubleClick, Qt::LeftButton,
                   {"under:MouseDown(1,10,10)", "under:MouseUp(1,10,10)", "under:Click",
-                   "under:DblClick", "under:MouseUp(1,10,10)"}},
+                   "under:DblClick", "under:MouseUp(1,10,10)"},
+                  true},
+        // Anywhere else a quick second press is a press: a key tapped twice counts twice.
+        OrderCase{"LeftDoubleClickIsTwoClicks", Gesture::DoubleClick, Qt::LeftButton,
+                  {"under:MouseDown(1,10,10)", "under:MouseUp(1,10,10)", "under:Click",
+                   "under:MouseDown(1,10,10)", "under:MouseUp(1,10,10)", "under:Click"}},
         // Only the left button double-clicks: a quick second right press is a plain click.
         OrderCase{"RightDoubleClickIsTwoClicks", Gesture::DoubleClick, Qt::RightButton,
                   {"under:MouseDown(2,10,10)", "under:MouseUp(2,10,10)", "under:Click",
-                   "under:MouseDown(2,10,10)", "under:MouseUp(2,10,10)", "under:Click"}}),
+                   "under:MouseDown(2,10,10)", "under:MouseUp(2,10,10)", "under:Click"},
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageWithImages, AClickAfterADoubleClickIsAnOrdinaryClick)
 {
+    under->mouse().takesDoubleClick = [] { return true; };
     QTest::mouseDClick(window(), Qt::LeftButton, {}, onUnderOnly);
     log.clear();
     QTest::mouseClick(window(), Qt::LeftButton, {}, onUnderOnly);
@@ -186,6 +197,7 @@ TEST_F(PageWithImages, ThePressGoesToTheImageInFront)
 TEST_F(PageWithImages, AHiddenImageIsNotThereToBePressed)
 {
     over->hide();
+    under->mouse().takesDoubleClick = [] { return true; };
     QTest::mouseDClick(window(), Qt::LeftButton, {}, onOverlap);
     for (const QString& entry : log)
         EXPECT_TRUE(entry.startsWith("under:")) << entry.toStdString();

@@ -63,6 +63,8 @@ void installerTour56(Form2& fenetre)
     fenetre.trick(kTour).image = [&fenetre](const QString& image, const app::MouseEvent& evenement) {
         reagir(fenetre, image, evenement);
     };
+    // A double click brings a tile back, so a quick second press on a tile is not a press.
+    fenetre.trick(kTour).doubleClicks = [](const QString& control) { return app::magnetoPlaceOf(control) >= 0; };
     fenetre.trick(kTour).page = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
             && fenetre.titrepage.isEmpty() && strictlyInside(kTuiles, float(evenement.x), float(evenement.y)))
