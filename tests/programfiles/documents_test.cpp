@@ -348,6 +348,12 @@ TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
         {"cards", 133, "8 - 2 - 7 - 10", 6, "the rows of a triangle of sums, down to one figure"},
         {"misc", 107, "Que j'aime", 4, "a quatrain"},
         {"cards", 52, "trouver = ", 4, "a code, one word to a line"},
+        {"numbers", 27, "Guidez le spectateur pas à pas :", 10, "worked steps, each ending on a semicolon"},
+        {"numbers", 27, "ajoutez 5 : 717 + 5", 7, "worked steps down to the line that closes them"},
+        {"numbers", 65, "Exemple :", 4, "the lines of an example, each ending on a semicolon"},
+        {"cards", 71, "dame de cœur, 8 de carreau", 3, "the rows of a layout"},
+        {"cards", 86, "disposition 1 :", 4, "the answer for each layout"},
+        {"cards", 93, "3 cartes dont le total", 2, "items that start alike but for a number"},
     };
     for (const PageLinesCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +361,25 @@ TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
         for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
             EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString() << " is not a line of\n"
                                                              << printed.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(PrintedDocumentFiles, AnItemThatStartsLikeTheOthersStartsALine)
+{
+    const struct {
+        int trick;
+        const char* start;
+        const char* what;
+    } cases[] = {
+        {80, "Nombre 2, méthode B :", "the second method after the first one's count"},
+        {93, "2 cartes dont le total", "the first item after the words that bring the list in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList printed = printedLines(c.trick);
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
+                                [&](const QString& line) { return line.startsWith(QString::fromUtf8(c.start)); }))
+            << c.start << " starts no line of\n" << printed.join(QLatin1Char('\n')).toStdString();
     }
 }
 
