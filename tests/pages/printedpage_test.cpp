@@ -221,7 +221,7 @@ TEST(PrintedPage, WorkedStepsAndListedItemsStayLines)
         u"P:Guidez le spectateur pas à pas :"_s,
         u"L:doublez le numéro de la carte : 7 × 2 = 14 ;"_s,
         u"L:retranchez 1 : 14 - 1 = 13 ;"_s,
-        u"L:et donnez le résultat : 13."_s,
+        u"P:et donnez le résultat : 13."_s,
         // Items that run on from the line before are prose.
         u"P:Le chiffre des dizaines est le doigt : pouce 1, index 2, majeur 3, annulaire 4, auriculaire 5 ; ici 2, l'index ; le chiffre des unités est la "
         u"phalange (1, 2 ou 3) ; ici 1, la première phalange."_s,

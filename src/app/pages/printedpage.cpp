@@ -321,6 +321,10 @@ private:
         QString before;                 // the line before them
         QString previous;               // the line before this one
         const auto isSteps = [&] { return run.size() >= 2 && !carriesOnFrom(before); };
+        const auto keepSteps = [&] {
+            for (const std::size_t step : run)
+                steps_[step] = step == run.back();
+        };
         for (std::size_t i = 0; i < page_.items.size(); ++i) {
             const auto* line = std::get_if<TextLine>(&page_.items[i]);
             if (!line)
@@ -335,15 +339,15 @@ private:
                 continue;
             }
             if (isSteps()) {
-                steps_.insert(run.begin(), run.end());
                 if (endsSentence.match(trimmed).hasMatch())
-                    steps_.insert(i);
+                    run.push_back(i);
+                keepSteps();
             }
             run.clear();
             before = trimmed;
         }
         if (isSteps())
-            steps_.insert(run.begin(), run.end());
+            keepSteps();
         for (const auto& [start, count] : leads)
             if (count > 1)
                 listed_.insert(start);
@@ -374,9 +378,13 @@ private:
             return;
         }
         endTable();
-        if (steps_.count(item_)) {
+        if (const auto step = steps_.find(item_); step != steps_.end()) {
             endParagraph();
-            addLine(trimmed, 0);
+            // The last ends its list as a paragraph does.
+            if (step->second)
+                blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, trimmed));
+            else
+                addLine(trimmed, 0);
             return;
         }
         // A word cut at the line's end with a hyphen ("vous-" then "même", "COLOMBE-" then
@@ -488,7 +496,8 @@ private:
     PrintedBlock tableLine_;          // its first line, as prose
     bool tableRunsOn_ = false;        // its last row ends on a comma
     std::vector<TableRow> table_;   // the rows of the table being read
-    std::set<std::size_t> steps_;     // the items of the steps the page lists, one a line
+    std::map<std::size_t, bool> steps_;   // the items of the steps the page lists, one a line,
+                                          // and whether each ends its list
     std::set<QString> listed_;        // the leads that start several lines
     int blanksInTable_ = 0;
     QString paragraph_;
