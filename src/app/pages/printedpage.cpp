@@ -165,7 +165,7 @@ bool isListItem(const QString& line)
 QString lead(const QString& line)
 {
     static const QRegularExpression number(QStringLiteral("\\d+"));
-    static const QRegularExpression ending(QStringLiteral("(?:s)?[,;:.]*$"));
+    static const QRegularExpression ending(QStringLiteral("s?[,;:.]*$"));
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 2);
     for (QString& word : words)
         word.replace(number, QStringLiteral("#")).remove(ending);
@@ -174,8 +174,8 @@ QString lead(const QString& line)
 
 // Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
 // Lines are trimmed; paragraph is the paragraph so far, previous its last line; widest is
-// the page's widest prose line, in page pixels; listed, the leads with a number that
-// start more than one line of the page.
+// the page's widest prose line, in page pixels; listed, the leads (lead()) that start more
+// than one item of the page.
 bool breaksBetween(const QString& paragraph, const QString& previous, qreal previousWidth, const QString& next,
                    qreal widest, const std::set<QString>& listed)
 {
@@ -230,6 +230,8 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     const QString word = firstWord(next);
     if (word.size() > 1 && word.front().isUpper() && word == firstWord(previous))
         return true;
+    // A line the one before runs on into with a comma goes on with it ("3 sur N4, retour,"
+    // then "4 sur N2, …").
     if (!previous.endsWith(QLatin1Char(',')) && listed.count(lead(next)))
         return true;
     // A sentence that ends well short of the page's width ends its paragraph.
