@@ -189,6 +189,22 @@ Drawings drawnAreas(const ShownPage& shown, const Letters& letters, const std::v
     return drawn;
 }
 
+// Where a page's picture shows.
+QRect pictureRect(const app::pages::Picture& picture)
+{
+    QSize size = platform::bitmap(picture.bitmap).size();
+    if (picture.size)
+        size = size.boundedTo(*picture.size);
+    return {picture.dx, picture.dy, size.width(), size.height()};
+}
+
+// The picture as the picture box shows it, when the box holds it (the box holds a page's one
+// picture, alone on the page): a trick may draw on it, as N°71 names its zones. Null otherwise.
+QImage inPictureBox(const app::pages::Picture& picture, const std::optional<ShownPage>& shown, bool alone)
+{
+    return alone && shown && shown->pictureBox.size() == pictureRect(picture).size() ? shown->pictureBox : QImage();
+}
+
 } // namespace
 
 bool drawsOnPage(const app::pages::Page& page)
@@ -228,17 +244,56 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
                 places[i] = printed[i]->box;
     }
 
+    const auto pictureCount = std::count_if(page.items.begin(), page.items.end(), [](const PageItem& item) {
+        return std::holds_alternative<app::pages::Picture>(item);
+    });
+    std::vector<QRect>& areas = drawn.areas;
+    // Labels set at a point beside a picture name its parts ("Zone de clic du nombre forcé"
+    // level with the icon's gold band): the picture and they print as one picture of the
+    // page, each label where it stands.
+    std::vector<bool> labelled(page.items.size(), false);
+    for (std::size_t p = 0; p < page.items.size(); ++p) {
+        const auto* picture = std::get_if<app::pages::Picture>(&page.items[p]);
+        if (!picture)
+            continue;
+        const QRect box = pictureRect(*picture);
+        for (QRect& area : areas) {
+            // Level with it, or just over or under it.
+            constexpr int near = 8;
+            bool holdsLabel = false;
+            for (std::size_t i = 0; i < page.items.size(); ++i)
+                holdsLabel |= std::holds_alternative<app::pages::PositionedText>(page.items[i]) && area.intersects(places[i]);
+            if (holdsLabel && area.top() <= box.bottom() + near && area.bottom() >= box.top() - near) {
+                area |= box;
+                labelled[p] = true;
+            }
+        }
+    }
+    QImage withPictures = shown ? shown->image : QImage();
+    if (std::find(labelled.begin(), labelled.end(), true) != labelled.end()) {
+        QPainter painter(&withPictures);
+        for (std::size_t p = 0; p < page.items.size(); ++p)
+            if (labelled[p]) {
+                const auto& picture = std::get<app::pages::Picture>(page.items[p]);
+                const QRect box = pictureRect(picture);
+                QImage image = inPictureBox(picture, shown, pictureCount == 1);
+                // A picture box given a size shows the picture's top-left part that fits in it.
+                if (image.isNull())
+                    image = platform::bitmap(picture.bitmap).copy(QRect(QPoint(), box.size()));
+                painter.drawImage(box.topLeft(), image);
+            }
+    }
+
     // The page without its drawings, and without the lines they stand over but for the rows
     // of a table: the picture shows where they stand, the text keeps what they say.
-    std::vector<QRect>& areas = drawn.areas;
-    const auto withoutLines = [&page, &areas, &places](const std::vector<bool>& keep) {
+    const auto withoutLines = [&page, &areas, &places, &labelled](const std::vector<bool>& keep) {
         std::pair<app::pages::Page, std::vector<std::size_t>> out{page, {}};   // and the page's item each item is
         out.first.items.clear();
         for (std::size_t i = 0; i < page.items.size(); ++i) {
             const bool covered = std::holds_alternative<app::pages::TextLine>(page.items[i])
                                  && std::any_of(areas.begin(), areas.end(),
                                                 [&](const QRect& area) { return area.contains(places[i]); });
-            if (isDrawing(page.items[i]) || (covered && !keep[i]))
+            if (isDrawing(page.items[i]) || labelled[i] || (covered && !keep[i]))
                 continue;
             out.first.items.push_back(page.items[i]);
             out.second.push_back(i);
@@ -281,11 +336,6 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         int top = 0;   // a text's top
     };
     std::vector<Placed> words, pictures;
-    // The picture box holds a page's one picture, and a trick may draw on it (N°71 names
-    // its zones): that picture prints as the box shows it.
-    const auto pictureCount = std::count_if(page.items.begin(), page.items.end(), [](const PageItem& item) {
-        return std::holds_alternative<app::pages::Picture>(item);
-    });
     const std::vector<PrintedBlock> blocks = app::pages::printedBlocks(text, column);
     int bottom = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -293,11 +343,8 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         if (block.kind == PrintedBlock::Kind::Picture) {
             // A picture beside text keeps the page's order; one between paragraphs goes
             // where it shows.
-            QSize size = platform::bitmap(block.picture.bitmap).size();
-            if (block.picture.size)
-                size = size.boundedTo(*block.picture.size);
-            const QRect box(block.picture.dx, block.picture.dy, size.width(), size.height());
-            const QImage drawing = pictureCount == 1 && shown && shown->pictureBox.size() == size ? shown->pictureBox : QImage();
+            const QRect box = pictureRect(block.picture);
+            const QImage drawing = inPictureBox(block.picture, shown, pictureCount == 1);
             const bool besideText = std::any_of(from.begin(), from.end(), [&](std::size_t i) {
                 return !places[i].isNull() && places[i].top() < box.bottom() && places[i].bottom() > box.top();
             });
@@ -335,8 +382,8 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         PrintedBlock block;
         block.kind = PrintedBlock::Kind::Picture;
         constexpr int margin = 4;
-        const QRect frame = area.adjusted(-margin, -margin, margin, margin).intersected(shown->image.rect());
-        QImage picture = shown->image.copy(frame);
+        const QRect frame = area.adjusted(-margin, -margin, margin, margin).intersected(withPictures.rect());
+        QImage picture = withPictures.copy(frame);
         // The heading and the lines beside the drawing print as text, not as pieces of the
         // picture.
         QPainter painter(&picture);

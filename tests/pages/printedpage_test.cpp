@@ -188,3 +188,57 @@ TEST(PrintedPage, WhatThePageSetsOutLineByLineStaysSoAndWhatItBreaksByHandJoins)
     };
     EXPECT_EQ(printed, expected) << printed.join('\n').toStdString();
 }
+
+TEST(PrintedPage, WorkedStepsAndListedItemsStayLines)
+{
+    const QStringList printed = shape(printedPage(
+        "line \"Guidez le spectateur pas à pas :\"\n"
+        "line \"doublez le numéro de la carte : 7 × 2 = 14 ;\"\n"
+        "line \"retranchez 1 : 14 - 1 = 13 ;\"\n"
+        "line \"et donnez le résultat : 13.\"\n"
+        "line \"Le chiffre des dizaines est le doigt :\"\n"
+        "line \"pouce 1, index 2, majeur 3, annulaire 4,\"\n"
+        "line \"auriculaire 5 ; ici 2, l'index ;\"\n"
+        "line \"le chiffre des unités est la phalange (1, 2 ou 3) ;\"\n"
+        "line \"ici 1, la première phalange.\"\n"
+        "blank\n"
+        "line \"Laissez-lui l'une de ces positions :\"\n"
+        "line \"- 2, 4 et 6 jetons ; ou 1, 4 et 5 ;\"\n"
+        "line \"  ou 1, 2 et 3, dans n'importe quel ordre ;\"\n"
+        "line \"- un jeton dans chaque rangée.\"\n"
+        "blank\n"
+        "line \"Nombre 1 : il épelle U-N.\"\n"
+        "line \"Nombre 2, méthode A : il compte en partant du sommet :\"\n"
+        "line \"1 sur le jaune ; le suivant est l'orange.\"\n"
+        "line \"Nombre 2, méthode B : il épelle D-E-U-X.\"\n"
+        "line \"Dans un jeu il y a\"\n"
+        "line \"2 cartes dont le total fait 9 : AC, AP.\"\n"
+        "line \"7 cartes dont le total fait 10 : 6C, 10C, RC.\"\n"
+        "line \"1 carte dont le total fait 15 : 4K.\"\n"
+        "line \"Par exemple 304 pour le flamant gris, 275 pour la souris rose,\"\n"
+        "line \"352 pour le cheval rouge et 344 pour le poisson marron.\"\n"));
+    const QStringList expected = {
+        u"P:Guidez le spectateur pas à pas :"_s,
+        u"L:doublez le numéro de la carte : 7 × 2 = 14 ;"_s,
+        u"L:retranchez 1 : 14 - 1 = 13 ;"_s,
+        u"P:et donnez le résultat : 13."_s,
+        // Items that run on from the line before are prose.
+        u"P:Le chiffre des dizaines est le doigt : pouce 1, index 2, majeur 3, annulaire 4, auriculaire 5 ; ici 2, l'index ; le chiffre des unités est la "
+        u"phalange (1, 2 ou 3) ; ici 1, la première phalange."_s,
+        u"P:Laissez-lui l'une de ces positions :"_s,
+        u"P:- 2, 4 et 6 jetons ; ou 1, 4 et 5 ; ou 1, 2 et 3, dans n'importe quel ordre ;"_s,
+        u"P:- un jeton dans chaque rangée."_s,
+        // Paragraphs that start alike but for a number, after whatever brings them in.
+        u"P:Nombre 1 : il épelle U-N."_s,
+        u"P:Nombre 2, méthode A : il compte en partant du sommet :"_s,
+        u"P:1 sur le jaune ; le suivant est l'orange."_s,
+        u"P:Nombre 2, méthode B : il épelle D-E-U-X."_s,
+        u"P:Dans un jeu il y a"_s,
+        u"P:2 cartes dont le total fait 9 : AC, AP."_s,
+        u"P:7 cartes dont le total fait 10 : 6C, 10C, RC."_s,
+        u"P:1 carte dont le total fait 15 : 4K."_s,
+        u"P:Par exemple 304 pour le flamant gris, 275 pour la souris rose, 352 pour le cheval rouge et 344 pour le "
+        u"poisson marron."_s,
+    };
+    EXPECT_EQ(printed, expected) << printed.join('\n').toStdString();
+}

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -348,6 +350,12 @@ TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
         {"cards", 133, "8 - 2 - 7 - 10", 6, "the rows of a triangle of sums, down to one figure"},
         {"misc", 107, "Que j'aime", 4, "a quatrain"},
         {"cards", 52, "trouver = ", 4, "a code, one word to a line"},
+        {"numbers", 27, "Guidez le spectateur pas à pas :", 10, "worked steps, each ending on a semicolon"},
+        {"numbers", 27, "ajoutez 5 : 717 + 5", 7, "worked steps down to the line that closes them"},
+        {"numbers", 65, "Exemple :", 4, "the lines of an example, each ending on a semicolon"},
+        {"cards", 71, "dame de cœur, 8 de carreau", 3, "the rows of a layout"},
+        {"cards", 86, "disposition 1 :", 4, "the answer for each layout"},
+        {"cards", 93, "3 cartes dont le total", 2, "items that start alike but for a number"},
     };
     for (const PageLinesCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +363,25 @@ TEST(PrintedDocumentFiles, LinesThePageSetsOneUnderAnotherStayLines)
         for (const QString& line : pageLines(c.window, c.trick, QString::fromUtf8(c.from), c.count))
             EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString() << " is not a line of\n"
                                                              << printed.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(PrintedDocumentFiles, AnItemThatStartsLikeTheOthersStartsALine)
+{
+    const struct {
+        int trick;
+        const char* start;
+        const char* what;
+    } cases[] = {
+        {80, "Nombre 2, méthode B :", "the second method after the first one's count"},
+        {93, "2 cartes dont le total", "the first item after the words that bring the list in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList printed = printedLines(c.trick);
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
+                                [&](const QString& line) { return line.startsWith(QString::fromUtf8(c.start)); }))
+            << c.start << " starts no line of\n" << printed.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -481,6 +508,85 @@ TEST(PrintedDocumentFiles, TheCardOrderPagePrintsTheCardsItsScreenShows)
     // Most of the page's width: the cards, not one of them.
     EXPECT_GT(printed.width(), screen.width() / 2);
     EXPECT_TRUE(partOf(printed, screen)) << "the printed picture is not what the page shows";
+}
+
+// The rows of a picture's region that hold a pixel the test accepts, top first.
+std::vector<int> rowsWhere(const QImage& image, const QRect& region, const std::function<bool(QRgb)>& accepts)
+{
+    std::vector<int> rows;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRect within = region.intersected(rgb.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        if (std::any_of(row + within.left(), row + within.right() + 1, accepts))
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+bool share(const std::vector<int>& a, const std::vector<int>& b)
+{
+    return std::any_of(a.begin(), a.end(), [&b](int row) { return std::find(b.begin(), b.end(), row) != b.end(); });
+}
+
+struct LabelCase {
+    int trick;
+    int bitmap;           // the picture the labels stand beside
+    bool right;           // on its right, or on its left
+    std::size_t label;    // which, from the top
+    std::optional<QRgb> levelWith;   // a colour of the part it names; none: the picture
+    std::vector<QRgb> clearOf;       // colours of the parts it does not name
+    const char* what;
+};
+
+TEST(PrintedDocumentFiles, LabelsBesideAPicturePrintLevelWithWhatTheyName)
+{
+    const QRgb gold = qRgb(220, 170, 40), brown = qRgb(120, 70, 30), black = qRgb(0, 0, 0);
+    const LabelCase cases[] = {
+        {8, 103, true, 0, gold, {}, "the forced number's zone: the restart icon's gold band"},
+        {8, 103, true, 1, std::nullopt, {gold, brown}, "the random number's zone: the icon's middle"},
+        {40, 327, false, 0, black, {}, "the medallion of the prediction: the black-rimmed one"},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadBack back = readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick));
+        const QImage drawn = platform::bitmap(c.bitmap);
+        const QImage* printed = nullptr;
+        std::optional<QPoint> at;
+        for (const QImage& picture : back.pictures)
+            if (!at && (at = partOf(drawn, picture)))
+                printed = &picture;
+        ASSERT_TRUE(at) << "bitmap " << c.bitmap << " is in no printed picture";
+        const QRect box(*at, drawn.size());
+        // The labels' ink: whatever is not the page's colour beside the picture, in runs of
+        // rows a few rows apart.
+        const QRgb page = printed->pixel(c.right ? printed->width() - 1 : 0, 0);
+        const QRect beside = c.right ? QRect(box.right() + 2, 0, printed->width(), printed->height())
+                                     : QRect(0, 0, box.left() - 1, printed->height());
+        std::vector<std::vector<int>> labels;
+        for (const int row : rowsWhere(*printed, beside, [page](QRgb pixel) { return (pixel & 0xffffff) != (page & 0xffffff); })) {
+            if (labels.empty() || row > labels.back().back() + 5)
+                labels.emplace_back();
+            labels.back().push_back(row);
+        }
+        ASSERT_GT(labels.size(), c.label) << "no label beside the picture";
+        const std::vector<int>& label = labels[c.label];
+        const auto rowsOf = [&](std::optional<QRgb> colour) {
+            std::vector<int> rows = rowsWhere(drawn, drawn.rect(), [colour](QRgb pixel) {
+                return !colour || (pixel & 0xffffff) == (*colour & 0xffffff);
+            });
+            for (int& row : rows)
+                row += box.top();
+            return rows;
+        };
+        const std::vector<int> named = rowsOf(c.levelWith);
+        ASSERT_FALSE(named.empty());
+        EXPECT_TRUE(share(label, named)) << "label on rows " << label.front() << "-" << label.back()
+                                         << ", what it names on rows " << named.front() << "-" << named.back();
+        for (const QRgb other : c.clearOf)
+            EXPECT_FALSE(share(label, rowsOf(other))) << "label on rows " << label.front() << "-" << label.back()
+                                                      << " level with colour " << std::hex << other;
+    }
 }
 
 TEST(PrintedDocumentFiles, APictureATrickDrawsOnPrintsAsItsBoxShowsIt)

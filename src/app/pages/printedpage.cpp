@@ -152,13 +152,33 @@ bool carriesOnFrom(const QString& previous)
     return !previous.isEmpty() && (previous.back().isLower() || previous.endsWith(QLatin1Char(',')));
 }
 
-// Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
-// Lines are trimmed; paragraph is the paragraph so far, previous its last line; widest is
-// the page's widest prose line, in page pixels.
-bool breaksBetween(const QString& paragraph, const QString& previous, qreal previousWidth, const QString& next,
-                   qreal widest)
+// "- un lundi", "2. S'il menace", "a) la carte".
+bool isListItem(const QString& line)
 {
     static const QRegularExpression listItem(QStringLiteral("^(?:[-–—•*·]|\\d{1,2}[.)]|[a-zA-Z]\\))\\s"));
+    return listItem.match(line).hasMatch();
+}
+
+// A line's first two words with their numbers as "#", without the punctuation after them
+// or a plural's "s": "Nombre 2, méthode A" and "Nombre 1 :" start alike, and so do
+// "3 cartes dont" and "1 carte dont".
+QString lead(const QString& line)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    static const QRegularExpression ending(QStringLiteral("s?[,;:.]*$"));
+    QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 2);
+    for (QString& word : words)
+        word.replace(number, QStringLiteral("#")).remove(ending);
+    return words.join(QLatin1Char(' '));
+}
+
+// Where a paragraph of hand-broken prose goes on and where the page sets a line apart.
+// Lines are trimmed; paragraph is the paragraph so far, previous its last line; widest is
+// the page's widest prose line, in page pixels; listed, the leads (lead()) that start more
+// than one item of the page.
+bool breaksBetween(const QString& paragraph, const QString& previous, qreal previousWidth, const QString& next,
+                   qreal widest, const std::set<QString>& listed)
+{
     // "Dimanche : retirez 3.", "E = 1 téléphone,", "5 + 5 + 3 + 5 = 18": a name or number,
     // then what it gives.
     static const QRegularExpression entry(QStringLiteral("^[\\p{Lu}\\d]\\S*(?: \\S+)? [:=+] "));
@@ -166,7 +186,7 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
     // "trouver = trèfle,": a name and the one thing it gives, on a line of its own.
     static const QRegularExpression oneEquation(QStringLiteral("^\\S+(?: \\S+)? = [^=]*$"));
-    if (listItem.match(next).hasMatch())
+    if (isListItem(next))
         return true;
     if (oneEquation.match(next).hasMatch()
         && (previous.endsWith(QLatin1Char(':')) || oneEquation.match(previous).hasMatch()))
@@ -190,7 +210,7 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     if (previous.endsWith(QLatin1Char(',')) && previous.front().isUpper() && capitalisedWord.match(next).hasMatch()
         && !entry.match(next).hasMatch() && !entry.match(previous).hasMatch())
         return true;
-    if (previous.endsWith(QLatin1Char(':')) || listItem.match(paragraph).hasMatch())
+    if (previous.endsWith(QLatin1Char(':')) || isListItem(paragraph))
         return true;
     // An entry stands alone, unless its sentence runs on ("Exemple : il commence et marque",
     // "Troisième compte : 1 sur N1, retour,"), as a list that runs on with a comma does
@@ -204,15 +224,15 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
         return true;
     // Lines that start alike list alike ("Déplacez-vous 1 fois…", "Déplacez-vous 4 fois…"),
     // and so do paragraphs that start alike but for a number ("Liste 2 : …" on two lines,
-    // then "Liste 3 : …"; "16 cartes dont…", then "13 cartes dont…").
+    // then "Liste 3 : …"; "16 cartes dont…", then "13 cartes dont…"; "Nombre 2, méthode A :"
+    // then "Nombre 2, méthode B :"), even after the sentence that brings them in ("Dans un
+    // jeu de 52 cartes il y a" then "2 cartes dont…").
     const QString word = firstWord(next);
     if (word.size() > 1 && word.front().isUpper() && word == firstWord(previous))
         return true;
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    const auto lead = [](const QString& line) {
-        return line.section(QLatin1Char(' '), 0, 1, QString::SectionSkipEmpty).replace(number, QStringLiteral("#"));
-    };
-    if (const QString start = lead(next); start.contains(QLatin1Char('#')) && start == lead(paragraph))
+    // A line the one before runs on into with a comma goes on with it ("3 sur N4, retour,"
+    // then "4 sur N2, …").
+    if (!previous.endsWith(QLatin1Char(',')) && listed.count(lead(next)))
         return true;
     // A sentence that ends well short of the page's width ends its paragraph.
     return endsSentence.match(previous).hasMatch() && previousWidth < 0.75 * widest;
@@ -225,6 +245,7 @@ public:
     std::vector<PrintedBlock> blocks()
     {
         widest_ = widestProse();
+        readLists();
         font_ = PageFont();
         int column = column_;
         for (item_ = 0; item_ < page_.items.size(); ++item_) {
@@ -282,6 +303,58 @@ private:
         return widest;
     }
 
+    // What the page lists one item to a line. The leads with a word and a number that start
+    // several lines the line before does not carry on into ("Nombre 1 : …", "Nombre 2,
+    // méthode A : …"): each line they start starts a paragraph. The steps: a run of two lines
+    // or more, each with a figure and ending on a semicolon, that the line before does not
+    // carry on into ("Guidez le spectateur pas à pas :" then "doublez le numéro de la
+    // carte : 7 × 2 = 14 ;", "retranchez 1 : 14 - 1 = 13 ;"…), with the line that closes
+    // the run on a full stop ("et donnez le résultat : 7221."): each stays a line, as on the
+    // screen, where a calculation never breaks. List items and the lines moved under them
+    // are set apart already.
+    void readLists()
+    {
+        static const QRegularExpression figure(QStringLiteral("\\d"));
+        static const QRegularExpression endsSentence(QStringLiteral("[.!?…]$"));
+        // A word and a number: a row of figures lists nothing.
+        static const QRegularExpression wordAndNumber(QStringLiteral("\\p{L}.*#|#.*\\p{L}"));
+        std::map<QString, int> leads;
+        std::vector<std::size_t> run;   // the items of the steps so far
+        QString before;                 // the line before them
+        QString previous;               // the line before this one
+        const auto isSteps = [&] { return run.size() >= 2 && !carriesOnFrom(before); };
+        const auto keepSteps = [&] {
+            for (const std::size_t step : run)
+                steps_[step] = step == run.back();
+        };
+        for (std::size_t i = 0; i < page_.items.size(); ++i) {
+            const auto* line = std::get_if<TextLine>(&page_.items[i]);
+            if (!line)
+                continue;
+            const QString trimmed = line->text.trimmed();
+            if (const QString start = lead(trimmed); wordAndNumber.match(start).hasMatch() && !carriesOnFrom(previous))
+                ++leads[start];
+            previous = trimmed;
+            if (trimmed.endsWith(QLatin1Char(';')) && trimmed.contains(figure) && !isListItem(trimmed)
+                && leadingBlanks(line->text) < 2) {
+                run.push_back(i);
+                continue;
+            }
+            if (isSteps()) {
+                if (endsSentence.match(trimmed).hasMatch())
+                    run.push_back(i);
+                keepSteps();
+            }
+            run.clear();
+            before = trimmed;
+        }
+        if (isSteps())
+            keepSteps();
+        for (const auto& [start, count] : leads)
+            if (count > 1)
+                listed_.insert(start);
+    }
+
     void textLine(const QString& text, int column)
     {
         const QString trimmed = text.trimmed();
@@ -307,6 +380,15 @@ private:
             return;
         }
         endTable();
+        if (const auto step = steps_.find(item_); step != steps_.end()) {
+            endParagraph();
+            // The last ends its list as a paragraph does.
+            if (step->second)
+                blocks_.push_back(textBlock(PrintedBlock::Kind::Prose, trimmed));
+            else
+                addLine(trimmed, 0);
+            return;
+        }
         // A word cut at the line's end with a hyphen ("vous-" then "même", "COLOMBE-" then
         // "ELEPHANT-DISQUETTE.") goes on at the start of the next.
         static const QRegularExpression cutWord(QStringLiteral("\\p{L}-$"));
@@ -345,7 +427,7 @@ private:
             return;
         }
         const qreal lineWidth = width(trimmed);
-        if (!paragraph_.isEmpty() && !cut && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_))
+        if (!paragraph_.isEmpty() && !cut && breaksBetween(paragraph_, lastLine_, lastWidth_, trimmed, widest_, listed_))
             endParagraph();
         if (paragraph_.isEmpty())
             paragraphItem_ = item_;
@@ -416,6 +498,9 @@ private:
     PrintedBlock tableLine_;          // its first line, as prose
     bool tableRunsOn_ = false;        // its last row ends on a comma
     std::vector<TableRow> table_;   // the rows of the table being read
+    std::map<std::size_t, bool> steps_;   // the items of the steps the page lists, one a line,
+                                          // and whether each ends its list
+    std::set<QString> listed_;        // the leads that start several lines
     int blanksInTable_ = 0;
     QString paragraph_;
     QString lastLine_;

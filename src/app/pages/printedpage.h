@@ -13,7 +13,7 @@ namespace app::pages {
 struct PrintedBlock {
     enum class Kind {
         Prose,     // the lines of one paragraph, joined
-        Line,      // a line the page sets apart: a heading, a list item, a screen text
+        Line,      // a line the page sets apart: a heading, a step of a list, a screen text
         Table,     // lines aligned with blanks or in a fixed-pitch font
         Picture,   // one of the page's numbered bitmaps
     };
