@@ -2,6 +2,8 @@
 // them: caption, heading, style, the shape of the body, the pictures, and the data lines
 // that must stand exactly as they are.
 #include "secretpages.h"
+#include "misc/tricktable.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -178,7 +180,11 @@ TEST(MiscSecretPagesStructure, EveryTrickHasItsFirstTwoSecretPages)
         for (int k = 1; k <= std::min(2, trick->secretPages); ++k)
             written.insert({trick->trick, k});
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(expected.size(), 57u + 45u);
+    // Read from the window's table, so that a row whose page file is missing shows here too.
+    size_t pagesOfTheTable = 0;
+    for (const app::TrickInfo& row : misc::trickTable())
+        pagesOfTheTable += static_cast<size_t>(std::min(2, row.secretPages));
+    EXPECT_EQ(expected.size(), pagesOfTheTable);
 }
 
 TEST(MiscSecretPagesStructure, PagesHaveTheirCaptionHeadingShapeAndPictures)
