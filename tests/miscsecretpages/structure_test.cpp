@@ -12,7 +12,7 @@ using namespace app::pages;
 namespace {
 
 const ExpectedSecretPage kPages[] = {
-    {1, 1, "Tour N° 1 : Prédiction (secret, page 1/1)", "SECRET :", "ST", "4 B 4 B 6 B", {{101, 320, 170}}},
+    {1, 1, "Tour N° 1 : Prédiction (secret, page 1/1)", "SECRET :", "ST", "6 B 9 B", {{101, 320, 170}}},
     {3, 1, "Tour N° 3 : Les 5 couleurs (secret, page 1/2)", "SECRET :", "ST", "8 B F 1 F 1 F 1 F 1 F 1 B", {}},
     {3, 2, "Tour N° 3 : Les 5 couleurs (secret, page 2/2)", "SECRET (fin) :", "ST", "F F F", {}},
     {4, 1, "Tour N° 4 : L'addition magique (secret, page 1/1)", "SECRET :", "ST", "2 B 3 B F 3", {}},
