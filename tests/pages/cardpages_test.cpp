@@ -101,7 +101,7 @@ TEST_F(CardPagesTest, F9AndF8WalkEveryTrickWithTheEndMessages)
     EXPECT_EQ(takeInformation(), QStringList{QStringLiteral("Ce tour est le dernier de la liste. ")});
     EXPECT_EQ(fenetre->codetour, table.back().code());
 
-    // The walk reaches every trick the window has pages for: none is left out of its table.
+    // The walk went through the table: every trick the window has pages for must be in it.
     std::vector<int> walked = testsupport::trickNumbers(table);
     std::vector<int> withPages;
     for (const app::pages::TrickPages* trick : app::pages::PageLibrary::program().tricks(QStringLiteral("cards")))
