@@ -1,6 +1,5 @@
 #include "platform/programfolders.h"
 #include <QDir>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -17,9 +16,13 @@ ProgramFolders findProgramFolders(const QString& binaryFolder)
         folders.program = QDir::cleanPath(binary.absoluteFilePath(QStringLiteral(TOURS_INSTALLED_DATA_DIR)));
         folders.modules = QDir::cleanPath(binary.absoluteFilePath(QStringLiteral(TOURS_INSTALLED_MODULE_DIR)));
     }
-    // GenericDataLocation is $XDG_DATA_HOME, else ~/.local/share.
-    folders.user = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                       .filePath(QStringLiteral("tours-de-magie"));
+    // $XDG_DATA_HOME, else ~/.local/share. The base directory rules ignore a relative
+    // XDG_DATA_HOME; QStandardPaths of Qt 6.4 would take it from whatever folder the program
+    // was started in, and his prediction would be looked for there.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data))
+        data = QDir::home().filePath(QStringLiteral(".local/share"));
+    folders.user = QDir(data).filePath(QStringLiteral("tours-de-magie"));
     return folders;
 }
 

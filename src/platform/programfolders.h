@@ -4,7 +4,8 @@
 // they are in the program's data folder and the modules in its library folder, both found
 // from the binary's folder (bin/../share/tours-de-magie, bin/../lib/tours-de-magie), so that
 // an installed tree works under any prefix. The magician's own prediction files are in the
-// user's data folder, $XDG_DATA_HOME/tours-de-magie (~/.local/share/tours-de-magie).
+// user's data folder, $XDG_DATA_HOME/tours-de-magie when XDG_DATA_HOME is an absolute path,
+// else ~/.local/share/tours-de-magie.
 #include <QString>
 
 namespace platform {

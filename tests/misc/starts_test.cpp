@@ -1,6 +1,6 @@
-// The starts of the 57 tricks, from their Tours menu items: what every start sets (code,
-// caption, page style, page items, tick, click sounds, trick timer, forcing strip),
-// whatever the trick shown before left behind.
+// The starts of every trick of the window, from their Tours menu items: what every start
+// sets (code, caption, page style, page items, tick, click sounds, trick timer, forcing
+// strip), whatever the trick shown before left behind.
 #include "miscwindow.h"
 #include "platform/bitmaps.h"
 #include "misc/tricktable.h"

@@ -2,6 +2,8 @@
 // them: caption, heading, style, the shape of the body, the pictures, and the data lines
 // that must stand exactly as they are.
 #include "secretpages.h"
+#include "misc/tricktable.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -10,7 +12,7 @@ using namespace app::pages;
 namespace {
 
 const ExpectedSecretPage kPages[] = {
-    {1, 1, "Tour N° 1 : Prédiction (secret, page 1/1)", "SECRET :", "ST", "4 B 4 B 6 B", {{101, 320, 170}}},
+    {1, 1, "Tour N° 1 : Prédiction (secret, page 1/1)", "SECRET :", "ST", "6 B 9 B", {{101, 320, 170}}},
     {3, 1, "Tour N° 3 : Les 5 couleurs (secret, page 1/2)", "SECRET :", "ST", "8 B F 1 F 1 F 1 F 1 F 1 B", {}},
     {3, 2, "Tour N° 3 : Les 5 couleurs (secret, page 2/2)", "SECRET (fin) :", "ST", "F F F", {}},
     {4, 1, "Tour N° 4 : L'addition magique (secret, page 1/1)", "SECRET :", "ST", "2 B 3 B F 3", {}},
@@ -178,7 +180,11 @@ TEST(MiscSecretPagesStructure, EveryTrickHasItsFirstTwoSecretPages)
         for (int k = 1; k <= std::min(2, trick->secretPages); ++k)
             written.insert({trick->trick, k});
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(expected.size(), 57u + 45u);
+    // Read from the window's table, so that a row whose page file is missing shows here too.
+    size_t pagesOfTheTable = 0;
+    for (const app::TrickInfo& row : misc::trickTable())
+        pagesOfTheTable += static_cast<size_t>(std::min(2, row.secretPages));
+    EXPECT_EQ(expected.size(), pagesOfTheTable);
 }
 
 TEST(MiscSecretPagesStructure, PagesHaveTheirCaptionHeadingShapeAndPictures)

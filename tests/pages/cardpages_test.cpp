@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(CardPagesTest, Trick52EffectPageAndThePageButtonsDoNothingThere)
     EXPECT_EQ(legende(), QStringLiteral("Tour N° 52 : Le pouvoir de la pensée (effet, page 1/1)"));
 }
 
-TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
+TEST_F(CardPagesTest, F9AndF8WalkEveryTrickWithTheEndMessages)
 {
     const app::TrickTable& table = cards::trickTable();
     demarrer(table.front().number);
@@ -89,7 +90,7 @@ TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
 
     QTest::keyClick(fenetre, Qt::Key_F8);
     EXPECT_EQ(takeInformation(), QStringList{QStringLiteral("Ce tour est le premier de la liste. ")});
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A2"));
+    EXPECT_EQ(fenetre->codetour, table.front().code());
 
     for (size_t p = 1; p < table.size(); ++p) {
         QTest::keyClick(fenetre, Qt::Key_F9);
@@ -98,7 +99,15 @@ TEST_F(CardPagesTest, F9AndF8WalkTheThirtyNineTricksWithTheEndMessages)
     }
     QTest::keyClick(fenetre, Qt::Key_F9);
     EXPECT_EQ(takeInformation(), QStringList{QStringLiteral("Ce tour est le dernier de la liste. ")});
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A133"));
+    EXPECT_EQ(fenetre->codetour, table.back().code());
+
+    // The walk went through the table: every trick the window has pages for must be in it.
+    std::vector<int> walked = testsupport::trickNumbers(table);
+    std::vector<int> withPages;
+    for (const app::pages::TrickPages* trick : app::pages::PageLibrary::program().tricks(QStringLiteral("cards")))
+        withPages.push_back(trick->trick);
+    std::sort(walked.begin(), walked.end());
+    EXPECT_EQ(walked, withPages);
 
     for (size_t p = table.size() - 1; p-- > 0;) {
         QTest::keyClick(fenetre, Qt::Key_F8);

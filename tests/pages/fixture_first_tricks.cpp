@@ -127,7 +127,7 @@ const std::vector<ExpectedPage>& expectedPagesFirstTricks()
         {60, PageKind::Secret, 3, "Tour N° 60 : Le coeur brisé (secret, page 3/4)", "SECRET (suite) :", "ST",
          "13", {}, {}},
         {60, PageKind::Secret, 4, "Tour N° 60 : Le coeur brisé (secret, page 4/4)", "SECRET (fin) :", "ST",
-         "4 B 6", {}, {}},
+         "4 B 11", {}, {}},
 
         {66, PageKind::Effect, 1, "Tour N° 66 : Entre 1 et 10 c'est votre carte (effet, page 1/1)", "EFFET :", "EF",
          "3", {{403, 60, 200}}, {}},

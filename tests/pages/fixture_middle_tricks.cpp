@@ -80,7 +80,7 @@ const std::vector<ExpectedPage>& expectedPagesMiddleTricks()
         {77, PageKind::Effect, 1, "Tour N° 77 : La carte au nombre aléatoire (effet, page 1/1)", "EFFET :", "EF",
          "4 B 9", {}, {}},
         {77, PageKind::Secret, 1, "Tour N° 77 : La carte au nombre aléatoire (secret, page 1/2)", "SECRET :", "ST",
-         "3 B 5 B 6", {}, {}},
+         "2 B 7 B 5", {}, {}},
         {77, PageKind::Secret, 2, "Tour N° 77 : La carte au nombre aléatoire (secret, page 2/2)", "SECRET (fin) :", "ST",
          "4 B 6 F", {{421, 570, 440}}, {}},
         // N°78

@@ -76,13 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FindProgramFolders, ::testing::Values(
 TEST(FindProgramFolders, TheMagiciansFilesAreInTheUsersDataFolder)
 {
     ScopedVariable home("HOME", "/home/magicien");
-    {
-        ScopedVariable data("XDG_DATA_HOME", "/srv/donnees");
-        EXPECT_EQ(platform::findProgramFolders(u"/usr/bin"_s).user, u"/srv/donnees/tours-de-magie"_s);
-    }
-    {
-        ScopedVariable data("XDG_DATA_HOME", QByteArray());
-        EXPECT_EQ(platform::findProgramFolders(u"/usr/bin"_s).user, u"/home/magicien/.local/share/tours-de-magie"_s);
+    struct Case { const char* name; QByteArray xdgDataHome; const char* user; };
+    const Case cases[] = {
+        {"set", "/srv/donnees", "/srv/donnees/tours-de-magie"},
+        {"unset", QByteArray(), "/home/magicien/.local/share/tours-de-magie"},
+        {"empty", "", "/home/magicien/.local/share/tours-de-magie"},
+        // Relative, it would depend on the folder the program is started in: ignored.
+        {"relative", "donnees", "/home/magicien/.local/share/tours-de-magie"},
+        {"tilde", "~/donnees", "/home/magicien/.local/share/tours-de-magie"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVariable data("XDG_DATA_HOME", c.xdgDataHome);
+        EXPECT_EQ(platform::findProgramFolders(u"/usr/bin"_s).user, QString::fromUtf8(c.user));
     }
 }
 

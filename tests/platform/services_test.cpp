@@ -313,6 +313,9 @@ TEST_P(ResolveProgramFile, MatchesWindowsNamesCaseInsensitivelyAndTheMagiciansFi
     TestServices env;
     env.writeProgramFile(u"sound/click.wav"_s, "RIFF");
     env.writeProgramFile(u"sound/dice1.WAV"_s, "RIFF");
+    // A sound replaced by one named otherwise only in case, the old one left beside it.
+    env.writeProgramFile(u"sound/voix1.Wav"_s, "RIFF");
+    env.writeProgramFile(u"sound/voix1.WAV"_s, "RIFF");
     env.writeProgramFile(u"Doc/Intro01.rtf"_s, "{\\rtf1}");
     env.writeProgramFile(u"parametres/tour077.txt"_s, "17");
     env.writeProgramFile(u"parametres/tour001.rtf"_s, "{\\rtf1}");
@@ -332,6 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Names, ResolveProgramFile, ::testing::Values(
     ResolveCase{"SOUND\\CLICK.WAV", Root::program, "sound/click.wav"},
     ResolveCase{"sound\\dice1.wav", Root::program, "sound/dice1.WAV"},
     ResolveCase{"sound/Dice1.Wav", Root::program, "sound/dice1.WAV"},
+    // The name exactly as asked wins over one that differs only by case.
+    ResolveCase{"sound\\voix1.Wav", Root::program, "sound/voix1.Wav"},
+    ResolveCase{"sound\\voix1.WAV", Root::program, "sound/voix1.WAV"},
     ResolveCase{"doc\\intro01.rtf", Root::program, "Doc/Intro01.rtf"},
     ResolveCase{".\\parametres\\\\tour077.txt", Root::program, "parametres/tour077.txt"},
     ResolveCase{"parametres\\tour001.rtf", Root::user, "Parametres/Tour001.RTF"},
