@@ -2,10 +2,9 @@
 // Where the program finds its files, from where its binary is. Built, the folders doc,
 // sound and parametres stand beside the binary, and so do the sound and printing modules. Installed,
 // they are in the program's data folder and the modules in its library folder, both found
-// from the binary's folder (games/../share/tours-de-magie,
-// games/../lib/tours-de-magie/modules), so that an installed tree works under any prefix.
-// The magician's own prediction files are in the user's data folder,
-// $XDG_DATA_HOME/tours-de-magie (~/.local/share/tours-de-magie).
+// from the binary's folder (bin/../share/tours-de-magie, bin/../lib/tours-de-magie/modules), so that
+// an installed tree works under any prefix. The magician's own prediction files are in the
+// user's data folder, $XDG_DATA_HOME/tours-de-magie (~/.local/share/tours-de-magie).
 #include <QString>
 
 namespace platform {
