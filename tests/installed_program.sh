@@ -4,6 +4,8 @@
 # its documents, its sounds and its sound module in its data folders, the magician's own
 # prediction file before its own, show its window and reach idle. The menu entry must be valid,
 # its icon there at every size, and the copyright file and changelog in its documentation folder.
+# Then the removal (uninstall.cmake) must take away every file and folder the install made and
+# leave the folders that were there before, those that hold other files since, and their files.
 # Usage: installed_program.sh <cmake> <build folder>
 set -euo pipefail
 cmake=$1
@@ -12,9 +14,13 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "installed_program: $*" >&2; exit 1; }
 
+prefix=$root/dest/usr/local
+# As a Debian system has them: the games folder empty, and another program's icon at one size.
+mkdir -p "$prefix/games" "$prefix/share/icons/hicolor/48x48/apps"
+echo icon >"$prefix/share/icons/hicolor/48x48/apps/autre.png"
+before=$(find "$root/dest" | sort)
 # By component, as cpack installs: install_manifest.txt stays the list of a real install.
 DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr/local --component Unspecified >/dev/null
-prefix=$root/dest/usr/local
 data=$prefix/share/tours-de-magie
 home=$root/home
 mkdir -p "$home/.local/share/tours-de-magie/parametres"
@@ -54,4 +60,17 @@ doc=$prefix/share/doc/tours-de-magie
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" \
   || fail "no machine-readable copyright file in $doc"
 zcat "$doc/changelog.gz" | head -1 | grep -q '^tours-de-magie (' || fail "no changelog in $doc"
-echo "installed program: files found, window shown, idle reached, menu entry valid, copyright and changelog there"
+
+# The menu's MIME cache, as apt's trigger writes it into every menu folder, and a file in one of the
+# install's folders put there since.
+update-desktop-database "$prefix/share/applications"
+[ -f "$prefix/share/applications/mimeinfo.cache" ] || fail "update-desktop-database wrote no cache"
+echo notes >"$data/doc/notes.txt"
+DESTDIR="$root/dest" "$cmake" -DCOMPONENT=Unspecified -P "$build/uninstall.cmake" >/dev/null || fail "the removal failed"
+after=$(find "$root/dest" | sort)
+expected=$(printf '%s\n' "$before" "$data" "$data/doc" "$data/doc/notes.txt" | sort)
+[ "$after" = "$expected" ] || fail "after the removal, the install's folder holds
+$after
+instead of
+$expected"
+echo "installed program: files found, window shown, idle reached, menu entry valid, copyright and changelog there; removed"

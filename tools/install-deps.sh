@@ -35,9 +35,14 @@ for set in "$@"; do
   esac
 done
 
+# A package is installed once dpkg has configured it, whether or not the triggers it set off or
+# awaits have run yet: while another apt run works, packages wait at triggers-pending or
+# triggers-awaited, and asking apt for them then would stop on that run's lock. Any other state
+# (not installed, removed with its configuration left, unpacked, half-installed or
+# half-configured) is one that apt must finish.
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qxE 'installed|triggers-(pending|awaited)'; then
     missing+=("$p")
   fi
 done

@@ -93,6 +93,8 @@ struct GroupState {
     int unicodeSkip = 1;
     Qt::Alignment alignment = Qt::AlignLeft;
     int leftIndent = 0, spaceBefore = 0, spaceAfter = 0;   // twips
+
+    bool operator==(const GroupState&) const = default;
 };
 
 // An entry of the font table: its name, and whether its glyphs share one width (a table
@@ -218,6 +220,7 @@ private:
         } else if (word == "fonttbl") {
             state_.destination = Destination::FontTable;
             fonts_.clear();
+            formatKnown_ = false;
             resetFontEntry();
         } else if (state_.destination == Destination::FontTable) {
             if (word == "f")
@@ -227,6 +230,7 @@ private:
         } else if (word == "colortbl") {
             state_.destination = Destination::ColourTable;
             colours_.clear();
+            formatKnown_ = false;
             resetColourEntry();
         } else if (state_.destination == Destination::ColourTable) {
             if (word == "red")
@@ -260,6 +264,7 @@ private:
             state_.font = parameter;
         } else if (word == "deff") {
             defaultFont_ = parameter;
+            formatKnown_ = false;
         } else if (word == "plain") {
             state_.bold = state_.italic = state_.underline = false;
             state_.halfPoints = 24;
@@ -295,6 +300,7 @@ private:
         if (state_.destination == Destination::FontTable) {
             if (ch == QLatin1Char(';')) {
                 fonts_[entryFont_] = {entryName_.trimmed(), entryFixedPitch_};
+                formatKnown_ = false;
                 resetFontEntry();
             } else if (entryName_.size() < longestFontName) {
                 entryName_.append(ch);
@@ -306,13 +312,14 @@ private:
                 colours_.push_back(entryHasValue_ ? QColor(qBound(0, entryRed_, 255), qBound(0, entryGreen_, 255),
                                                            qBound(0, entryBlue_, 255))
                                                   : QColor());
+                formatKnown_ = false;
                 resetColourEntry();
             }
             return;
         }
         if (state_.destination != Destination::Text)
             return;
-        const QTextCharFormat format = currentFormat();
+        const QTextCharFormat& format = currentFormat();
         if (!pending_.isEmpty() && format != pendingFormat_)
             flush();
         pendingFormat_ = format;
@@ -348,7 +355,20 @@ private:
         pending_.clear();
     }
 
-    QTextCharFormat currentFormat() const
+    // Building a character format costs far more than reading a character, and comparing two
+    // built apart compares every property: the format is built again only when the state or
+    // the tables it is made from change, and runs in one state share it.
+    const QTextCharFormat& currentFormat()
+    {
+        if (!formatKnown_ || state_ != formatState_) {
+            format_ = buildFormat();
+            formatState_ = state_;
+            formatKnown_ = true;
+        }
+        return format_;
+    }
+
+    QTextCharFormat buildFormat() const
     {
         QTextCharFormat format;
         format.setFontWeight(state_.bold ? QFont::Bold : QFont::Normal);
@@ -399,6 +419,9 @@ private:
     int skipPending_ = 0;
     QString pending_;
     QTextCharFormat pendingFormat_;
+    QTextCharFormat format_;
+    GroupState formatState_;   // the state format_ was built from
+    bool formatKnown_ = false;   // false once the font or colour tables or the default font change
 };
 
 bool looksLikeRtf(const QByteArray& bytes)

@@ -18,7 +18,9 @@
 //   TOURS_MONKEY_ACTIONS=100000 [TOURS_MONKEY_SEED=n] [TOURS_MONKEY_TRACE=1]
 //   build-tests/tests/test_monkey --gtest_filter=Monkey.LongRun
 // runs the long monkey (seed from the clock when none is given) and prints what it
-// reached; TOURS_MONKEY_TRACE prints every action, to see the way to a failure.
+// reached; TOURS_MONKEY_TRACE prints every action, to see the way to a failure. Run it in
+// the suite's environment (./test.sh, README): with leak detection on, Qt's calendar leaks
+// when destroyed with a typed date pending, and the report fails a clean run.
 #include "support/codeword.h"
 #include "support/permissions.h"
 #include "support/windowharness.h"

@@ -61,7 +61,7 @@ TEST_P(FindProgramFolders, BesideTheBinaryElseInTheInstalledDataFolder)
     } else {
         // In the library folder beside bin/, whatever its name under the prefix.
         EXPECT_TRUE(found.modules.startsWith(QDir::cleanPath(binary + u"/../lib/"_s))) << found.modules.toStdString();
-        EXPECT_TRUE(found.modules.endsWith(u"/tours-de-magie"_s)) << found.modules.toStdString();
+        EXPECT_TRUE(found.modules.endsWith(u"/tours-de-magie/modules"_s)) << found.modules.toStdString();
     }
 }
 

@@ -121,6 +121,27 @@ TEST(RtfFormats, ColourZeroAndMissingEntriesKeepTheDefaultColour)
     EXPECT_FALSE(formatOf(document, "hors").hasProperty(QTextFormat::ForegroundBrush));
 }
 
+// A table or the default font that changes between two runs of one state changes the format of
+// the second: the colours and fonts are those that stand when the text is read.
+TEST(RtfFormats, TablesAndDefaultFontChangedBetweenRunsOfOneStateApplyToTheNext)
+{
+    QTextDocument document;
+    readRtf(R"({\rtf1\cf1 sans{\colortbl;\red255\green0\blue0;} rouge)"
+            R"({\fonttbl{\f0 Arial;}{\f1\fmodern Courier New;}} arial\deff1  courier})",
+            document);
+    EXPECT_EQ(document.toPlainText(), u"sans rouge arial courier"_s);
+    EXPECT_FALSE(formatOf(document, "sans").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(formatOf(document, "sans").hasProperty(QTextFormat::FontFamilies));
+    EXPECT_EQ(formatOf(document, "rouge").foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(formatOf(document, "rouge").hasProperty(QTextFormat::FontFamilies));
+    const QTextCharFormat arial = formatOf(document, "arial");
+    EXPECT_EQ(arial.fontFamilies().toStringList(), QStringList{u"Liberation Sans"_s});
+    EXPECT_EQ(arial.foreground().color(), QColor(255, 0, 0));
+    const QTextCharFormat courier = formatOf(document, "courier");
+    EXPECT_EQ(courier.fontFamilies().toStringList(), QStringList{u"Liberation Mono"_s});
+    EXPECT_TRUE(courier.fontFixedPitch());
+}
+
 TEST(RtfFormats, LineBreakStaysInItsParagraphAndAlignmentApplies)
 {
     QTextDocument document;
