@@ -7,11 +7,12 @@
 // (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
 // page's pictures, drawn as the program draws them, where the page shows them; what the
 // window draws on the page itself is a picture of the page as the window shows it
-// (sheetpage.h). Drawing needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
+// (sheetpage.h). It draws offscreen, whatever the desktop it runs on.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "app/pages/printedpage.h"
 #include "art/bitmapart.h"
+#include "drawingenvironment.h"
 #include "platform/bitmaps.h"
 #include "platform/rtf.h"
 #include "screenpages.h"
@@ -254,6 +255,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     standardMessages = qInstallMessageHandler(quietPlatform);
+    useFixedDrawingEnvironment();
     QApplication application(argc, argv);
     art::installBitmapArt();
     if (argc != 3) {

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# What the build draws goes into the program file and the package: the tools that draw it must
+# write the same bytes on any desktop. Draws the built pictures and the documents of two tricks
+# (N°9, whose grids are a picture of the page, and N°71, whose cards are) again under the
+# settings of a high-density desktop, and compares them with what the build made.
+# Usage: drawn_at_build.sh <built_pictures> <pictures file> <printed_documents> <doc folder> <pages folder>
+set -euo pipefail
+built_pictures=$1
+pictures=$2
+printed_documents=$3
+doc=$4
+pages=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "drawn_at_build: $*" >&2; exit 1; }
+
+desktop=(env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 QT_FONT_DPI=144 QT_SCREEN_SCALE_FACTORS=2
+         QT_ENABLE_HIGHDPI_SCALING=1 QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough)
+
+"${desktop[@]}" "$built_pictures" "$work/pictures"
+cmp "$pictures" "$work/pictures" \
+  || fail "the built pictures drawn on a high-density desktop differ from the build's"
+
+mkdir -p "$work/pages/misc" "$work/pages/cards"
+cp "$pages/misc/tour009.txt" "$work/pages/misc/"
+cp "$pages/cards/tour071.txt" "$work/pages/cards/"
+"${desktop[@]}" "$printed_documents" "$work/pages" "$work/doc"
+for document in toura9.rtf toura71.rtf; do
+  cmp "$doc/$document" "$work/doc/$document" \
+    || fail "$document written on a high-density desktop differs from the build's"
+done
+
+echo "drawn at build: the same pictures and documents on a high-density desktop"
