@@ -1,9 +1,10 @@
 // Writes the documents that the hidden print commands print, from the page files the
 // windows show, so that a printed trick says what its pages say:
-//   printed_documents PAGES_FOLDER DOC_FOLDER
+//   printed_documents PAGES_FOLDER DOC_FOLDER [WINDOW]
 // For every trick, "toura<N>.rtf": its title, then its effect and secret pages, each under
 // the heading the window prints over it. For every window, its bibliography document: the
-// bibliography page of each of its tricks under the trick's title. A page reads as on paper
+// bibliography page of each of its tricks under the trick's title; given a window (the folder of
+// its page files), the documents of that window alone. A page reads as on paper
 // (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
 // page's pictures, drawn as the program draws them, where the page shows them; what the
 // window draws on the page itself is a picture of the page as the window shows it
@@ -288,8 +289,11 @@ int main(int argc, char** argv)
     useFixedDrawingEnvironment();
     QApplication application(argc, argv);
     art::installBitmapArt();
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER\n";
+    // Given a window, its documents alone.
+    const QString only = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto chosen = [&only](const WindowDocuments& window) { return only.isEmpty() || only == QLatin1String(window.window); };
+    if (argc < 3 || argc > 4 || std::none_of(std::begin(windows), std::end(windows), chosen)) {
+        QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER [misc|cards|numbers|dice]\n";
         return 2;
     }
     const app::pages::PageLibrary library(QString::fromLocal8Bit(argv[1]));
@@ -304,6 +308,8 @@ int main(int argc, char** argv)
     ScreenPages screens;
     bool written = true;
     for (const WindowDocuments& window : windows) {
+        if (!chosen(window))
+            continue;
         const QString pages = QString::fromLatin1(window.window);
         for (const TrickPages* trick : library.tricks(pages))
             written &= write(folder, QStringLiteral("toura%1.rtf").arg(trick->trick), trickDocument(screens, pages, *trick));
