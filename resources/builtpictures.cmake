@@ -7,6 +7,8 @@
 add_executable(built_pictures ${CMAKE_SOURCE_DIR}/tools/built_pictures.cpp)
 target_link_libraries(built_pictures PRIVATE art)
 set(built_pictures_file ${CMAKE_CURRENT_BINARY_DIR}/builtpictures/pictures)
+# Ninja makes a command's output folder, the other generators do not.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/builtpictures)
 add_custom_command(OUTPUT ${built_pictures_file}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:built_pictures> ${built_pictures_file}
@@ -27,3 +29,9 @@ add_custom_target(builtpictures ALL DEPENDS ${built_pictures_object})
 # Linked into every program that links the trick library, as its own object: the art library
 # refers to it only weakly, so an archive would never give it up.
 target_link_libraries(tricks INTERFACE ${built_pictures_object})
+# Ninja knows a command's output in every folder, so a program waits for it at its link alone.
+# The other generators know it only in this folder: elsewhere the trick library, and so every
+# program that links it, waits for the command's target.
+if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+  add_dependencies(tricks builtpictures)
+endif()

@@ -7,22 +7,26 @@ add_executable(printed_documents ${CMAKE_SOURCE_DIR}/tools/printed_documents.cpp
   ${CMAKE_SOURCE_DIR}/tools/screenpages.cpp ${CMAKE_SOURCE_DIR}/tools/sheetpage.cpp)
 target_link_libraries(printed_documents PRIVATE tricks)
 
-file(GLOB_RECURSE document_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pages/*/tour*.txt)
 set(TOURS_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
-set(documents)
-foreach(window_bibliography 01 02 03 04)
-  list(APPEND documents ${TOURS_DOC_DIR}/biblio${window_bibliography}.rtf)
-endforeach()
-foreach(page_file ${document_pages})
-  get_filename_component(name ${page_file} NAME_WE)
-  string(REGEX REPLACE "^tour0*" "" number ${name})
-  list(APPEND documents ${TOURS_DOC_DIR}/toura${number}.rtf)
-endforeach()
+# One command a window, in the order of their bibliographies (biblio01.rtf to biblio04.rtf):
+# the build writes them side by side, and a page file changed writes its window's alone.
 # Qt keeps caches until the program ends; a sanitized build must not count them as leaks.
-# Drawing the pictures needs a GUI application, without a screen at build time.
-add_custom_command(OUTPUT ${documents}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:printed_documents> ${CMAKE_CURRENT_SOURCE_DIR}/pages ${TOURS_DOC_DIR}
-  DEPENDS printed_documents ${document_pages}
-  COMMENT "Writing the printed documents" VERBATIM)
+set(documents)
+set(bibliography 0)
+foreach(window misc cards numbers dice)
+  math(EXPR bibliography "${bibliography} + 1")
+  file(GLOB window_pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pages/${window}/tour*.txt)
+  set(window_documents ${TOURS_DOC_DIR}/biblio0${bibliography}.rtf)
+  foreach(page_file ${window_pages})
+    get_filename_component(name ${page_file} NAME_WE)
+    string(REGEX REPLACE "^tour0*" "" number ${name})
+    list(APPEND window_documents ${TOURS_DOC_DIR}/toura${number}.rtf)
+  endforeach()
+  add_custom_command(OUTPUT ${window_documents}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:printed_documents> ${CMAKE_CURRENT_SOURCE_DIR}/pages ${TOURS_DOC_DIR} ${window}
+    DEPENDS printed_documents ${window_pages}
+    COMMENT "Writing the printed documents of the ${window} window" VERBATIM)
+  list(APPEND documents ${window_documents})
+endforeach()
 add_custom_target(documents ALL DEPENDS ${documents})

@@ -1,12 +1,14 @@
 // Writes the numbered bitmaps that show cards of the deck and the frame's, and the windows'
 // icon, drawn by their recipes, into one file the program embeds: built_pictures <file>.
 #include "art/bitmapart.h"
+#include "drawingenvironment.h"
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    useFixedDrawingEnvironment();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 2) {

@@ -1,17 +1,19 @@
 // Writes the documents that the hidden print commands print, from the page files the
 // windows show, so that a printed trick says what its pages say:
-//   printed_documents PAGES_FOLDER DOC_FOLDER
+//   printed_documents PAGES_FOLDER DOC_FOLDER [WINDOW]
 // For every trick, "toura<N>.rtf": its title, then its effect and secret pages, each under
 // the heading the window prints over it. For every window, its bibliography document: the
-// bibliography page of each of its tricks under the trick's title. A page reads as on paper
+// bibliography page of each of its tricks under the trick's title; given a window (the folder of
+// its page files), the documents of that window alone. A page reads as on paper
 // (app/pages/printedpage.h): prose across the sheet, tables in a fixed-pitch font, and the
 // page's pictures, drawn as the program draws them, where the page shows them; what the
 // window draws on the page itself is a picture of the page as the window shows it
-// (sheetpage.h). Drawing needs a GUI application: run it with QT_QPA_PLATFORM=offscreen.
+// (sheetpage.h). It draws offscreen, whatever the desktop it runs on.
 #include "app/pages/pagelibrary.h"
 #include "app/pages/pageplace.h"
 #include "app/pages/printedpage.h"
 #include "art/bitmapart.h"
+#include "drawingenvironment.h"
 #include "platform/bitmaps.h"
 #include "platform/rtf.h"
 #include "screenpages.h"
@@ -178,62 +180,92 @@ private:
     QByteArray rtf_;
 };
 
-// The page as it goes on a sheet, with what its window shows of it.
-std::vector<SheetBlock> printed(ScreenPages& screens, const QString& window, const TrickPages& trick, PageKind kind, int k)
-{
-    const app::pages::Page* page = trick.find(kind, k);
-    if (!page)
-        return {};
-    // Only where its pictures go and what it draws need the page as shown.
-    const bool hasPicture = std::any_of(page->items.begin(), page->items.end(), [](const app::pages::PageItem& item) {
-        return std::holds_alternative<app::pages::Picture>(item);
-    });
-    return sheetBlocks(*page, app::pages::placeOf(trick, kind, k).column,
-                       hasPicture || drawsOnPage(*page) ? screens.show(window, trick.trick, kind, k) : std::nullopt);
-}
-
 QString trickTitle(const TrickPages& trick)
 {
     return QStringLiteral("Tour N° %1 : ").arg(trick.trick) + trick.title;
 }
 
-QByteArray trickDocument(ScreenPages& screens, const QString& window, const TrickPages& trick)
+// The page as the magician finds it, for a message: its caption; the bibliography page, which
+// has none, by its trick's title.
+QString pageName(const TrickPages& trick, PageKind kind, int k)
+{
+    const std::optional<QString> caption = app::pages::placeOf(trick, kind, k).caption;
+    return caption && !caption->isEmpty() ? *caption : trickTitle(trick) + QStringLiteral(" (bibliographie)");
+}
+
+// The page as it goes on a sheet, with what its window shows of it; nothing, and a message,
+// when its window cannot show a page whose pictures or drawing the sheet needs: a document
+// without them must not reach the program.
+std::optional<std::vector<SheetBlock>> printed(ScreenPages& screens, const QString& window, const TrickPages& trick,
+                                               PageKind kind, int k)
+{
+    const app::pages::Page* page = trick.find(kind, k);
+    if (!page)
+        return std::vector<SheetBlock>{};
+    const int column = app::pages::placeOf(trick, kind, k).column;
+    // Only where its pictures go and what it draws need the page as shown.
+    const bool hasPicture = std::any_of(page->items.begin(), page->items.end(), [](const app::pages::PageItem& item) {
+        return std::holds_alternative<app::pages::Picture>(item);
+    });
+    if (!hasPicture && !drawsOnPage(*page))
+        return sheetBlocks(*page, column, std::nullopt);
+    const std::optional<ShownPage> shown = screens.show(window, trick.trick, kind, k);
+    if (!shown) {
+        QTextStream(stderr) << "printed_documents: \"" << pageName(trick, kind, k)
+                            << "\": the " << window << " window could not show this page, so its drawing cannot be printed\n";
+        return std::nullopt;
+    }
+    return sheetBlocks(*page, column, shown);
+}
+
+// Nothing when a page could not be printed; every such page has its message.
+std::optional<QByteArray> trickDocument(ScreenPages& screens, const QString& window, const TrickPages& trick)
 {
     RtfDocument document;
     document.title(trickTitle(trick));
+    bool complete = true;
     for (const PageKind kind : {PageKind::Effect, PageKind::Secret}) {
         for (int k = 1; k <= trick.countOf(kind); ++k) {
-            const std::vector<SheetBlock> blocks = printed(screens, window, trick, kind, k);
+            const std::optional<std::vector<SheetBlock>> blocks = printed(screens, window, trick, kind, k);
+            complete &= blocks.has_value();
             // A page with neither text nor picture yet prints nothing.
-            if (blocks.empty())
+            if (!blocks || blocks->empty())
                 continue;
             document.heading(app::pages::placeOf(trick, kind, k).heading);
-            document.page(blocks);
+            document.page(*blocks);
         }
     }
-    return document.finish();
+    return complete ? std::optional(document.finish()) : std::nullopt;
 }
 
-QByteArray bibliographyDocument(ScreenPages& screens, const app::pages::PageLibrary& library,
-                                const WindowDocuments& window)
+std::optional<QByteArray> bibliographyDocument(ScreenPages& screens, const app::pages::PageLibrary& library,
+                                               const WindowDocuments& window)
 {
     RtfDocument document;
     document.title(QString::fromUtf8(window.name) + QStringLiteral(" : bibliographie"));
+    bool complete = true;
     for (const TrickPages* trick : library.tricks(QString::fromLatin1(window.window))) {
-        const std::vector<SheetBlock> blocks = printed(screens, QString::fromLatin1(window.window), *trick,
-                                                       PageKind::Bibliography, 1);
-        if (blocks.empty())
+        const std::optional<std::vector<SheetBlock>> blocks = printed(screens, QString::fromLatin1(window.window), *trick,
+                                                                      PageKind::Bibliography, 1);
+        complete &= blocks.has_value();
+        if (!blocks || blocks->empty())
             continue;
         document.heading(trickTitle(*trick));
-        document.page(blocks);
+        document.page(*blocks);
     }
-    return document.finish();
+    return complete ? std::optional(document.finish()) : std::nullopt;
 }
 
-bool write(const QDir& folder, const QString& name, const QByteArray& contents)
+// A document that could not be made is removed rather than left as an earlier build wrote it,
+// so that the next build makes it again.
+bool write(const QDir& folder, const QString& name, const std::optional<QByteArray>& contents)
 {
     QFile file(folder.filePath(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size())
+    if (!contents) {
+        file.remove();
+        return false;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(*contents) == contents->size())
         return true;
     QTextStream(stderr) << file.fileName() << ": cannot be written\n";
     return false;
@@ -254,10 +286,14 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     standardMessages = qInstallMessageHandler(quietPlatform);
+    useFixedDrawingEnvironment();
     QApplication application(argc, argv);
     art::installBitmapArt();
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER\n";
+    // Given a window, its documents alone.
+    const QString only = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto chosen = [&only](const WindowDocuments& window) { return only.isEmpty() || only == QLatin1String(window.window); };
+    if (argc < 3 || argc > 4 || std::none_of(std::begin(windows), std::end(windows), chosen)) {
+        QTextStream(stderr) << "usage: printed_documents PAGES_FOLDER DOC_FOLDER [misc|cards|numbers|dice]\n";
         return 2;
     }
     const app::pages::PageLibrary library(QString::fromLocal8Bit(argv[1]));
@@ -272,6 +308,8 @@ int main(int argc, char** argv)
     ScreenPages screens;
     bool written = true;
     for (const WindowDocuments& window : windows) {
+        if (!chosen(window))
+            continue;
         const QString pages = QString::fromLatin1(window.window);
         for (const TrickPages* trick : library.tricks(pages))
             written &= write(folder, QStringLiteral("toura%1.rtf").arg(trick->trick), trickDocument(screens, pages, *trick));

@@ -1,12 +1,14 @@
 // Writes the program's icon for the desktop's icon theme, at the sizes the theme asks for:
 // program_icon <folder> 16 32 ... writes <folder>/<n>x<n>/apps/tours-de-magie.png.
 #include "art/bitmapart.h"
+#include "drawingenvironment.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    useFixedDrawingEnvironment();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 3) {
