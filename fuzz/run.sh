@@ -25,5 +25,8 @@ cd "$build"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 # Inputs, the seeds above included, are taken whole up to the largest file the program
 # reads and one byte more (1,048,577 bytes): libFuzzer would cut them at 1 MiB otherwise.
-./fuzz/documents_fuzzer -max_total_time="$seconds" -max_len=1048577 -timeout=20 -rss_limit_mb=4096 \
+# The hardest megabyte the reader is given takes up to 3.5 s of processor time under the
+# sanitizers, which a machine busy five times over stretches past 20 s; a minute leaves it
+# room and still stops a reader that never returns.
+./fuzz/documents_fuzzer -max_total_time="$seconds" -max_len=1048577 -timeout=60 -rss_limit_mb=4096 \
   -print_final_stats=1 "$@" "$corpus"
