@@ -95,6 +95,10 @@ void Calculator::enterDigit(int digit)
     if (state_.etatsaisie != QLatin1String("NOMBS")) {
         display_.clear();
         state_.virgule = 0;
+    } else if (!shows(display_ + QString::number(digit))) {
+        // As on a pocket calculator, a digit past the display's edge is not taken: the
+        // display never shows an entry cut at its edge.
+        return;
     }
     display_ += QString::number(digit);
     state_.etatsaisie = QStringLiteral("NOMBS");
@@ -104,7 +108,7 @@ void Calculator::enterComma()
 {
     if (state_.etatsaisie != QLatin1String("NOMBS"))
         display_ = QStringLiteral("0,");
-    else if (state_.virgule == 0)
+    else if (state_.virgule == 0 && shows(display_ + QLatin1Char(',')))
         display_ += QLatin1Char(',');
     state_.virgule = -1;
     state_.etatsaisie = QStringLiteral("NOMBS");
@@ -217,6 +221,11 @@ std::optional<double> Calculator::valeurlecture(const QString& text)
         return std::nullopt;
     const bool negative = text.startsWith(QLatin1Char('-'));
     return negative ? -number.value : number.value;
+}
+
+bool Calculator::shows(const QString& text) const
+{
+    return !fits_ || fits_(text);
 }
 
 QString Calculator::fitted(double value, int decimals) const

@@ -52,7 +52,7 @@ public:
     const QString& display() const { return display_; }
     // What the display can show whole; unset, any text. A result that does not fit loses
     // decimals, then is written with fewer significant digits and an exponent
-    // ("9,99999999998E23"), never cut.
+    // ("9,99999999998E23"), never cut; an entry takes no digit past what fits.
     void setDisplayFits(std::function<bool(const QString&)> fits) { fits_ = std::move(fits); }
 
     // One key by its caption: "0".."9", ",", "AE", "A", "/", "+", "X", "-", "=", "%".
@@ -85,6 +85,7 @@ public:
     static const CalculatorMessage& overflowMessage();
 
 private:
+    bool shows(const QString& text) const;
     // A result in the result format if the display shows it whole, else in a shorter form.
     QString fitted(double value, int decimals) const;
 

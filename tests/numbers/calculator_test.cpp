@@ -205,16 +205,37 @@ TEST_P(CalculatorCopyTest, KeySequencesShowTheirResult)
     }
 }
 
-TEST_P(CalculatorCopyTest, LongEntriesAreKeptWhole)
+// As on a pocket calculator, an entry takes no digit past the display's edge, so what the
+// spectator reads is the number the calculator holds.
+TEST_P(CalculatorCopyTest, EntriesStopAtTheDisplaysEdge)
 {
+    const QString typed = QStringLiteral("12345678901234567890");
     press(QStringLiteral("A"));
-    press(QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 , 5"));
-    EXPECT_EQ(display(), QStringLiteral("12345678901234567890,5"));
-    // A result longer than the display keeps its leading digits and gives its power of ten.
+    for (const QChar digit : typed)
+        press(QString(digit));
+    const QString entry = display();
+    EXPECT_TRUE(typed.startsWith(entry)) << entry.toStdString();
+    EXPECT_GE(entry.size(), 12) << "every number the analysis reads";
+    EXPECT_TRUE(showsAll());
+    // The edge is where the display ends: one digit more would be cut.
+    keys.Lecture->setText(entry + QLatin1Char('1'));
+    EXPECT_FALSE(showsAll());
+    keys.Lecture->setText(entry);
+
+    // The comma and decimals too, then the number is reckoned with as it shows.
+    press(QStringLiteral("A 1 2 3 4 5 6 7 8 9 0 , 1 2 3 4 5 6 7 8"));
+    const QString decimal = display();
+    EXPECT_TRUE(decimal.startsWith(QLatin1String("1234567890,1"))) << decimal.toStdString();
+    EXPECT_TRUE(showsAll());
     press(QStringLiteral("+ 0 ="));
-    EXPECT_TRUE(display().startsWith(QLatin1String("1,234567"))) << display().toStdString();
-    EXPECT_TRUE(display().endsWith(QLatin1String("E19"))) << display().toStdString();
-    expectShowsResult(12345678901234567890.5);
+    expectShowsResult(numbers::Calculator::valeurlecture(decimal).value_or(0));
+
+    // A new entry starts whole again after an operator.
+    press(QStringLiteral("A"));
+    for (const QChar digit : typed)
+        press(QString(digit));
+    press(QStringLiteral("X 2 ="));
+    expectShowsResult(2 * entry.toDouble());
 }
 
 // A spectator taps the keys at a normal pace: a key pressed twice in quick succession
@@ -247,13 +268,14 @@ TEST_P(CalculatorCopyTest, ResultsLongerThanTheDisplayShowInAFormThatFits)
     for (const bool negative : {false, true}) {
         SCOPED_TRACE(negative ? "negative" : "positive");
         int longestWhole = 0;
+        // 9, then 99, 999...: each result times ten and nine more, reckoned from what the
+        // display shows, since an entry stops at its edge.
+        press(negative ? QStringLiteral("A 0 - 9 =") : QStringLiteral("A 9 + 0 ="));
         for (int n = 1; n <= 20; ++n) {
             SCOPED_TRACE(n);
+            if (n > 1)
+                press(negative ? QStringLiteral("X 1 0 - 9 =") : QStringLiteral("X 1 0 + 9 ="));
             const QString nines(n, QLatin1Char('9'));
-            press(QStringLiteral("A"));
-            press(negative ? QStringLiteral("0 -") : QString());
-            pressRepeated(QStringLiteral("9"), n);
-            press(negative ? QStringLiteral("=") : QStringLiteral("+ 0 ="));
             const double result = (negative ? -1 : 1) * (std::pow(10.0, n) - 1);
             expectShowsResult(result);
             const QString whole = (negative ? QStringLiteral("-") : QString()) + nines + QLatin1Char(',');
@@ -295,33 +317,34 @@ TEST_P(CalculatorCopyTest, NumbersTooLargeGetAMessageAndTheCalculationGoesOn)
     press(QStringLiteral("A 4 0 + 2 ="));
     ASSERT_EQ(display(), QStringLiteral("42,"));
 
-    // An entry of 400 digits is more than a double holds: it is refused, 42 stays.
-    harness.services.dialogs.answerMsgBox(platform::AnswerOk);
+    // Four hundred nines typed are the nines the display holds, nothing a double cannot.
     press(QStringLiteral("+"));
     pressRepeated(QStringLiteral("9"), 400);
+    const QString nines = display();
+    EXPECT_EQ(nines, QString(nines.size(), QLatin1Char('9')));
     press(QStringLiteral("="));
-    EXPECT_EQ(harness.services.dialogs.lastCall().prompt, kTooLargeMessage);
-    EXPECT_EQ(harness.services.dialogs.lastCall().style, 48);
-    EXPECT_EQ(display(), QStringLiteral("42,"));
-    press(QStringLiteral("+ 1 ="));
-    EXPECT_EQ(display(), QStringLiteral("43,"));
+    expectShowsResult(42 + nines.toDouble());
 
     // A product that overflows keeps the first operand, as a division by zero does.
     press(QStringLiteral("A 1"));
-    pressRepeated(QStringLiteral("0"), 200);
-    press(QStringLiteral("X 1"));
-    pressRepeated(QStringLiteral("0"), 200);
+    for (int step = 0; step < 30; ++step)   // 1E10, 1E20... 1E300
+        press(QStringLiteral("X 1 0 0 0 0 0 0 0 0 0 0 ="));
+    ASSERT_EQ(display(), QStringLiteral("1E300"));
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
-    press(QStringLiteral("="));
+    press(QStringLiteral("X 1 0 0 0 0 0 0 0 0 0 0 ="));
     EXPECT_EQ(harness.services.dialogs.lastCall().prompt, kTooLargeMessage);
-    EXPECT_EQ(display(), QStringLiteral("1E200"));
+    EXPECT_EQ(harness.services.dialogs.lastCall().style, 48);
+    EXPECT_EQ(display(), QStringLiteral("1E300"));
     EXPECT_FALSE(display().contains(QLatin1String("inf"), Qt::CaseInsensitive));
+    press(QStringLiteral("/ 1 0 0 0 0 0 0 0 0 0 0 ="));
+    EXPECT_EQ(display(), QStringLiteral("1E290"));
+    press(QStringLiteral("X 1 0 0 0 0 0 0 0 0 0 0 ="));
 
     // So does a percentage too large to hold; the display stays as it was.
     harness.services.dialogs.answerMsgBox(platform::AnswerOk);
     press(QStringLiteral("%"));
     EXPECT_EQ(harness.services.dialogs.lastCall().prompt, kTooLargeMessage);
-    EXPECT_EQ(display(), QStringLiteral("1E200"));
+    EXPECT_EQ(display(), QStringLiteral("1E300"));
     harness.services.dialogs.expectScriptUsed();
 }
 
