@@ -262,6 +262,10 @@ void FenetreTour::buildControls()
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->imagepageKeyDown)
             hooks->imagepageKeyDown(key, shift);
     };
+    // The page buttons also step a trick's part screens; a trick whose parts go one way
+    // only takes a double click there as one step.
+    for (platform::Surface* button : {Command3DLEFT[5], Command3DLEFT[6]})
+        button->mouse().takesDoubleClick = [this, name = button->objectName()] { return takesDoubleClick(name); };
     MASQUEAFFICHERTOUR->mouse().click = [this] { clickForcingStrip(*this); };
     Timer1->tick = [this] {
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->timer1)
@@ -709,6 +713,13 @@ void FenetreTour::routeImage(platform::MouseHandlers& handlers, const QString& c
     handlers.click = [this, control] { imageEvent(control, {MouseEvent::Click}); };
     handlers.dblClick = [this, control] { imageEvent(control, {MouseEvent::DblClick}); };
     handlers.takesDoubleClick = [this, control] { return takesDoubleClick(control); };
+}
+
+void addDoubleClicks(TrickHooks& hooks, std::function<bool(const QString& control)> controls)
+{
+    hooks.doubleClicks = [before = std::move(hooks.doubleClicks), controls = std::move(controls)](const QString& control) {
+        return (before && before(control)) || controls(control);
+    };
 }
 
 bool FenetreTour::takesDoubleClick(const QString& control)

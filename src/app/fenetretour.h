@@ -67,9 +67,12 @@ struct TrickHooks {
     std::function<void(int keyCode, int shift)> imagepageKeyDown;
     std::function<void(const QString& control, const MouseEvent&)> image;
     std::function<void(const MouseEvent&)> boutonson1;
-    // The controls ("page", "imagepage", "boutonson1" or an image's name) where a quick
-    // second left press is this trick's DblClick. Everywhere else, and when unset, it is
-    // one more press: a spectator tapping a key or counting clicks at a brisk pace.
+    // The controls ("page", "imagepage", "boutonson1", an image's name or the page buttons
+    // "Command3DLEFT5" and "Command3DLEFT6") where a quick second left press is this
+    // trick's DblClick: where the trick gives the double click a meaning, and where a press
+    // moves a script on by one screen the spectator cannot step back to, so that a habitual
+    // double click is one step. Everywhere else, and when unset, it is one more press: a
+    // spectator tapping a key or counting clicks at a brisk pace. Asked at the press.
     std::function<bool(const QString& control)> doubleClicks;
     ForcedScreen forcedScreen;
     std::function<void()> timer1;
@@ -77,6 +80,9 @@ struct TrickHooks {
     // trick played over several screens moves between them here.
     std::function<void(bool next)> partButtons;
 };
+
+// Adds these controls to those where the trick's quick second left press is a DblClick.
+void addDoubleClicks(TrickHooks& hooks, std::function<bool(const QString& control)> controls);
 
 // A Tours menu item that leads to another trick window.
 struct WindowLink {

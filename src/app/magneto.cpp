@@ -4,6 +4,7 @@
 #include "app/imagepage.h"
 #include "app/hover.h"
 #include "platform/controls.h"
+#include "platform/events.h"
 #include <array>
 #include <vector>
 
@@ -259,6 +260,16 @@ void showMagnetoInvitation(FenetreTour& window, const MagnetoSequence& sequence)
     window.boutonson1->setVisible(soundOn);
     if (soundOn)
         window.boutonson1->raise();
+}
+
+void addMagnetoButton(FenetreTour& window, int number, const MagnetoSequence& sequence)
+{
+    TrickHooks& hooks = window.trick(number);
+    platform::chainAfter(hooks.boutonson1, [&window, &sequence](const MouseEvent& event) {
+        if (event.kind == MouseEvent::Down)
+            nextInstruction(window, sequence);
+    });
+    addDoubleClicks(hooks, [](const QString& control) { return control == QLatin1String("boutonson1"); });
 }
 
 void nextInstruction(FenetreTour& window, const MagnetoSequence& sequence)

@@ -33,6 +33,11 @@ struct MagnetoSequence {
 // (without sound the instructions cannot be heard).
 void showMagnetoInvitation(FenetreTour& window, const MagnetoSequence& sequence);
 
+// Makes the button's press (its MouseDown, whatever the mouse button) trick N°number's
+// next instruction. A quick second left press is a double click there, which moves no
+// further: a spectator who double-clicks the icon out of habit skips no instruction.
+void addMagnetoButton(FenetreTour& window, int number, const MagnetoSequence& sequence);
+
 // One press of the button: the next screen and its voice; nothing while the sound is off.
 // compteurdejeu holds the step ("0", then "01" to "08"), compteur1 the parity letter of
 // the spectator's starting place ("I" odd, "P" even, "0" none yet).

@@ -61,15 +61,12 @@ void takeDoubleClicks(app::TrickHooks& hooks, const CardReactions& reactions)
     // press stays a press.
     if (!reactions.dblClick)
         return;
-    hooks.doubleClicks = [before = std::move(hooks.doubleClicks), reactions](const QString& control) {
-        return (before && before(control)) || carriesTrick(reactions, control);
-    };
+    app::addDoubleClicks(hooks, [reactions](const QString& control) { return carriesTrick(reactions, control); });
 }
 
 void setCardReactions(Cartes& fenetre, int number, CardReactions reactions)
 {
     app::TrickHooks& hooks = fenetre.trick(number);
-    hooks.doubleClicks = nullptr;
     takeDoubleClicks(hooks, reactions);
     hooks.image = [reactions = std::move(reactions)](const QString& control, const app::MouseEvent& event) {
         runCardEvent(reactions, control, event);

@@ -78,6 +78,9 @@ void addOuiScript(Cartes& fenetre, int number, const Script& script)
         else if (event.kind == app::MouseEvent::Move)
             showOuiButton(*f, ouiButtonLit);
     });
+    // A spectator's habitual double click is one press: its second press would show the
+    // next instruction before anyone had done what the first one asked.
+    app::addDoubleClicks(hooks, [](const QString& control) { return control == QLatin1String("imagepage"); });
     platform::chainAfter(hooks.imagepageKeyDown, [f, s, number](int keyCode, int) {
         if (keyCode == 13 && f->onTrickScreen(number))
             pressOui(*f, *s);

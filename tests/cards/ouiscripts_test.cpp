@@ -241,16 +241,18 @@ TEST_F(OuiPlay, N84ThirdPressLaysTheWholeDeckInTwoOverlappingRowsThatStay)
 
 // --- Ways to press --------------------------------------------------------------------------
 
-TEST_F(OuiPlay, AnyMouseButtonStepsOnceAndTwoQuickPressesStepTwice)
+TEST_F(OuiPlay, AnyMouseButtonStepsOnceAndSoDoesADoubleClick)
 {
     demarrer(93);
     cliquerOui(Qt::RightButton);
     EXPECT_EQ(fenetre->etattour, etat(2));
     cliquerOui(Qt::MiddleButton);
     EXPECT_EQ(fenetre->etattour, etat(3));
-    // The button gives a double click no meaning of its own: its second press is a press.
+    // A spectator's habitual double click shows the next instruction, not the one after.
+    sonneries();
     QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, testsupport::pointOver(fenetre, fenetre->imagepage));
-    EXPECT_EQ(fenetre->etattour, etat(5));
+    EXPECT_EQ(fenetre->etattour, etat(4));
+    EXPECT_EQ(sonneries(), 1);
 }
 
 TEST_F(OuiPlay, AfterAClickEnterCarriesTheScriptOnAndOtherKeysDoNothing)

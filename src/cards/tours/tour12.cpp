@@ -94,11 +94,7 @@ void installerTour12(Cartes& fenetre)
         app::showMagnetoInvitation(fenetre, sequence12);
     });
     installerCartes12(fenetre);
-    // The press is the MouseDown, whatever the mouse button.
-    platform::chainAfter(fenetre.trick(kTour).boutonson1, [&fenetre](const app::MouseEvent& event) {
-        if (event.kind == app::MouseEvent::Down)
-            app::nextInstruction(fenetre, sequence12);
-    });
+    app::addMagnetoButton(fenetre, kTour, sequence12);
 }
 
 } // namespace cards

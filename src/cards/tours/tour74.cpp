@@ -1,7 +1,8 @@
 // N°74 "Elimination parfaite", step 1 of 6: the spades and the clubs face down in two rows,
 // with the first instruction on the band below. The cards: a press takes the card away, in
 // every part of the trick; the instructions, not the cards, say which row to take from.
-// The next page button prints the next step's instruction on the band, up to step 6.
+// The next page button prints the next step's instruction on the band, up to step 6; a
+// double click on it moves one step.
 #include "cards/cardevents.h"
 #include "cards/cartes.h"
 #include "cards/deck.h"
@@ -134,6 +135,16 @@ void installerTour74(Cartes& fenetre)
     });
     installerCartes74(fenetre);
     addPartScreens(fenetre, kTour, ecransEtapes());
+    // No page leads back to a step: a double click on the next page button moves one step,
+    // or the spectator would miss an instruction.
+    app::addDoubleClicks(fenetre.trick(kTour), [&fenetre](const QString& control) {
+        if (control != QLatin1String("Command3DLEFT6"))
+            return false;
+        for (int k = 1; k <= int(etapes.size()); ++k)
+            if (fenetre.onTrickScreen(kTour, ecranEtape(k)))
+                return true;
+        return false;
+    });
 }
 
 } // namespace cards

@@ -171,10 +171,12 @@ void survoler(Cartes& fenetre, int x, int y)
         eclairer(page, false, false);
 }
 
-// The OUI and NON boxes: a press answers, the pointer lights the box under it.
+// The OUI and NON boxes: a press answers, the pointer lights the box under it. A double
+// click answers once: its second press would answer the next question unread.
 void installerJeu(Cartes& fenetre)
 {
     Cartes* f = &fenetre;
+    app::addDoubleClicks(fenetre.trick(kTour), [](const QString& control) { return control == QLatin1String("page"); });
     platform::chainAfter(fenetre.trick(kTour).page, [f](const app::MouseEvent& event) {
         if (!f->onTrickScreen(kTour))
             return;

@@ -64,7 +64,7 @@ void installerTour56(Form2& fenetre)
         reagir(fenetre, image, evenement);
     };
     // A double click brings a tile back, so a quick second press on a tile is not a press.
-    fenetre.trick(kTour).doubleClicks = [](const QString& control) { return app::magnetoPlaceOf(control) >= 0; };
+    app::addDoubleClicks(fenetre.trick(kTour), [](const QString& control) { return app::magnetoPlaceOf(control) >= 0; });
     fenetre.trick(kTour).page = [&fenetre](const app::MouseEvent& evenement) {
         if (evenement.kind == app::MouseEvent::Down && evenement.button == platform::LeftButton
             && fenetre.titrepage.isEmpty() && strictlyInside(kTuiles, float(evenement.x), float(evenement.y)))
@@ -75,10 +75,7 @@ void installerTour56(Form2& fenetre)
         if (fenetre.runningTrick() == kTour && strictlyInside(kTuiles, float(x), float(y)))
             fenetre.page->setPointer(QCursor(Qt::PointingHandCursor));
     });
-    fenetre.trick(kTour).boutonson1 = [&fenetre](const app::MouseEvent& evenement) {
-        if (evenement.kind == app::MouseEvent::Down)
-            app::nextInstruction(fenetre, sequence56);
-    };
+    app::addMagnetoButton(fenetre, kTour, sequence56);
 }
 
 } // namespace misc
