@@ -92,7 +92,7 @@ void Calculator::enterDigit(int digit)
 {
     if (digit < 0 || digit > 9)
         return;
-    if (state_.etatsaisie != QLatin1String("NOMBS")) {
+    if (!typing()) {
         display_.clear();
         state_.virgule = 0;
     } else if (!shows(display_ + QString::number(digit))) {
@@ -106,7 +106,7 @@ void Calculator::enterDigit(int digit)
 
 void Calculator::enterComma()
 {
-    if (state_.etatsaisie != QLatin1String("NOMBS"))
+    if (!typing())
         display_ = QStringLiteral("0,");
     else if (state_.virgule == 0 && shows(display_ + QLatin1Char(',')))
         display_ += QLatin1Char(',');
@@ -221,6 +221,13 @@ std::optional<double> Calculator::valeurlecture(const QString& text)
         return std::nullopt;
     const bool negative = text.startsWith(QLatin1Char('-'));
     return negative ? -number.value : number.value;
+}
+
+bool Calculator::typing() const
+{
+    // A "%" leaves the entry open, yet a result shortened to its power of ten is no number
+    // being typed: a digit appended there would multiply it by a power of ten.
+    return state_.etatsaisie == QLatin1String("NOMBS") && !display_.contains(QLatin1Char('E'));
 }
 
 bool Calculator::shows(const QString& text) const

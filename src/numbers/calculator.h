@@ -85,6 +85,9 @@ public:
     static const CalculatorMessage& overflowMessage();
 
 private:
+    // Whether a digit or the comma goes on with the number on the display rather than
+    // starting a new one.
+    bool typing() const;
     bool shows(const QString& text) const;
     // A result in the result format if the display shows it whole, else in a shorter form.
     QString fitted(double value, int decimals) const;

@@ -312,6 +312,39 @@ TEST_P(CalculatorCopyTest, ResultsLongerThanTheDisplayShowInAFormThatFits)
     EXPECT_EQ(display(), QStringLiteral("20000000,"));
 }
 
+// A digit or the comma typed while the display shows a result with its power of ten starts
+// a new number, as on a pocket calculator: it never writes into the power of ten, even
+// after a "%" that left the entry open.
+TEST_P(CalculatorCopyTest, ADigitAfterAShortenedResultStartsANewNumber)
+{
+    const QString product = QStringLiteral("A 9 9 9 9 9 9 9 9 9 9 9 9 X 9 9 9 9 9 9 9 9 9 9 9 9 = ");
+    const struct {
+        const char* keys;      // after the product, which shows with its power of ten
+        const char* display;
+    } cases[] = {
+        {"+ 5 0 %", "5E23"},               // the percentage is shortened too, the entry still open
+        {"+ 5 0 % 7", "7"},
+        {"+ 5 0 % 7 8", "78"},             // the new number goes on as typed
+        {"= 5 0 % 7 =", "7,"},             // and is the operand the next key takes
+        {"+ 5 0 , 5 % 7 , 2", "7,2"},      // a comma typed before the "%" does not count
+        {"+ 5 0 % ,", "0,"},
+        {"+ 5 0 % , 5", "0,5"},
+        {"7", "7"},                        // after "="
+        {", 5", "0,5"},
+        {"+ 7", "7"},                      // after an operator
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        press(product);
+        ASSERT_TRUE(display().contains(QLatin1Char('E'))) << display().toStdString();
+        press(QString::fromLatin1(c.keys));
+        EXPECT_EQ(display(), QString::fromLatin1(c.display));
+    }
+
+    press(product + QStringLiteral("+ 5 0 % 7 ="));
+    expectShowsResult(999999999999.0 * 999999999999.0 + 7);
+}
+
 TEST_P(CalculatorCopyTest, NumbersTooLargeGetAMessageAndTheCalculationGoesOn)
 {
     press(QStringLiteral("A 4 0 + 2 ="));
