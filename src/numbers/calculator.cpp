@@ -108,7 +108,8 @@ void Calculator::enterComma()
 {
     if (!typing())
         display_ = QStringLiteral("0,");
-    else if (state_.virgule == 0 && shows(display_ + QLatin1Char(',')))
+    // A "%" leaves its result open to the digits that follow, its comma already shown.
+    else if (state_.virgule == 0 && !display_.contains(QLatin1Char(',')) && shows(display_ + QLatin1Char(',')))
         display_ += QLatin1Char(',');
     state_.virgule = -1;
     state_.etatsaisie = QStringLiteral("NOMBS");

@@ -165,6 +165,8 @@ const KeySequence kSequences[] = {
     {"2 0 0 + 1 0 %", "20,", nullptr},
     {"2 0 0 + 1 0 % =", "220,", nullptr},
     {"2 0 0 + 1 0 % 5", "20,5", nullptr},
+    {"2 0 0 + 1 0 % ,", "20,", nullptr},      // the percentage shows its comma already
+    {"2 0 0 + 1 0 % , 5", "20,5", nullptr},
     {"2 / 3 =", ",6667", ",666667"},
     {"2 / 3 = X 3 =", "2,0001", "2,000001"},   // the rounded display is read back
     {"1 / 8 =", ",125", nullptr},
