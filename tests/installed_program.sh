@@ -3,7 +3,8 @@
 # the installed binary the way the desktop's menu does, with a home of its own: it must find
 # its documents, its sounds and its sound module in its data folders, the magician's own
 # prediction file before its own, show its window and reach idle. The menu entry must be valid,
-# its icon there at every size, and the copyright file and changelog in its documentation folder.
+# its icon there at every size, its manual page shown by man without a warning and naming its
+# installed folders, and the copyright file and changelog in its documentation folder.
 # Then the removal (uninstall.cmake) must take away every file and folder the install made and
 # leave the folders that were there before, those that hold other files since, and their files.
 # Usage: installed_program.sh <cmake> <build folder>
@@ -15,8 +16,9 @@ trap 'rm -rf "$root"' EXIT
 fail() { echo "installed_program: $*" >&2; exit 1; }
 
 prefix=$root/dest/usr/local
-# As a Debian system has them: the games folder empty, and another program's icon at one size.
-mkdir -p "$prefix/games" "$prefix/share/icons/hicolor/48x48/apps"
+# As a Debian system has them: the games and manual folders empty, and another program's icon at
+# one size.
+mkdir -p "$prefix/games" "$prefix/share/man" "$prefix/share/icons/hicolor/48x48/apps"
 echo icon >"$prefix/share/icons/hicolor/48x48/apps/autre.png"
 before=$(find "$root/dest" | sort)
 # By component, as cpack installs: install_manifest.txt stays the list of a real install.
@@ -61,6 +63,20 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   || fail "no machine-readable copyright file in $doc"
 zcat "$doc/changelog.gz" | head -1 | grep -q '^tours-de-magie (' || fail "no changelog in $doc"
 
+# Found by its name in section 6 of the prefix's manual folder, as `man tours-de-magie` finds it,
+# and shown as a terminal shows it, the folders under the prefix it was installed for.
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -M "$prefix/share/man" 6 tours-de-magie 2>"$root/man-warnings") \
+  || fail "man did not find the manual page in $prefix/share/man: $(cat "$root/man-warnings")"
+[ ! -s "$root/man-warnings" ] || fail "man shows the manual page with warnings: $(cat "$root/man-warnings")"
+for line in /usr/local/share/tours-de-magie/doc/ /usr/local/share/tours-de-magie/sound/ \
+  /usr/local/share/tours-de-magie/parametres/ '~/.local/share/tours-de-magie/parametres/'; do
+  grep -qF -- "$line" <<<"$manual" || fail "the manual page does not show \"$line\":
+$manual"
+done
+# The line apropos and whatis give.
+lexgrog "$prefix/share/man/man6/tours-de-magie.6.gz" | grep -qF ': "tours-de-magie - encyclopédie de tours de magie' \
+  || fail "the manual page's name line cannot be read: $(lexgrog "$prefix/share/man/man6/tours-de-magie.6.gz")"
+
 # The menu's MIME cache, as apt's trigger writes it into every menu folder, and a file in one of the
 # install's folders put there since.
 update-desktop-database "$prefix/share/applications"
@@ -73,4 +89,4 @@ expected=$(printf '%s\n' "$before" "$data" "$data/doc" "$data/doc/notes.txt" | s
 $after
 instead of
 $expected"
-echo "installed program: files found, window shown, idle reached, menu entry valid, copyright and changelog there; removed"
+echo "installed program: files found, window shown, idle reached, menu entry valid, manual page shown, copyright and changelog there; removed"

@@ -15,8 +15,8 @@ run=(
 )
 test=(
   libgtest-dev libgmock-dev
-  # The install test checks the menu entry.
-  desktop-file-utils
+  # The install test checks the menu entry, and the manual page as man shows it.
+  desktop-file-utils man-db
   # The tests read the printed documents back with a reader of their own.
   unrtf
   # The fuzz run builds with clang's libFuzzer.
