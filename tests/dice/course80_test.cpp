@@ -7,6 +7,7 @@
 #include "support/pageshape.h"
 #include "app/pages/pagelibrary.h"
 #include <QRegularExpression>
+#include <map>
 
 namespace dicetests {
 namespace {
@@ -20,6 +21,8 @@ const QPoint kCentre(90, 90);    // 6
 const QPoint kDroite(150, 90);   // 3
 const QPoint kDessous(90, 150);  // 5
 const QPoint kBas(90, 225);      // 1
+// The face with these points.
+const std::map<int, QPoint> kFaces = {{1, kBas}, {2, kHaut}, {3, kDroite}, {4, kGauche}, {5, kDessous}, {6, kCentre}};
 
 const QColor kRouge(255, 0, 0);
 const QColor kVert(20, 180, 60);
@@ -255,11 +258,26 @@ TEST(Race83Method, KeyTotalsWinEveryGameTheyCanWin)
     EXPECT_TRUE(game.onlyASlipLoses(3));
 }
 
+// The example game of the first secret page, played on the board: the magician on the
+// green net, the opponent on the blue one; after each click the counter shows the total
+// the page gives.
+TEST_F(RaceTest, TheExampleGameShowsThePagesTotalsOnTheCounter)
+{
+    static const QRegularExpression coup(QStringLiteral("clique sur (\\d) : (?:le compteur affiche )?(\\d+)"));
+    int coups = 0;
+    for (auto it = coup.globalMatch(secretText83()); it.hasNext(); ++coups) {
+        const QRegularExpressionMatch match = it.next();
+        SCOPED_TRACE(match.captured(0).toStdString());
+        jouer(coups % 2 == 0 ? vert() : bleu(), kFaces.at(match.captured(1).toInt()));
+        EXPECT_TRUE(compteurAttendu(match.captured(2).toInt()));
+    }
+    EXPECT_EQ(coups, 5);
+}
+
 // Games on the board: the magician opens on the green net, the opponent answers every
 // face in turn on the blue one, and the magician's click brings the counter to 80.
 TEST_F(RaceTest, PlayedByTheKeyTotalsTheMagiciansClickMakesEighty)
 {
-    const std::map<int, QPoint> face = {{1, kBas}, {2, kHaut}, {3, kDroite}, {4, kGauche}, {5, kDessous}, {6, kCentre}};
     testsupport::RaceGame game(keyTotals83(), 80, 6, false);
     for (int first = 1; first <= 6; ++first) {
         testsupport::clickCentre(fenetre->AFFICHERTOUR);
@@ -267,13 +285,13 @@ TEST_F(RaceTest, PlayedByTheKeyTotalsTheMagiciansClickMakesEighty)
         int his = first;
         while (true) {
             const int mine = game.magicianAdds(total);
-            jouer(vert(), face.at(mine));
+            jouer(vert(), kFaces.at(mine));
             total += mine;
             ASSERT_EQ(fenetre->points.totalpoints, total);
             if (total == 80)
                 break;
             ASSERT_LT(total, 80);
-            jouer(bleu(), face.at(his));
+            jouer(bleu(), kFaces.at(his));
             total += his;
             ASSERT_LT(total, 80) << "the opponent reached 80";
             his = his % 6 + 1;

@@ -1,9 +1,14 @@
 // The number tricks' secret pages teach methods that must work every time: each test
-// works a method through over every case and holds the page to the result.
+// works a method through over every case and holds the page to the result. What a page
+// says the display shows is read on the number window's display itself.
 #include "app/pages/pagelibrary.h"
 #include "numbers/calculator.h"
+#include "numbers/chiffres.h"
+#include "support/calculatorkeys.h"
+#include "support/mouse.h"
 #include "support/pageshape.h"
 #include "support/racegame.h"
+#include "support/windowharness.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -139,19 +144,6 @@ TEST(NumberMethods, Trick92FindsEveryStruckDigitButZero)
                 ASSERT_EQ(multipleAbove - announced, 9) << n << ": a struck 0 reads as 9";
         }
     }
-}
-
-TEST(NumberMethods, Trick101DisplayIsTheOneThePageQuotes)
-{
-    numbers::CalculatorState state;
-    numbers::Calculator calculator(state, numbers::Calculator::kChiffresDecimals);
-    for (const QChar key : QStringLiteral("111111111X1,11111111="))
-        calculator.press(QString(key));
-    const QStringList page = pageLines(101, PageKind::Secret, 1);
-    EXPECT_TRUE(std::any_of(page.begin(), page.end(),
-                            [&](const QString& l) { return l.contains(calculator.display() + QLatin1Char(',')); }))
-        << calculator.display().toStdString();
-    EXPECT_TRUE(calculator.display().startsWith(QStringLiteral("123456789,")));
 }
 
 TEST(NumberMethods, Trick115ReadsEveryYearFromItsLastTwoDigits)
@@ -412,5 +404,63 @@ TEST(NumberMethods, Trick119KeyNumberTimesElevenIsTheTotalOfEveryColumn)
         const int total = std::accumulate(numbers.begin(), numbers.end(), 0);
         EXPECT_TRUE(secret.contains(terms.join(QStringLiteral(" + ")) + QStringLiteral(" = %1.").arg(total))) << a << " " << b;
         EXPECT_TRUE(secret.contains(QStringLiteral("%1 × 11 = %2").arg(numbers[6]).arg(total))) << a << " " << b;
+    }
+}
+
+namespace {
+
+// The number window as the spectator uses it: a trick started from its menu, the keys of
+// its calculator clicked where he sees them.
+class NumberDisplayTest : public testsupport::WindowTest<numbers::Chiffres, app::WindowId::Chiffres> {
+protected:
+    // The calculator's operands outlive the window: each test starts from a new run.
+    void SetUp() override
+    {
+        numbers::chiffresCalculator() = {};
+        WindowTest::SetUp();
+    }
+    void TearDown() override { numbers::chiffresCalculator() = {}; }
+
+    // The keys of an operation as a page writes it ("111111111 × 1,11111111 ="), one by one.
+    void taper(const QString& operation)
+    {
+        const numbers::PaveCalculControls keys = fenetre->paveCalculControls();
+        for (const QChar c : operation) {
+            if (c == QLatin1Char(' '))
+                continue;
+            const QString caption = c == QChar(u'×') ? QStringLiteral("X") : QString(c);
+            if (QWidget* key = testsupport::calculatorKey(keys, caption))
+                testsupport::clickOver(fenetre, key);
+        }
+    }
+};
+
+} // namespace
+
+// What a page says the screen shows after an operation is what the display `Lecture` shows
+// once its keys are clicked, decimals that do not fit rounded away; a whole number's
+// closing comma is the display's own and the pages leave it out.
+TEST_F(NumberDisplayTest, PagesQuoteWhatTheDisplayShows)
+{
+    const struct {
+        int trick;
+        const char* operation;
+        const char* quote;   // %1: the display
+    } cases[] = {
+        {101, "111111111 × 1,11111111 =", "111111111 × 1,11111111 : l'écran affiche %1, les neuf chiffres dans l'ordre."},
+        {36, "12345679 × 63 =", "12345679 × 63 = %1 Le résultat ne comporte que des 7"},
+        {100, "731731 / 13 / 7 / 11 =", "8041 / 11 ............ %1 Exemple B"},
+        {100, "548548 / 13 / 7 / 11 =", "6028 / 11 ............ %1 Le résultat final est toujours le nombre choisi."},
+        {46, "1855 + 1856 + 365 / 2 - 1855 =", "2038 - 1855 ........ %1 Le résultat est 183."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        demarrer(c.trick);
+        ASSERT_TRUE(fenetre->Lecture->isVisible());
+        taper(QString::fromUtf8(c.operation));
+        QString shown = fenetre->Lecture->text();
+        if (shown.endsWith(QLatin1Char(',')))
+            shown.chop(1);
+        EXPECT_TRUE(secretText(c.trick).contains(QString::fromUtf8(c.quote).arg(shown))) << shown.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include "numbers/calculet.h"
 #include "numbers/chiffres.h"
 #include "platform/controls.h"
+#include "support/calculatorkeys.h"
 #include "support/mouse.h"
 #include "support/windowharness.h"
 #include <QPlainTextEdit>
@@ -47,25 +48,7 @@ protected:
         harness.settle();
     }
 
-    QWidget* keyOf(const QString& caption) const
-    {
-        if (caption.size() == 1 && caption[0].isDigit())
-            return keys.Labnombre[caption[0].digitValue()];
-        static const char* const operators[] = {"/", "+", "X", "-", "="};
-        for (int i = 0; i < 5; ++i)
-            if (caption == QLatin1String(operators[i]))
-                return keys.Laboperateur[i];
-        if (caption == QLatin1String(","))
-            return keys.LabDecimal;
-        if (caption == QLatin1String("%"))
-            return keys.Labpourcentage;
-        if (caption == QLatin1String("AE"))
-            return keys.labannulerentree;
-        if (caption == QLatin1String("A"))
-            return keys.Labannuler;
-        ADD_FAILURE() << "no key " << caption.toStdString();
-        return nullptr;
-    }
+    QWidget* keyOf(const QString& caption) const { return testsupport::calculatorKey(keys, caption); }
 
     // Keys separated by blanks, each clicked where a person sees it on the window.
     void press(const QString& sequence)

@@ -37,7 +37,7 @@ const std::vector<ExpectedPage>& expectedPagesMiddleTricks()
         {70, PageKind::Secret, 1, "Tour N° 70 : La carte sympathique (secret, page 1/2)", "SECRET :", "ST",
          "7 B 5", {}, {}},
         {70, PageKind::Secret, 2, "Tour N° 70 : La carte sympathique (secret, page 2/2)", "SECRET (fin) :", "ST",
-         "10 B 1", {}, {}},
+         "12 B 1", {}, {}},
         // N°71
         {71, PageKind::Effect, 1, "Tour N° 71 : Les cartes devinées (effet, page 1/1)", "EFFET :", "EF",
          "3 B 2 B 1", {}, {}},
