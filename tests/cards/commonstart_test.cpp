@@ -17,6 +17,7 @@ struct Depart {
     bool bibliography;
 };
 
+// In the Tours menu's order.
 const Depart departs[] = {
     {2, "N°2 : Ordi-prédiction", "Tour N° 2 : Ordi-prédiction", "BC", 3, false},
     {12, "N°12 : Ordivision", "Tour N° 12 : Ordivision", "NO", 6, true},
@@ -119,7 +120,7 @@ TEST_F(CommonStart, EveryTrickNamesItsScreenShowsItsPageItemsAndTicksOnlyItself)
     }
 }
 
-TEST_F(CommonStart, ToursMenuListsTwentySixTricksThenThirteenUnderSuite)
+TEST_F(CommonStart, ToursMenuListsTheTricksBeforeN91ThenFromN91UnderSuite)
 {
     auto noms = [](QMenu* menu) {
         QStringList items;
@@ -127,16 +128,13 @@ TEST_F(CommonStart, ToursMenuListsTwentySixTricksThenThirteenUnderSuite)
             items << action->objectName();
         return items;
     };
-    QStringList attendus;
-    for (int i = 0; i < 26; ++i)
-        attendus << QStringLiteral("TOURSTOUR%1").arg(departs[i].number);
-    attendus << QStringLiteral("LISTEDESTOURSSUITE1");
-    EXPECT_EQ(noms(fenetre->menuNamed(QStringLiteral("LISTEDESTOURS"))), attendus);
-
-    attendus.clear();
-    for (int i = 26; i < nombreDeTours; ++i)
-        attendus << QStringLiteral("TOURSTOUR%1").arg(departs[i].number);
-    EXPECT_EQ(noms(fenetre->menuNamed(QStringLiteral("LISTEDESTOURSSUITE1"))), attendus);
+    QStringList liste;
+    QStringList suite;
+    for (const Depart& d : departs)
+        (d.number < 91 ? liste : suite) << QStringLiteral("TOURSTOUR%1").arg(d.number);
+    liste << QStringLiteral("LISTEDESTOURSSUITE1");
+    EXPECT_EQ(noms(fenetre->menuNamed(QStringLiteral("LISTEDESTOURS"))), liste);
+    EXPECT_EQ(noms(fenetre->menuNamed(QStringLiteral("LISTEDESTOURSSUITE1"))), suite);
 }
 
 TEST_F(CommonStart, WithSoundOnTheClickIsAskedTwiceAndWithSoundOffNever)

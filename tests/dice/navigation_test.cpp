@@ -1,12 +1,12 @@
 // Previous and next trick (menu items and left buttons 2 and 3) and the restart button of
 // the dice window.
+#include "dice/tricktable.h"
 #include "dicewindow.h"
 
 namespace dicetests {
 namespace {
 
-const int kOrdre[] = {26, 28, 79, 83, 106, 111, 125};
-
+const std::vector<int> kOrdre = testsupport::trickNumbers(dice::trickTable());   // in menu order
 
 enum class Sens { Precedent, Suivant };
 
@@ -33,7 +33,8 @@ protected:
 TEST_P(NavigationTest, OneCommandMovesOneTrickInMenuOrderAndStopsAtTheEnd)
 {
     const bool suivant = GetParam().sens == Sens::Suivant;
-    const int premier = suivant ? 0 : 6;
+    const int dernier = int(kOrdre.size()) - 1;
+    const int premier = suivant ? 0 : dernier;
     const int pas = suivant ? 1 : -1;
 
     // With no trick running nothing happens.
@@ -43,7 +44,7 @@ TEST_P(NavigationTest, OneCommandMovesOneTrickInMenuOrderAndStopsAtTheEnd)
 
     demarrer(kOrdre[premier]);
     lancer(1, 5);
-    for (int rang = premier + pas; rang >= 0 && rang < 7; rang += pas) {
+    for (int rang = premier + pas; rang >= 0 && rang <= dernier; rang += pas) {
         commande();
         EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(kOrdre[rang]));
         EXPECT_EQ(titre(), fenetre->trickInfo(kOrdre[rang])->startCaption);
@@ -52,7 +53,7 @@ TEST_P(NavigationTest, OneCommandMovesOneTrickInMenuOrderAndStopsAtTheEnd)
     }
     services.dialogs.answerMsgBox(platform::AnswerOk);
     commande();
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(kOrdre[suivant ? 6 : 0]));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(suivant ? kOrdre.back() : kOrdre.front()));
     const testsupport::DialogCall& message = services.dialogs.lastCall();
     EXPECT_EQ(message.prompt, suivant ? QStringLiteral("Ce tour est le dernier de la liste. ")
                                       : QStringLiteral("Ce tour est le premier de la liste. "));
@@ -70,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiceWindowTest, F8AndF9RunThePreviousAndNextTrick)
 {
-    demarrer(79);
+    demarrer(kOrdre[2]);
     QTest::keyClick(fenetre, Qt::Key_F9);
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A83"));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(kOrdre[3]));
     QTest::keyClick(fenetre, Qt::Key_F8);
     QTest::keyClick(fenetre, Qt::Key_F8);
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A28"));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(kOrdre[1]));
 }
 
 TEST_F(DiceWindowTest, RestartWithNoTrickSaysSoAndShowsTheClosedCurtain)

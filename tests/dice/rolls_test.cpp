@@ -1,4 +1,4 @@
-// The dice and their launchers on the rolling tricks' screens, and what every start lays out.
+// The dice and their launchers on the rolling tricks' screens, and what every start shows.
 #include "dice/tricktable.h"
 #include "dicewindow.h"
 
@@ -95,12 +95,67 @@ TEST_F(DiceWindowTest, RightReleaseRemovesTheDieAndStopsEveryLauncherUntilTheNex
     EXPECT_EQ(faceVue(2), 2);
 }
 
-struct StartCase {
+// Every dice trick's start, whatever it lays on its screen: its caption and code, its tick
+// alone in the Tours menu, its page items and the click. A trick fails
+// StartCases.EveryTrickOfTheWindowHasOne until it has its row here.
+struct Depart {
     int number;
     const char* caption;
-    bool leftAndRightOnly;
     int secretPages;
     bool bibliography;
+};
+
+const Depart departs[] = {
+    {26, "Tour N° 26 : Les dés sont jetés", 1, true},
+    {28, "Tour N° 28 : La partie de dés (1/2)", 2, true},
+    {79, "Tour N° 79 : Prophétie avec trois dés", 3, false},
+    {83, "Tour N° 83 : Le premier arrivé à 80", 4, true},
+    {106, "Tour N° 106 : Les points cachés", 1, false},
+    {111, "Tour N° 111 : Les points révélés", 1, true},
+    {125, "Tour N° 125 : Je devine les points", 1, false},
+};
+
+TEST(StartCases, EveryTrickOfTheWindowHasOne)
+{
+    std::vector<int> cas;
+    for (const Depart& d : departs)
+        cas.push_back(d.number);
+    EXPECT_TRUE(testsupport::coversEveryTrick(dice::trickTable(), cas));
+}
+
+void PrintTo(const Depart& d, std::ostream* out) { *out << "N°" << d.number; }
+
+class CommonStartTest : public DiceWindowTest, public ::testing::WithParamInterface<Depart> {};
+
+TEST_P(CommonStartTest, StartNamesItsScreenTicksOnlyItselfShowsItsPageItemsAndClicks)
+{
+    const Depart& d = GetParam();
+    // From another trick's text page: nothing of it is left.
+    demarrer(79);
+    testsupport::triggerItem(*fenetre, QStringLiteral("SECRETPAGE3"));
+    harness.takeSounds({});
+
+    demarrer(d.number);
+    EXPECT_EQ(titre(), QString::fromUtf8(d.caption));
+    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(d.number));
+    EXPECT_TRUE(fenetre->titrepage.isEmpty());
+    for (const app::TrickInfo& row : dice::trickTable())
+        EXPECT_EQ(fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked(), row.number == d.number);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(fenetre->item(QStringLiteral("SECRETPAGE%1").arg(k))->isVisible(), k <= d.secretPages) << k;
+    EXPECT_TRUE(fenetre->item(QStringLiteral("EFFETPAGE1"))->isVisible());
+    EXPECT_EQ(fenetre->item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), d.bibliography);
+    EXPECT_GE(harness.takeSounds(QStringLiteral("sound\\click.WAV")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tricks, CommonStartTest, ::testing::ValuesIn(departs),
+                         [](const ::testing::TestParamInfo<Depart>& info) { return "Trick" + std::to_string(info.param.number); });
+
+// The start of a trick played on rolled dice: these dice, black, and their launchers on an
+// empty white screen.
+struct StartCase {
+    int number;
+    bool leftAndRightOnly;
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) { *out << "N°" << c.number; }
@@ -115,11 +170,8 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     lancer(1, 3);
     lancer(3, 6);
     cliquer(launcher(2), {20, 20}, Qt::RightButton);
-    harness.takeSounds({});
 
     demarrer(c.number);
-    EXPECT_EQ(titre(), QString::fromUtf8(c.caption));
-    EXPECT_EQ(fenetre->codetour, QStringLiteral("A%1").arg(c.number));
     for (int numero = 1; numero <= 3; ++numero) {
         const bool montre = numero != 2 || !c.leftAndRightOnly;
         EXPECT_EQ(die(numero)->isVisible(), montre) << "die " << numero;
@@ -136,13 +188,6 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     EXPECT_EQ(fenetre->compteur3, QStringLiteral("0"));
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(countColour(page, page.rect(), Qt::white), page.width() * page.height());
-    for (const app::TrickInfo& row : dice::trickTable())
-        EXPECT_EQ(fenetre->item(QStringLiteral("TOURSTOUR%1").arg(row.number))->isChecked(), row.number == c.number);
-    for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(fenetre->item(QStringLiteral("SECRETPAGE%1").arg(k))->isVisible(), k <= c.secretPages) << k;
-    EXPECT_TRUE(fenetre->item(QStringLiteral("EFFETPAGE1"))->isVisible());
-    EXPECT_EQ(fenetre->item(QStringLiteral("OPTIONSBIBLIO"))->isVisible(), c.bibliography);
-    EXPECT_GE(harness.takeSounds(QStringLiteral("sound\\click.WAV")), 1);
 
     // A hidden die takes no click.
     if (c.leftAndRightOnly) {
@@ -154,12 +199,8 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Tricks, StartTest,
-    ::testing::Values(StartCase{26, "Tour N° 26 : Les dés sont jetés", true, 1, true},
-                      StartCase{28, "Tour N° 28 : La partie de dés (1/2)", false, 2, true},
-                      StartCase{79, "Tour N° 79 : Prophétie avec trois dés", false, 3, false},
-                      StartCase{106, "Tour N° 106 : Les points cachés", false, 1, false},
-                      StartCase{111, "Tour N° 111 : Les points révélés", false, 1, true},
-                      StartCase{125, "Tour N° 125 : Je devine les points", true, 1, false}),
+    ::testing::Values(StartCase{26, true}, StartCase{28, false}, StartCase{79, false}, StartCase{106, false},
+                      StartCase{111, false}, StartCase{125, true}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return "Trick" + std::to_string(info.param.number); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dicepages.h"
 #include "dice/tricktable.h"
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -121,7 +122,6 @@ TEST(DicePageFiles, EveryDiceTrickHasItsPagesAsTheTrickListCountsThem)
 
 TEST(DicePageFiles, EachPageHasTheStructureItsTrickGivesIt)
 {
-    int secretPages = 0;
     for (const ExpectedPage& expected : dicepages::expectedPages()) {
         SCOPED_TRACE(expected.caption);
         const TrickPages& trick = diceTrick(expected.trick);
@@ -140,12 +140,24 @@ TEST(DicePageFiles, EachPageHasTheStructureItsTrickGivesIt)
             testsupport::expectLinesTogether(lines, expected.exactLines);
         EXPECT_TRUE(showsInOrder(lines.join(QLatin1Char('\n')), expected.example))
             << lines.join(QLatin1Char('\n')).toStdString();
-        if (expected.kind == PageKind::Secret)
-            ++secretPages;
     }
-    // 7 effect pages, 13 secret pages: every one of them is described above.
-    EXPECT_EQ(dicepages::expectedPages().size(), 20u);
-    EXPECT_EQ(secretPages, 13);
+    // Every effect and secret page the trick list counts is described above, once.
+    auto name = [](int trick, PageKind kind, int k) {
+        const QLatin1String place(kind == PageKind::Effect ? "effet" : "secret");
+        return QStringLiteral("N°%1 %2 %3").arg(trick).arg(place).arg(k);
+    };
+    QStringList counted, described;
+    for (const app::TrickInfo& row : dice::trickTable()) {
+        for (int k = 1; k <= row.effectPages; ++k)
+            counted << name(row.number, PageKind::Effect, k);
+        for (int k = 1; k <= row.secretPages; ++k)
+            counted << name(row.number, PageKind::Secret, k);
+    }
+    for (const ExpectedPage& expected : dicepages::expectedPages())
+        described << name(expected.trick, expected.kind, expected.k);
+    counted.sort();
+    described.sort();
+    EXPECT_EQ(described, counted);
 }
 
 TEST(DicePageFiles, Trick125ExampleIndentsItsLastSixLines)
@@ -159,6 +171,18 @@ TEST(DicePageFiles, Trick125ExampleIndentsItsLastSixLines)
 
 TEST(DicePageFiles, BibliographiesCountTheirSourcesAndNameNone)
 {
+    // Every trick whose start shows the bibliography item has its entry.
+    std::vector<int> withBibliography;
+    for (const app::TrickInfo& row : dice::trickTable())
+        if (row.bibliography)
+            withBibliography.push_back(row.number);
+    std::vector<int> described;
+    for (const auto& expected : dicepages::expectedBibliographies())
+        described.push_back(expected.trick);
+    std::sort(withBibliography.begin(), withBibliography.end());
+    std::sort(described.begin(), described.end());
+    EXPECT_EQ(described, withBibliography);
+
     for (const auto& expected : dicepages::expectedBibliographies()) {
         SCOPED_TRACE(expected.trick);
         const TrickPages& trick = diceTrick(expected.trick);

@@ -87,24 +87,29 @@ TEST_F(DiceWindowTest, LinesStartAtTheirPagesColumn)
 
 TEST_F(DiceWindowTest, PageButtonsWalkTheSecretPagesOnePageAPress)
 {
-    struct Case { int trick; int pages; };
-    for (const Case c : {Case{28, 2}, Case{79, 3}, Case{83, 4}}) {
-        SCOPED_TRACE(c.trick);
-        ouvrirTour(c.trick);
+    // Every trick with several secret pages.
+    int walks = 0;
+    for (const app::TrickInfo& row : *dice::deajouerProfile().tricks) {
+        const int pages = row.secretPages;
+        if (pages < 2)
+            continue;
+        ++walks;
+        SCOPED_TRACE(row.number);
+        ouvrirTour(row.number);
         menu(QStringLiteral("SECRETPAGE1"));
-        const QString title = dicepages::trickScreenCaption(c.trick).remove(QStringLiteral(" (1/2)"));
-        auto caption = [&](int k) { return title + QStringLiteral(" (secret, page %1/%2)").arg(k).arg(c.pages); };
+        const QString title = dicepages::trickScreenCaption(row.number).remove(QStringLiteral(" (1/2)"));
+        auto caption = [&](int k) { return title + QStringLiteral(" (secret, page %1/%2)").arg(k).arg(pages); };
         ASSERT_EQ(legende(), caption(1));
         pagePrecedente();   // nothing before page 1
         EXPECT_EQ(legende(), caption(1));
-        for (int k = 2; k <= c.pages; ++k) {
+        for (int k = 2; k <= pages; ++k) {
             pageSuivante();
             EXPECT_EQ(legende(), caption(k));
-            EXPECT_EQ(fenetre->titrepage, k == c.pages ? QStringLiteral("SECRET (fin) :") : QStringLiteral("SECRET (suite) :"));
+            EXPECT_EQ(fenetre->titrepage, k == pages ? QStringLiteral("SECRET (fin) :") : QStringLiteral("SECRET (suite) :"));
         }
         pageSuivante();     // nothing after the last page
-        EXPECT_EQ(legende(), caption(c.pages));
-        for (int k = c.pages - 1; k >= 1; --k) {
+        EXPECT_EQ(legende(), caption(pages));
+        for (int k = pages - 1; k >= 1; --k) {
             pagePrecedente();
             EXPECT_EQ(legende(), caption(k));
         }
@@ -112,6 +117,7 @@ TEST_F(DiceWindowTest, PageButtonsWalkTheSecretPagesOnePageAPress)
         // The status line names each button as it is released.
         EXPECT_EQ(fenetre->LABELPANEL3DBOTTOM->text(), QStringLiteral("Page précédente"));
     }
+    EXPECT_GT(walks, 0) << "no trick with several secret pages walked";
     EXPECT_TRUE(takeInformation().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 // and after it (N°105's last two by the buttons alone); what the pages show beside the text.
 #include "misc/miscwindow.h"
 #include "misc/tours/tour110.h"
+#include "secretpages.h"
 #include "platform/bitmaps.h"
 #include "platform/controls.h"
 
@@ -40,11 +41,17 @@ TEST_F(LateSecretPagesWindowTest, MenuItemsCarryTheirCaptions)
 // down to page 4 and up again with the page buttons.
 TEST_F(LateSecretPagesWindowTest, EveryLatePageIsReachedByTheMenuAndTheButtons)
 {
+    // Every trick with a fourth secret page: its start shows the Secret items its row
+    // counts, the page buttons walk every page its file has.
     struct Case { int trick; int pages; int menuItems; };
-    const Case cases[] = {{6, 4, 4},   {8, 4, 4},     {9, 5, 5},     {14, 4, 4},    {37, 4, 4},   {40, 5, 5},
-                          {42, 4, 4},  {49, 4, 4},    {54, 4, 4},    {56, 7, 7},    {62, 4, 4},   {63, 4, 4},
-                          {64, 4, 4},  {94, 7, 7},    {105, 6, 4},   {107, 6, 6},   {108, 6, 6},  {110, 5, 5},
-                          {112, 5, 5}, {114, 4, 4},   {127, 4, 4},   {130, 10, 10}};
+    std::vector<Case> cases;
+    for (const app::pages::TrickPages* trick : miscTricks()) {
+        const app::TrickInfo* row = fenetre->trickInfo(trick->trick);
+        ASSERT_NE(row, nullptr) << "N°" << trick->trick;
+        if (trick->secretPages >= 4)
+            cases.push_back({trick->trick, trick->secretPages, row->secretPages});
+    }
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trick);
         menu(QStringLiteral("TOURSTOUR%1").arg(c.trick));

@@ -185,13 +185,17 @@ struct Reach {
     void print(long actions) const
     {
         std::printf("monkey reached, in %ld actions:\n", actions);
-        std::printf("  windows %zu of 5, tricks %zu of 134\n", windows.size(), tricks.size());
+        const app::TrickTable* const tables[] = {&misc::trickTable(), &cards::trickTable(), &numbers::trickTable(),
+                                                 &dice::trickTable()};
+        std::size_t trickCount = 0;
+        for (const app::TrickTable* table : tables)
+            trickCount += table->size();
+        std::printf("  windows %zu of 5, tricks %zu of %zu\n", windows.size(), tricks.size(), trickCount);
         std::printf("  unlocks %ld; after an unlock %ld actions on %zu secret pages\n", unlocks,
                     secretPageActions, secretPages.size());
         QStringList missed;
         int secretPageCount = 0;
-        for (const app::TrickTable* table : {&misc::trickTable(), &cards::trickTable(), &numbers::trickTable(),
-                                             &dice::trickTable()})
+        for (const app::TrickTable* table : tables)
             for (const app::TrickInfo& trick : *table)
                 for (int k = 1; k <= trick.secretPages; ++k, ++secretPageCount)
                     if (!secretPagesByNumber.count({trick.number, k}))
