@@ -1,9 +1,11 @@
 // Magicians perform from the worked examples: every equality a page prints must hold, and
 // the puzzles of number trick N°38 must have exactly the solutions its pages count.
 #include "app/pages/pagelibrary.h"
+#include "cards/tours/tour70.h"
 #include "support/pageshape.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -282,4 +284,34 @@ TEST(PageArithmetic, Trick41CutToTheRightPutsAnAceOnEveryPacket)
             EXPECT_EQ(tops == (std::set<int>{0, 1, 2, 3}), acesOn == 3);
         }
     }
+}
+
+// N°70: the spectator counts the face-down cards left to right and top to bottom up to four
+// times his card's value plus its suit's, going round past 40; he must stop on his own card,
+// whichever of the forty it is. The suits' values are read from the page, which the panel
+// beside the cards repeats.
+TEST(PageArithmetic, Trick70CountStopsOnTheThoughtCardForEveryCard)
+{
+    const Page* page = library().find(QStringLiteral("cards"), 70)->find(PageKind::Secret, 1);
+    ASSERT_NE(page, nullptr);
+    const QString text = testsupport::linesOf(*page).join(QLatin1Char(' '));
+    const QRegularExpression suits(QStringLiteral("pique (\\d+), cœur (\\d+), trèfle (\\d+), carreau (\\d+)"));
+    const QRegularExpressionMatch values = suits.match(text);
+    ASSERT_TRUE(values.hasMatch()) << text.toStdString();
+    const std::map<QChar, int> suitValue = {{u's', values.captured(1).toInt()}, {u'h', values.captured(2).toInt()},
+                                            {u'c', values.captured(3).toInt()}, {u'd', values.captured(4).toInt()}};
+
+    std::vector<cards::CardPlace> reading = cards::faceDownRows70();
+    std::stable_sort(reading.begin(), reading.end(), [](const cards::CardPlace& a, const cards::CardPlace& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    ASSERT_EQ(reading.size(), 40u);
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        const QString name = QString::fromLatin1(reading[i].card);   // "card5d", "cardas", "card10h"
+        const QString rank = name.mid(4, name.size() - 5);
+        const int value = rank == QLatin1String("a") ? 1 : rank.toInt();
+        const int count = 4 * value + suitValue.at(name.back());
+        EXPECT_EQ((count - 1) % 40 + 1, int(i) + 1) << name.toStdString() << " counts to " << count;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("5 × 4 = 20 et 20 + %1 = 29").arg(suitValue.at(u'd'))));
 }
