@@ -108,8 +108,7 @@ void Calculator::enterComma()
 {
     if (!typing())
         display_ = QStringLiteral("0,");
-    // A "%" leaves its result open to the digits that follow, its comma already shown.
-    else if (state_.virgule == 0 && !display_.contains(QLatin1Char(',')) && shows(display_ + QLatin1Char(',')))
+    else if (state_.virgule == 0 && shows(display_ + QLatin1Char(',')))
         display_ += QLatin1Char(',');
     state_.virgule = -1;
     state_.etatsaisie = QStringLiteral("NOMBS");
@@ -185,6 +184,8 @@ std::optional<CalculatorMessage> Calculator::percent()
     if (!value || !finite(percentage))
         return overflowMessage();
     display_ = fitted(percentage, kPercentDecimals);
+    // The entry stays open to the digits that follow, and its comma is the result's.
+    state_.virgule = display_.contains(QLatin1Char(',')) ? -1 : 0;
     return std::nullopt;
 }
 
