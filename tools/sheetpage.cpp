@@ -336,6 +336,12 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
         int top = 0;   // a text's top
     };
     std::vector<Placed> words, pictures;
+    // Text that ends on a colon announces what shows beside it or under it ("Le pointeur :").
+    const auto announces = [](const Placed& word) {
+        const QStringList& lines = word.block.block.lines;
+        return word.block.drawing.isNull() && word.block.block.kind != PrintedBlock::Kind::Picture && !lines.isEmpty()
+               && lines.back().trimmed().endsWith(QLatin1Char(':'));
+    };
     const std::vector<PrintedBlock> blocks = app::pages::printedBlocks(text, column);
     int bottom = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -349,11 +355,7 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
                 return !places[i].isNull() && places[i].top() < box.bottom() && places[i].bottom() > box.top();
             });
             // Right after the line that announces it, it stays there.
-            const auto announcing = [&box](const Placed& word) {
-                const QStringList& lines = word.block.block.lines;
-                return word.block.drawing.isNull() && word.block.block.kind != PrintedBlock::Kind::Picture
-                       && !lines.isEmpty() && lines.back().trimmed().endsWith(QLatin1Char(':')) && word.top < box.bottom();
-            };
+            const auto announcing = [&](const Placed& word) { return announces(word) && word.top < box.bottom(); };
             if (!words.empty() && announcing(words.back())) {
                 words.push_back({{block, drawing}, bottom, bottom});
                 continue;
@@ -363,10 +365,10 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
                 continue;
             }
             // Beside the line that announces it ("Le pointeur :"), it comes after that line.
-            const auto announces = std::find_if(words.rbegin(), words.rend(), [&](const Placed& word) {
+            const auto announced = std::find_if(words.rbegin(), words.rend(), [&](const Placed& word) {
                 return announcing(word) && word.y > box.top();
             });
-            words.insert(announces == words.rend() ? words.end() : announces.base(), {{block, drawing}, bottom, bottom});
+            words.insert(announced == words.rend() ? words.end() : announced.base(), {{block, drawing}, bottom, bottom});
             continue;
         }
         int top = -1;
@@ -401,10 +403,16 @@ std::vector<SheetBlock> sheetBlocks(const app::pages::Page& page, int column, co
     std::stable_sort(pictures.begin(), pictures.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
 
     // A picture goes before the first block that reaches below its top: after the text
-    // above it, before the text beside it.
+    // above it, before the text beside it. Not before text that announces it beside it (N°40's
+    // medallion where "les villes y défilent ainsi :"), nor before a paragraph whose last
+    // line it only grazes (the medallion under "que le tour dessine.").
+    const auto goesBefore = [&announces](const Placed& picture, const Placed& block) {
+        constexpr int graze = 8;   // page pixels, a third of a line of the page's text
+        return picture.y < block.y - graze && !(announces(block) && block.top <= picture.y);
+    };
     auto picture = pictures.begin();
     for (const Placed& block : words) {
-        for (; picture != pictures.end() && picture->y < block.y; ++picture)
+        for (; picture != pictures.end() && goesBefore(*picture, block); ++picture)
             sheet.push_back(picture->block);
         sheet.push_back(block.block);
     }

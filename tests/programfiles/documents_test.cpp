@@ -455,6 +455,37 @@ TEST(PrintedDocumentFiles, APictureBetweenTwoParagraphsPrintsBetweenThem)
     }
 }
 
+TEST(PrintedDocumentFiles, ADrawingPrintsAfterTheTextItStandsUnder)
+{
+    const struct {
+        int trick;
+        const char* paragraph;   // the first words of the text the drawing ends beside
+        const char* end;         // its last words
+        const char* next;        // the text after the drawing; none: the document's end
+        const char* what;
+    } cases[] = {
+        {40, "Pour faire votre prédiction", "les villes y défilent ainsi :", "Puis faites travailler",
+         "the medallion beside the line that announces it"},
+        {40, "La spectatrice doit toujours", "que le tour dessine.", "Le nombre de la réincarnation",
+         "the medallion whose top grazes the sentence that points at it"},
+        {84, "Le secret est dans le jeu", "Soignez-la !", nullptr, "the spread whose raised card grazes the last line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = readWithUnrtf(QStringLiteral("toura%1.rtf").arg(c.trick)).text;
+        const qsizetype paragraph = text.indexOf(QString::fromUtf8(c.paragraph));
+        const qsizetype end = text.indexOf(QString::fromUtf8(c.end), paragraph);
+        ASSERT_GE(paragraph, 0) << text.toStdString();
+        ASSERT_GT(end, paragraph) << text.toStdString();
+        const qsizetype next = c.next ? text.indexOf(QString::fromUtf8(c.next), end) : text.size();
+        ASSERT_GT(next, end) << text.toStdString();
+        // The text shows each picture as one object character.
+        const qsizetype picture = text.indexOf(QChar::ObjectReplacementCharacter, paragraph);
+        EXPECT_GT(picture, end) << "a picture cuts the text off before its end:\n" << text.toStdString();
+        EXPECT_TRUE(picture >= 0 && picture < next) << "no picture after the text:\n" << text.toStdString();
+    }
+}
+
 // Where the picture stands in the image, if it is part of it.
 std::optional<QPoint> partOf(const QImage& picture, const QImage& image)
 {
