@@ -168,7 +168,12 @@ TEST(PrintedPage, WhatThePageSetsOutLineByLineStaysSoAndWhatItBreaksByHandJoins)
         "blank\n"
         "line \"9 - 7\"\n"
         "line \"7\"\n"
-        "line \"Le résultat est toujours un seul chiffre.\"\n"));
+        "line \"Le résultat est toujours un seul chiffre.\"\n"
+        "blank\n"
+        "line \"« Une carte ? »\"\n"
+        "line \"(C'est la carte forcée.)\"\n"
+        "line \"« Cliquez. »\"\n"
+        "line \"Une voix se fait entendre.\"\n"));
     const QStringList expected = {
         u"P:Exemple valable en 2002 :"_s,
         u"T:Année de naissance ...... 1955|Années depuis ........... + 47|Total ................... 4004"_s,
@@ -185,6 +190,11 @@ TEST(PrintedPage, WhatThePageSetsOutLineByLineStaysSoAndWhatItBreaksByHandJoins)
         u"L:9 - 7"_s,
         u"L:7"_s,
         u"P:Le résultat est toujours un seul chiffre."_s,
+        // French sets a blank before the closing guillemet; the quotation still ends there.
+        u"P:« Une carte ? »"_s,
+        u"P:(C'est la carte forcée.)"_s,
+        u"P:« Cliquez. »"_s,
+        u"P:Une voix se fait entendre."_s,
     };
     EXPECT_EQ(printed, expected) << printed.join('\n').toStdString();
 }

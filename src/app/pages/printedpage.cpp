@@ -182,7 +182,8 @@ bool breaksBetween(const QString& paragraph, const QString& previous, qreal prev
     // "Dimanche : retirez 3.", "E = 1 téléphone,", "5 + 5 + 3 + 5 = 18": a name or number,
     // then what it gives.
     static const QRegularExpression entry(QStringLiteral("^[\\p{Lu}\\d]\\S*(?: \\S+)? [:=+] "));
-    static const QRegularExpression endsSentence(QStringLiteral("[.!?…][»)\"]?$"));
+    // French sets a blank before the closing guillemet: "carte ? »".
+    static const QRegularExpression endsSentence(QStringLiteral("[.!?…](?: ?[»)\"])?$"));
     static const QRegularExpression endsPunctuated(QStringLiteral("[.;:!?…»)]$"));
     // "trouver = trèfle,": a name and the one thing it gives, on a line of its own.
     static const QRegularExpression oneEquation(QStringLiteral("^\\S+(?: \\S+)? = [^=]*$"));
