@@ -23,7 +23,7 @@ get_filename_component(deck_extension ${deck_source} LAST_EXT)
 set(deck_copy ${CMAKE_CURRENT_BINARY_DIR}/carddeck/deck${deck_extension})
 configure_file(${deck_source} ${deck_copy} COPYONLY)
 set_source_files_properties(${deck_copy} PROPERTIES QT_RESOURCE_ALIAS deck${deck_extension})
-qt_add_resources(art carddeck PREFIX /cards FILES ${deck_copy})
+qt_add_resources(art carddeck PREFIX /cards OPTIONS ${TOURS_RCC_OPTIONS} FILES ${deck_copy})
 
 # Contact sheet of every bitmap with its number, for people checking the art.
 add_executable(contact_sheet ${CMAKE_SOURCE_DIR}/tools/contact_sheet.cpp)

@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "drawn_at_build: $*" >&2; exit 1; }
 
 desktop=(env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 QT_FONT_DPI=144 QT_SCREEN_SCALE_FACTORS=2
-         QT_ENABLE_HIGHDPI_SCALING=1 QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough)
+         QT_ENABLE_HIGHDPI_SCALING=1 QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough
+         QT_USE_PHYSICAL_DPI=1)
 
 "${desktop[@]}" "$built_pictures" "$work/pictures"
 cmp "$pictures" "$work/pictures" \
