@@ -1,11 +1,16 @@
 #include "platform/qtdialogs.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
 #include <vector>
 
 namespace platform {
@@ -60,6 +65,98 @@ protected:
     }
 };
 
+constexpr char strayInputGuardName[] = "strayInputGuard";
+
+// A box often opens where the one before it stood, under the pointer and the keyboard of
+// someone still answering that one: the second press of a habitual double click, or the
+// repeats of a key held down, would answer it unread. Until the double-click time has
+// passed since it showed, the box takes no press; and it never takes a repeat of a key
+// that answers it. A held Backspace or digit still repeats in its text, as in any field.
+class StrayInputGuard : public QObject {
+public:
+    explicit StrayInputGuard(QDialog& box) : QObject(&box), box_(box)
+    {
+        setObjectName(QLatin1String(strayInputGuardName));
+        settling_.setSingleShot(true);
+        // Never before the double-click time, however the timers are grouped.
+        settling_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&settling_, &QTimer::timeout, this, [this] { takesPresses_ = true; });
+        // Presses go to the box's buttons and field, created before or while it shows.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~StrayInputGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool takesPresses() const { return takesPresses_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == &box_ && event->type() == QEvent::Show && !settling_.isActive() && !takesPresses_) {
+            settling_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            return false;
+        }
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || widget->window() != &box_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+            if (takesPresses_) {
+                // A release of the stray press that never came must not take this one's.
+                strayButtons_ &= ~button;
+                return false;
+            }
+            // Its release, which would end a press on a button, goes with it.
+            strayButtons_ |= button;
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+            if (!(strayButtons_ & button))
+                return false;
+            strayButtons_ &= ~button;
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return key->isAutoRepeat() && answers(*key, *widget);
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Return and Enter take the default button, Escape cancels, Space presses the button
+    // that has the focus; in the text field Space is a character like any other.
+    static bool answers(const QKeyEvent& key, const QWidget& target)
+    {
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Space:
+            return qobject_cast<const QAbstractButton*>(&target) != nullptr;
+        default:
+            return false;
+        }
+    }
+
+    QDialog& box_;
+    QTimer settling_;
+    bool takesPresses_ = false;
+    Qt::MouseButtons strayButtons_;
+};
+
+// Shows the box until it is answered, keeping from it what was meant for what stood there before.
+int showUntilAnswered(QDialog& box)
+{
+    StrayInputGuard guard(box);
+    return box.exec();
+}
+
 // A box given its place stands there, its frame's corner at that point of the screen.
 void place(QWidget& box, std::optional<QPoint> at)
 {
@@ -80,7 +177,7 @@ QString askText(const QString& prompt, const QString& title, const QString& defa
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (showUntilAnswered(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue();
 }
@@ -102,7 +199,7 @@ int QtDialogs::showMsgBox(const QString& prompt, int style, const QString& title
             box.setEscapeButton(button);
     }
     box.setDefaultButton(qobject_cast<QPushButton*>(answers.front().first));
-    box.exec();
+    showUntilAnswered(box);
     if (box.closedByUser)
         return AnswerCancel;
     for (const auto& [button, answer] : answers)
@@ -120,6 +217,13 @@ QString QtDialogs::showInputBox(const QString& prompt, const QString& title, con
 QString QtDialogs::showSecretInputBox(const QString& prompt, const QString& title)
 {
     return askText(prompt, title, {}, true);
+}
+
+bool takesPresses(const QWidget& box)
+{
+    const auto* guard = dynamic_cast<const StrayInputGuard*>(
+        box.findChild<QObject*>(QLatin1String(strayInputGuardName), Qt::FindDirectChildrenOnly));
+    return !guard || guard->takesPresses();
 }
 
 void QtDialogs::beep()

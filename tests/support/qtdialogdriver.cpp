@@ -1,19 +1,21 @@
 #include "support/qtdialogdriver.h"
+#include "platform/qtdialogs.h"
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
 
 namespace testsupport {
+namespace {
 
-void whenDialogShows(std::function<void(QWidget*)> act)
+void whenDialogIsReady(std::function<void(QWidget*)> act, bool waitForPresses, QObject* owner)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(owner);
     poll->setInterval(5);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, tries] {
+    QObject::connect(poll, &QTimer::timeout, [poll, act, tries, waitForPresses] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isVisible()) {
+        if (dialog && dialog->isVisible() && (!waitForPresses || platform::takesPresses(*dialog))) {
             poll->stop();
             poll->deleteLater();
             act(dialog);
@@ -23,6 +25,18 @@ void whenDialogShows(std::function<void(QWidget*)> act)
         }
     });
     poll->start();
+}
+
+} // namespace
+
+void whenDialogShows(std::function<void(QWidget*)> act, QObject* owner)
+{
+    whenDialogIsReady(std::move(act), true, owner);
+}
+
+void asSoonAsDialogShows(std::function<void(QWidget*)> act, QObject* owner)
+{
+    whenDialogIsReady(std::move(act), false, owner);
 }
 
 QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption)
