@@ -262,6 +262,10 @@ void FenetreTour::buildControls()
         if (TrickHooks* hooks = runningHooks(); hooks && hooks->imagepageKeyDown)
             hooks->imagepageKeyDown(key, shift);
     };
+    imagepage->keys.takesRepeat = [this] {
+        const TrickHooks* hooks = runningHooks();
+        return !hooks || hooks->imagepageKeyRepeats;
+    };
     // The page buttons also step a trick's part screens; a trick whose parts go one way
     // only takes a double click there as one step.
     for (platform::Surface* button : {Command3DLEFT[5], Command3DLEFT[6]})

@@ -65,6 +65,9 @@ struct TrickHooks {
     std::function<void(QChar character)> pageKeyPress;
     std::function<void(const MouseEvent&)> imagepage;
     std::function<void(int keyCode, int shift)> imagepageKeyDown;
+    // false: a key held down on imagepage is one KeyDown, its repeats dropped, where each
+    // press moves a script on to a screen the spectator cannot step back to.
+    bool imagepageKeyRepeats = true;
     std::function<void(const QString& control, const MouseEvent&)> image;
     std::function<void(const MouseEvent&)> boutonson1;
     // The controls ("page", "imagepage", "boutonson1", an image's name or the page buttons

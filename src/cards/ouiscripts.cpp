@@ -81,6 +81,8 @@ void addOuiScript(Cartes& fenetre, int number, const Script& script)
     // A spectator's habitual double click is one press: its second press would show the
     // next instruction before anyone had done what the first one asked.
     app::addDoubleClicks(hooks, [](const QString& control) { return control == QLatin1String("imagepage"); });
+    // Nor does a held Return run through the script: the keyboard's repeats are dropped.
+    hooks.imagepageKeyRepeats = false;
     platform::chainAfter(hooks.imagepageKeyDown, [f, s, number](int keyCode, int) {
         if (keyCode == 13 && f->onTrickScreen(number))
             pressOui(*f, *s);

@@ -1,9 +1,8 @@
 #pragma once
 // The OUI-button scripts of the card tricks told as a series of instruction screens: each
 // press of the button (a click, or Enter while it has the focus) rings and prints the next
-// instruction screen, a double click counting as one press; the button lights up under the
-// pointer. Each trick gives its own
-// script.
+// instruction screen, a double click or a held Enter counting as one press; the button
+// lights up under the pointer. Each trick gives its own script.
 #include <QColor>
 #include <vector>
 

@@ -60,6 +60,10 @@ struct KeyHandlers {
     std::function<void(int keyCode, int shift)> keyDown;
     std::function<void(int keyCode, int shift)> keyUp;
     std::function<void(QChar character)> keyPress;
+    // Asked on a surface at each repeat the keyboard makes of a key held down: false drops
+    // it, so that the held key is one KeyDown and one KeyUp. Unset or true: each repeat is
+    // a KeyDown, KeyPress and KeyUp, as in a text field.
+    std::function<bool()> takesRepeat;
 };
 
 // Turns Qt's mouse events of one widget into the handlers' sequence. Every control that

@@ -588,22 +588,36 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) { router_.release(this, e); }
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) { router_.doubleClick(this, e); }
 void Surface::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
 
+namespace {
+
+// A repeat of a held key the handlers do not take.
+bool dropsRepeat(const KeyHandlers& keys, const QKeyEvent* e)
+{
+    return e->isAutoRepeat() && keys.takesRepeat && !keys.takesRepeat();
+}
+
+} // namespace
+
 void Surface::keyPressEvent(QKeyEvent* e)
 {
+    e->accept();
+    if (dropsRepeat(keys, e))
+        return;
     const int code = keyCodeOf(e);
     if (code != 0 && keys.keyDown)
         keys.keyDown(code, shiftBitsOf(e->modifiers()));
     if (!e->text().isEmpty() && keys.keyPress)
         keys.keyPress(e->text().at(0));
-    e->accept();
 }
 
 void Surface::keyReleaseEvent(QKeyEvent* e)
 {
+    e->accept();
+    if (dropsRepeat(keys, e))
+        return;
     const int code = keyCodeOf(e);
     if (code != 0 && keys.keyUp)
         keys.keyUp(code, shiftBitsOf(e->modifiers()));
-    e->accept();
 }
 
 void Surface::resizeEvent(QResizeEvent* e)

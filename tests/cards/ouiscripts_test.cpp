@@ -2,6 +2,7 @@
 // screens printed, the ring, the end of each script, the button's faces under the pointer,
 // and what ends a script.
 #include "scenes_helpers.h"
+#include "support/heldkey.h"
 #include "support/mouse.h"
 #include <QApplication>
 #include <QLocale>
@@ -203,6 +204,29 @@ TEST_P(OuiWalk, WithTheSoundOffThePressesAreSilentAndStillStep)
     EXPECT_EQ(sonneries(), 0);
 }
 
+// A Return held for two seconds, its thirty repeats a second, is one press: the spectator
+// reads the next instruction, not one near the script's end.
+TEST_P(OuiWalk, AHeldReturnMovesOneInstruction)
+{
+    const Longueur& l = GetParam();
+    demarrer(l.tour);
+    cliquerOui();
+    ASSERT_EQ(QApplication::focusWidget(), fenetre->imagepage);
+    sonneries();
+    const QImage avant = pageVue();
+    testsupport::holdKey(fenetre->imagepage, Qt::Key_Return, 60);
+    EXPECT_EQ(fenetre->etattour, etat(3));
+    EXPECT_EQ(sonneries(), 1);
+    const QImage tenue = pageVue();
+    EXPECT_FALSE(tenue == avant);
+
+    // The instruction shown is the one a tap shows.
+    demarrer(l.tour);
+    cliquerOui();
+    QTest::keyClick(fenetre->imagepage, Qt::Key_Return);
+    EXPECT_TRUE(pageVue() == tenue);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tricks, OuiWalk,
                          ::testing::Values(Longueur{84, 4}, Longueur{91, 8}, Longueur{93, 4}, Longueur{116, 9},
                                            Longueur{117, 6}),
@@ -266,8 +290,9 @@ TEST_F(OuiPlay, AfterAClickEnterCarriesTheScriptOnAndOtherKeysDoNothing)
     EXPECT_EQ(sonneries(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     EXPECT_EQ(fenetre->etattour, etat(4));
-    // A held key repeats its key-down: one step each.
+    // Two presses of the key are two steps.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(fenetre->etattour, etat(6));
