@@ -228,8 +228,11 @@ std::optional<double> Calculator::valeurlecture(const QString& text)
 bool Calculator::typing() const
 {
     // A "%" leaves the entry open, yet a result shortened to its power of ten is no number
-    // being typed: a digit appended there would multiply it by a power of ten.
-    return state_.etatsaisie == QLatin1String("NOMBS") && !display_.contains(QLatin1Char('E'));
+    // being typed: a digit appended there would multiply it by a power of ten. Nor is the
+    // empty display a new screen leaves: the comma of the entry it wiped would refuse the
+    // new number's own.
+    return state_.etatsaisie == QLatin1String("NOMBS") && !display_.isEmpty()
+           && !display_.contains(QLatin1Char('E'));
 }
 
 bool Calculator::shows(const QString& text) const

@@ -531,6 +531,28 @@ TEST_F(NumberWindowCalculatorTest, ACalculationStartedOnOneScreenEndsOnTheNext)
     EXPECT_EQ(chiffres->Lecture->text(), QStringLiteral("8,"));
 }
 
+// The comma typed on one screen is not the next screen's: its number takes its own.
+TEST_F(NumberWindowCalculatorTest, ANumberTypedOnTheNextScreenTakesItsOwnComma)
+{
+    for (QWidget* key : {chiffres->LabDecimal, chiffres->Labnombre[2], chiffres->Labnombre[5]})
+        press(key);
+    EXPECT_EQ(chiffres->Lecture->text(), QStringLiteral("0,25"));
+    nouvelEcran();
+    for (QWidget* key : {chiffres->Labnombre[1], chiffres->Labnombre[2], chiffres->LabDecimal, chiffres->Labnombre[5]})
+        press(key);
+    EXPECT_EQ(chiffres->Lecture->text(), QStringLiteral("12,5"));
+    press(chiffres->Laboperateur[1]);   // +
+    press(chiffres->Labnombre[1]);
+    press(chiffres->Laboperateur[4]);   // =
+    EXPECT_EQ(chiffres->Lecture->text(), QStringLiteral("13,5"));
+
+    // A comma first on the new screen reads as on a fresh calculator.
+    nouvelEcran();
+    press(chiffres->LabDecimal);
+    press(chiffres->Labnombre[5]);
+    EXPECT_EQ(chiffres->Lecture->text(), QStringLiteral("0,5"));
+}
+
 TEST_F(NumberWindowCalculatorTest, AnEmptyDisplayReadsAsZero)
 {
     press(chiffres->Labnombre[4]);
