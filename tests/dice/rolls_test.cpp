@@ -1,6 +1,8 @@
 // The dice and their launchers on the rolling tricks' screens, and what every start shows.
 #include "dice/tricktable.h"
 #include "dicewindow.h"
+#include <algorithm>
+#include <vector>
 
 namespace dicetests {
 namespace {
@@ -151,11 +153,17 @@ TEST_P(CommonStartTest, StartNamesItsScreenTicksOnlyItselfShowsItsPageItemsAndCl
 INSTANTIATE_TEST_SUITE_P(Tricks, CommonStartTest, ::testing::ValuesIn(departs),
                          [](const ::testing::TestParamInfo<Depart>& info) { return "Trick" + std::to_string(info.param.number); });
 
-// The start of a trick played on rolled dice: these dice, black, and their launchers on an
-// empty white screen.
+// The start of a trick played on rolled dice: the dice it starts with, black, and their
+// launchers on an empty white screen; the other dice and launchers hidden.
 struct StartCase {
     int number;
-    bool leftAndRightOnly;
+    std::vector<int> des;   // the dice its start shows, 1 (left) to 3 (right)
+
+    bool montre(int numero) const { return std::ranges::find(des, numero) != des.end(); }
+};
+
+const StartCase startCases[] = {
+    {26, {1, 3}}, {28, {1, 2, 3}}, {79, {1, 2, 3}}, {106, {1, 2, 3}}, {111, {1, 2, 3}}, {125, {1, 3}},
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) { *out << "N°" << c.number; }
@@ -173,7 +181,7 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
 
     demarrer(c.number);
     for (int numero = 1; numero <= 3; ++numero) {
-        const bool montre = numero != 2 || !c.leftAndRightOnly;
+        const bool montre = c.montre(numero);
         EXPECT_EQ(die(numero)->isVisible(), montre) << "die " << numero;
         EXPECT_EQ(die(numero)->isEnabled(), montre);
         EXPECT_EQ(launcher(numero)->isVisible(), montre) << "launcher " << numero;
@@ -189,19 +197,18 @@ TEST_P(StartTest, StartShowsItsDiceBlackOnAnEmptyWhiteScreen)
     const QImage page = fenetre->page->snapshot();
     EXPECT_EQ(countColour(page, page.rect(), Qt::white), page.width() * page.height());
 
-    // A hidden die takes no click.
-    if (c.leftAndRightOnly) {
+    // A hidden die takes no click: the click lands on the page where the die would be.
+    for (int numero = 1; numero <= 3; ++numero) {
+        if (c.montre(numero))
+            continue;
         services.random.push({testsupport::rndFor(4, 6)});
-        cliquer(fenetre->page, die(2)->geometry().center());
-        EXPECT_EQ(points(2), 0);
+        cliquer(fenetre->page, die(numero)->geometry().center());
+        EXPECT_EQ(points(numero), 0) << "die " << numero;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tricks, StartTest,
-    ::testing::Values(StartCase{26, true}, StartCase{28, false}, StartCase{79, false}, StartCase{106, false},
-                      StartCase{111, false}, StartCase{125, true}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return "Trick" + std::to_string(info.param.number); });
+INSTANTIATE_TEST_SUITE_P(Tricks, StartTest, ::testing::ValuesIn(startCases),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return "Trick" + std::to_string(info.param.number); });
 
 } // namespace
 } // namespace dicetests
