@@ -1,6 +1,7 @@
 // The tricks played through boxes, walked to their end: the yes/no trees of N°89 and
 // N°109, the number answers of N°66, N°88 and N°113, the scripts of N°41, N°75 and N°81.
 #include "scenes_helpers.h"
+#include "support/pageedge.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -634,7 +635,7 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
     }
     EXPECT_EQ(appels[9].prompt, QStringLiteral("Avez-vous noté votre prénom ?"));
 
-    // Nine red lines, 50 pixels apart from y 10, every one inside the page.
+    // Nine red lines, 48 pixels apart from y 10, every one inside the page.
     const platform::Surface& page = *fenetre->page;
     std::vector<Texte> lignes;
     QStringList prenoms;
@@ -651,16 +652,11 @@ TEST_F(BoxTricks, PokerPlayersOfEightyOneAppearAfterTheEighthBox)
             if (j.number == 15) quinze = QString::fromLatin1(j.firstName);
         }
         lignes.push_back({4, y, entrees.join(QStringLiteral("   ")), {QStringLiteral("Courier New"), 18, QColor(255, 0, 0)}});
-        y += 50;
+        y += 48;
     }
     ASSERT_EQ(lignes.size(), 9u);
     EXPECT_TRUE(seulsTextes(page, lignes, 10, 420));
-    platform::Surface mesure;
-    mesure.setFontName(QStringLiteral("Courier New"));
-    mesure.setFontSize(18);
-    mesure.setFontBold(page.fontBold());
-    for (const Texte& t : lignes)
-        EXPECT_LT(4 + mesure.textWidth(t.texte), page.width()) << t.texte.toStdString();
+    EXPECT_TRUE(testsupport::printsInsideThePage(*fenetre));
 
     EXPECT_EQ(prenoms.size(), 26);
     EXPECT_EQ(QSet<QString>(prenoms.begin(), prenoms.end()).size(), 26) << "all different";

@@ -86,7 +86,7 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
 {
     calls_.push_back(call);
     if (script_.empty()) {
-        if (cancelUnscripted_)
+        if (unscripted_ != Unscripted::Fail)
             return std::nullopt;
         ADD_FAILURE() << "unexpected dialog, " << nameOf(call.kind) << " \"" << call.title.toStdString()
                       << "\": \"" << call.prompt.toStdString() << "\"";
@@ -108,14 +108,21 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next(const DialogCall& c
 int ScriptedDialogs::showMsgBox(const QString& prompt, int style, const QString& title, std::optional<QPoint> at)
 {
     const std::optional<Answer> answer = next({DialogKind::MsgBox, prompt, style, title, {}, at});
-    return answer ? answer->button : platform::AnswerCancel;
+    if (answer)
+        return answer->button;
+    // The buttons are the low bits of the style: 0 OK, 1 OK and Cancel, 3 Yes, No and Cancel.
+    if (unscripted_ == Unscripted::Accept)
+        return (style & 7) >= 3 ? platform::AnswerYes : platform::AnswerOk;
+    return platform::AnswerCancel;
 }
 
 QString ScriptedDialogs::showInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                       std::optional<QPoint> at)
 {
     const std::optional<Answer> answer = next({DialogKind::InputBox, prompt, 0, title, defaultText, at});
-    return answer ? answer->text : QString();
+    if (answer)
+        return answer->text;
+    return unscripted_ == Unscripted::Accept ? defaultText : QString();
 }
 
 QString ScriptedDialogs::showSecretInputBox(const QString& prompt, const QString& title)

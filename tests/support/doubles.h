@@ -57,7 +57,11 @@ public:
 
     // From now on a dialog beyond the script answers Cancel (or "") and is only kept, not
     // failed: for checks about what every start does, whatever its scene asks.
-    void cancelUnscripted() { cancelUnscripted_ = true; }
+    void cancelUnscripted() { unscripted_ = Unscripted::Cancel; }
+    // The same, but a dialog beyond the script takes its first button (OK or Yes) or, an
+    // input box, its default text: the scene goes on as far as a person who agrees to
+    // everything takes it.
+    void acceptUnscripted() { unscripted_ = Unscripted::Accept; }
 
     void beep() override { ++beeps_; }
 
@@ -79,7 +83,8 @@ private:
     std::deque<Answer> script_;
     std::vector<DialogCall> calls_;
     int beeps_ = 0;
-    bool cancelUnscripted_ = false;
+    enum class Unscripted { Fail, Cancel, Accept };
+    Unscripted unscripted_ = Unscripted::Fail;
 };
 
 // Every sound asked of any player made while the log is in force, in order.

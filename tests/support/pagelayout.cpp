@@ -1,7 +1,8 @@
 #include "support/pagelayout.h"
+#include "support/pageedge.h"
+#include "support/printlog.h"
 #include "platform/bitmaps.h"
 #include "platform/surface.h"
-#include <QFontMetrics>
 #include <QStringList>
 #include <variant>
 
@@ -13,21 +14,6 @@ namespace {
 
 constexpr int kPageWidth = 626;
 constexpr int kPageHeight = 430;
-
-// The pixels the text's glyphs cover when its line starts at (x, y): blanks at either end
-// cover nothing, and a glyph's ink may stand a little left of its advance.
-QRect inkBox(const platform::Surface& surface, int x, int y, const QString& text)
-{
-    int lead = 0;
-    while (lead < text.size() && text[lead] == QLatin1Char(' '))
-        ++lead;
-    const QString ink = text.mid(lead).trimmed();
-    if (ink.isEmpty())
-        return {};
-    const QFontMetrics metrics(surface.drawingFont());
-    return metrics.tightBoundingRect(ink).translated(x + surface.textWidth(text.left(lead)),
-                                                     y + metrics.ascent());
-}
 
 // The ink of each blank-separated word of a text whose line starts at (x, y).
 std::vector<QRect> wordBoxes(const platform::Surface& surface, int x, int y, const QString& text)
@@ -41,7 +27,8 @@ std::vector<QRect> wordBoxes(const platform::Surface& surface, int x, int y, con
         while (end < text.size() && text[end] != QLatin1Char(' '))
             ++end;
         if (end > start)
-            words.push_back(inkBox(surface, x + surface.textWidth(text.left(start)), y, text.mid(start, end - start)));
+            words.push_back(inkBox(surface.drawingFont(), QPoint(x + surface.textWidth(text.left(start)), y),
+                                   text.mid(start, end - start)));
         start = end;
     }
     return words;
@@ -78,7 +65,7 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
     for (const PageItem& item : page.items) {
         if (const auto* line = std::get_if<TextLine>(&item)) {
             surface.tab(column);
-            const QRect box = inkBox(surface, surface.currentX(), surface.currentY(), line->text);
+            const QRect box = inkBox(surface.drawingFont(), QPoint(surface.currentX(), surface.currentY()), line->text);
             if (!box.isNull())
                 layout.texts.push_back({line->text, box,
                                         wordBoxes(surface, surface.currentX(), surface.currentY(), line->text)});
@@ -91,7 +78,7 @@ PageLayout layoutOf(const Page& page, const QString& heading, int column)
             if (font->italic) surface.setFontItalic(*font->italic);
             if (font->underline) surface.setFontUnderline(*font->underline);
         } else if (const auto* text = std::get_if<PositionedText>(&item)) {
-            const QRect box = inkBox(surface, text->x, text->y, text->text);
+            const QRect box = inkBox(surface.drawingFont(), QPoint(text->x, text->y), text->text);
             if (!box.isNull())
                 layout.texts.push_back({text->text, box, wordBoxes(surface, text->x, text->y, text->text)});
             surface.printAt(text->x, text->y, text->text);
@@ -127,8 +114,8 @@ QStringList layoutFaults(const PageLayout& layout)
             .arg(r.left() + r.width()).arg(r.top() + r.height());
     };
     for (const PlacedText& text : layout.texts) {
-        if (!page.contains(text.box))
-            faults << QStringLiteral("\"%1\" at %2 leaves the page").arg(text.text, describe(text.box));
+        if (const QString past = pastThePageEdge(text.text, text.box, page); !past.isEmpty())
+            faults << past;
         for (const QRect& obstacle : layout.obstacles)
             if (text.box.intersects(obstacle))
                 faults << QStringLiteral("\"%1\" at %2 runs into %3")

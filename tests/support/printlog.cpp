@@ -23,12 +23,16 @@ Printed printedFrom(const platform::Surface::PrintedText& t)
     return {t.at.x(), t.at.y(), t.text, t.fontName, t.fontSize, t.colour};
 }
 
-// A blank text shows nothing, nor does a text in the back colour where no picture lies under.
-bool readable(const platform::Surface& surface, const platform::Surface::PrintedText& t)
+// The font a surface prints in with these settings.
+QFont drawingFontOf(const QString& font, double size, bool bold, bool italic = false, bool underline = false)
 {
-    if (t.text.trimmed().isEmpty())
-        return false;
-    return t.colour.rgb() != surface.backColor().rgb() || !surface.picture().isNull();
+    platform::Surface scratch;
+    scratch.setFontName(font);
+    scratch.setFontSize(size);
+    scratch.setFontBold(bold);
+    scratch.setFontItalic(italic);
+    scratch.setFontUnderline(underline);
+    return scratch.drawingFont();
 }
 
 void sortByPlace(std::vector<Printed>& texts)
@@ -38,6 +42,13 @@ void sortByPlace(std::vector<Printed>& texts)
 }
 
 } // namespace
+
+bool readable(const platform::Surface& surface, const platform::Surface::PrintedText& t)
+{
+    if (t.text.trimmed().isEmpty())
+        return false;
+    return t.colour.rgb() != surface.backColor().rgb() || !surface.picture().isNull();
+}
 
 std::optional<Printed> lastPrinted(const platform::Surface& surface)
 {
@@ -70,6 +81,25 @@ QRect printedBox(const platform::Surface& surface, const Printed& expected)
         if (printedFrom(t) == expected)
             return t.box;
     return {};
+}
+
+QRect inkBox(const QFont& font, QPoint at, const QString& text)
+{
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead] == QLatin1Char(' '))
+        ++lead;
+    const QString ink = text.mid(lead).trimmed();
+    if (ink.isEmpty())
+        return {};
+    const QFontMetrics metrics(font);
+    return metrics.tightBoundingRect(ink).translated(at.x() + metrics.horizontalAdvance(text.left(lead)),
+                                                     at.y() + metrics.ascent());
+}
+
+QRect inkBox(const platform::Surface::PrintedText& printed)
+{
+    return inkBox(drawingFontOf(printed.fontName, printed.fontSize, printed.bold, printed.italic, printed.underline),
+                  printed.at, printed.text);
 }
 
 std::vector<Printed> printedIn(const platform::Surface& surface, int top, int bottom)
@@ -124,26 +154,12 @@ std::vector<Printed> printedIn(const platform::Surface& surface, int top, int bo
     return ::testing::AssertionSuccess();
 }
 
-namespace {
-
-// The metrics only: where a column and the next line fall in a surface's font.
-QFontMetrics metricsOf(const QString& font, double size, bool bold)
-{
-    platform::Surface scratch;
-    scratch.setFontName(font);
-    scratch.setFontSize(size);
-    scratch.setFontBold(bold);
-    return QFontMetrics(scratch.drawingFont());
-}
-
-} // namespace
-
 std::vector<Printed> textAt(int x, int y, const QString& text, const QString& font, double size, bool bold,
                             const QColor& colour)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     std::vector<Printed> texts;
-    const int lineHeight = metricsOf(font, size, bold).height();
+    const int lineHeight = QFontMetrics(drawingFontOf(font, size, bold)).height();
     for (const QString& line : text.split(lineBreak)) {
         if (!line.isEmpty())
             texts.push_back({x, y, line, font, size, colour});
@@ -156,7 +172,7 @@ std::vector<Printed> textAt(int x, int y, const QString& text, const QString& fo
 std::vector<Printed> linesAt(int x, int y, const QString& font, double size, bool bold, const QColor& colour,
                              const std::vector<LineOfText>& lines)
 {
-    const QFontMetrics metrics = metricsOf(font, size, bold);
+    const QFontMetrics metrics(drawingFontOf(font, size, bold));
     const int lineHeight = metrics.height();
     std::vector<Printed> texts;
     for (const LineOfText& line : lines) {

@@ -37,6 +37,17 @@ std::optional<Printed> lastPrinted(const platform::Surface& surface);
 // The box of that text's line as printed; a null rectangle when it is not printed.
 QRect printedBox(const platform::Surface& surface, const Printed& expected);
 
+// The pixels a text's glyphs cover when its line starts at `at` in this font (a surface's
+// drawingFont()): blanks at either end cover nothing, and a glyph's ink may stand a little
+// left of its advance. A null rectangle for a blank text.
+QRect inkBox(const QFont& font, QPoint at, const QString& text);
+// The same for a text of a surface's print log, in the font it was printed in.
+QRect inkBox(const platform::Surface::PrintedText& printed);
+
+// Whether a person can read this text of the surface's print log: not blank, and not in the
+// back colour on a surface without a picture.
+bool readable(const platform::Surface& surface, const platform::Surface::PrintedText& text);
+
 // The texts a person can read on the surface whose line starts in the rows [top, bottom),
 // top to bottom then left to right: blank texts left out, and texts in the back colour on
 // a surface without a picture.

@@ -27,7 +27,9 @@ const std::vector<std::vector<Player81>> joueurs = {
 const QString policeDesJoueurs = QStringLiteral("Courier New");
 constexpr int tailleDesJoueurs = 18;
 constexpr QPoint premiereLigne(4, 10);
-constexpr int pasDesLignes = 50;
+// Nine lines this far apart keep the parentheses of the last one on the page, the table as
+// far from the page's foot as from its top.
+constexpr int pasDesLignes = 48;
 const QString entreDeuxJoueurs = QStringLiteral("   ");
 
 QString entree(const Player81& joueur)
