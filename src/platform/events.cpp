@@ -136,6 +136,17 @@ void MouseRouter::move(QWidget* self, QMouseEvent* event)
         handlers.mouseMove(buttonBits(event->buttons()), shiftBitsOf(event->modifiers()), at.x(), at.y());
 }
 
+bool KeyRepeats::isRepeat(const QKeyEvent& event)
+{
+    if (event.type() == QEvent::KeyRelease) {
+        releasedKey_ = event.key();
+        releasedAt_ = event.timestamp();
+        return event.isAutoRepeat();
+    }
+    return event.isAutoRepeat()
+           || (event.timestamp() != 0 && event.key() == releasedKey_ && event.timestamp() == releasedAt_);
+}
+
 int keyCodeOf(const QKeyEvent* event)
 {
     if (!event)

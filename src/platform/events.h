@@ -7,6 +7,7 @@
 // only the left raises DblClick. Button bits: 1 left, 2 right, 4 middle. Shift bits:
 // 1 shift, 2 ctrl, 4 alt. Coordinates are the control's own pixels.
 #include <QChar>
+#include <QtGlobal>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -79,6 +80,21 @@ public:
 private:
     bool inDoubleClick_ = false;
     int pressedButtons_ = 0;
+};
+
+// Tells the repeats the keyboard makes of a key held down. Qt marks them, except when the
+// window system's release and press of one repeat reach it apart: then both come unmarked,
+// the press as a new one. The two carry one timestamp, which the release and the next press
+// of a key tapped again never share.
+class KeyRepeats {
+public:
+    // Whether the event is a repeat; notes each release. An event without a timestamp (0,
+    // made by the program itself) is judged by its mark alone.
+    bool isRepeat(const QKeyEvent& event);
+
+private:
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
 };
 
 int keyCodeOf(const QKeyEvent* event);   // original key code of a Qt key event, 0 if none

@@ -1,4 +1,5 @@
 #include "platform/qtdialogs.h"
+#include "platform/events.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,6 +96,10 @@ protected:
             settling_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
             return false;
         }
+        // A repeat's release may come to whatever has the focus; the press that follows it
+        // is told by its timestamp.
+        if (event->type() == QEvent::KeyRelease)
+            keyRepeats_.isRepeat(*static_cast<QKeyEvent*>(event));
         const auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || widget->window() != &box_)
             return false;
@@ -120,7 +125,7 @@ protected:
         }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return key->isAutoRepeat() && answers(*key, *widget);
+            return keyRepeats_.isRepeat(*key) && answers(*key, *widget);
         }
         default:
             return false;
@@ -145,6 +150,7 @@ private:
     }
 
     QDialog& box_;
+    KeyRepeats keyRepeats_;
     QTimer settling_;
     bool takesPresses_ = false;
     Qt::MouseButtons strayButtons_;

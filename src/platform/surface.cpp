@@ -591,9 +591,9 @@ void Surface::mouseMoveEvent(QMouseEvent* e) { router_.move(this, e); }
 namespace {
 
 // A repeat of a held key the handlers do not take.
-bool dropsRepeat(const KeyHandlers& keys, const QKeyEvent* e)
+bool dropsRepeat(const KeyHandlers& keys, bool repeat)
 {
-    return e->isAutoRepeat() && keys.takesRepeat && !keys.takesRepeat();
+    return repeat && keys.takesRepeat && !keys.takesRepeat();
 }
 
 } // namespace
@@ -601,7 +601,7 @@ bool dropsRepeat(const KeyHandlers& keys, const QKeyEvent* e)
 void Surface::keyPressEvent(QKeyEvent* e)
 {
     e->accept();
-    if (dropsRepeat(keys, e))
+    if (dropsRepeat(keys, keyRepeats_.isRepeat(*e)))
         return;
     const int code = keyCodeOf(e);
     if (code != 0 && keys.keyDown)
@@ -613,7 +613,7 @@ void Surface::keyPressEvent(QKeyEvent* e)
 void Surface::keyReleaseEvent(QKeyEvent* e)
 {
     e->accept();
-    if (dropsRepeat(keys, e))
+    if (dropsRepeat(keys, keyRepeats_.isRepeat(*e)))
         return;
     const int code = keyCodeOf(e);
     if (code != 0 && keys.keyUp)

@@ -159,6 +159,7 @@ private:
     void compose(QPainter& painter, const QRect& area) const;
 
     MouseRouter router_;
+    KeyRepeats keyRepeats_;
     // implementation state is the implementer's
     struct State;
     std::unique_ptr<State> d_;

@@ -69,6 +69,14 @@ const Gesture gestures[] = {
      [](QWidget* box) { press(box, u"Non"_s); }, platform::AnswerNo},
     {"ReturnTappedAtOnce", [](QWidget* box) { QTest::keyClick(keyboardTarget(box), Qt::Key_Return); }, {},
      platform::AnswerYes},
+    // The release of the tap that answered the box before, then a new tap: not a repeat,
+    // though it comes as quickly.
+    {"ReturnTappedAgainAtOnce",
+     [](QWidget* box) {
+         releaseKey(keyboardTarget(box), Qt::Key_Return);
+         tapKey(keyboardTarget(box), Qt::Key_Return);
+     },
+     {}, platform::AnswerYes},
     {"EscapeTappedAtOnce", [](QWidget* box) { QTest::keyClick(keyboardTarget(box), Qt::Key_Escape); }, {},
      platform::AnswerCancel},
 };

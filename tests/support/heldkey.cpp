@@ -1,9 +1,16 @@
 #include "support/heldkey.h"
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSpontaneKeyEvent>
 #include <QWidget>
 
 namespace testsupport {
 namespace {
+
+// The keyboard's clock, in milliseconds, as the window system stamps its events.
+quint64 keyboardClock = 1'000'000;
+constexpr quint64 repeatDelay = 660;
+constexpr quint64 repeatInterval = 40;
 
 // The character the key types, as the keyboard gives it with the event.
 QString textOf(Qt::Key key)
@@ -18,9 +25,12 @@ QString textOf(Qt::Key key)
     }
 }
 
-void send(QWidget* widget, Qt::Key key, bool press, bool repeat)
+void send(QWidget* widget, Qt::Key key, QEvent::Type type, bool marked, quint64 at)
 {
-    QTest::simulateEvent(widget, press, key, Qt::NoModifier, textOf(key), repeat);
+    QKeyEvent event(type, key, Qt::NoModifier, textOf(key), marked);
+    event.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -28,21 +38,33 @@ void send(QWidget* widget, Qt::Key key, bool press, bool repeat)
 void sendKeyRepeats(QWidget* widget, Qt::Key key, int repeats)
 {
     for (int i = 0; i < repeats; ++i) {
-        send(widget, key, false, true);
-        send(widget, key, true, true);
+        keyboardClock += i == 0 ? repeatDelay : repeatInterval;
+        const bool marked = i > 0;
+        send(widget, key, QEvent::KeyRelease, marked, keyboardClock);
+        send(widget, key, QEvent::KeyPress, marked, keyboardClock);
     }
 }
 
 void holdKey(QWidget* widget, Qt::Key key, int repeats)
 {
-    send(widget, key, true, false);
+    keyboardClock += 1000;
+    send(widget, key, QEvent::KeyPress, false, keyboardClock);
     sendKeyRepeats(widget, key, repeats);
     releaseKey(widget, key);
 }
 
 void releaseKey(QWidget* widget, Qt::Key key)
 {
-    send(widget, key, false, false);
+    keyboardClock += repeatInterval / 2;
+    send(widget, key, QEvent::KeyRelease, false, keyboardClock);
+}
+
+void tapKey(QWidget* widget, Qt::Key key)
+{
+    keyboardClock += 90;
+    send(widget, key, QEvent::KeyPress, false, keyboardClock);
+    keyboardClock += 90;
+    send(widget, key, QEvent::KeyRelease, false, keyboardClock);
 }
 
 } // namespace testsupport

@@ -1,6 +1,8 @@
 #pragma once
-// A key held down as a keyboard sends it: its press, then the repeats the keyboard makes
-// while it is held (each a release and a press marked as repeats), then its release.
+// A key held down as a keyboard sends it: its press, then after the keyboard's delay the
+// repeats it makes while the key is held (each a release and a press with one timestamp),
+// then its release. The first repeat comes unmarked, as it does when the window system's
+// release and press reach the program apart; the later ones are marked as repeats.
 #include <Qt>
 
 class QWidget;
@@ -14,5 +16,7 @@ void sendKeyRepeats(QWidget* widget, Qt::Key key, int repeats);
 void holdKey(QWidget* widget, Qt::Key key, int repeats);
 // The release that ends a held key.
 void releaseKey(QWidget* widget, Qt::Key key);
+// A key tapped: a press and, a moment later, its release, each with its own timestamp.
+void tapKey(QWidget* widget, Qt::Key key);
 
 } // namespace testsupport
