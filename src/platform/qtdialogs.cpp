@@ -90,16 +90,28 @@ public:
     bool takesPresses() const { return takesPresses_; }
 
 protected:
+    // Every event of the program passes here while the box is open: all but a few are let
+    // through before anything is asked of their receiver.
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (receiver == &box_ && event->type() == QEvent::Show && !settling_.isActive() && !takesPresses_) {
-            settling_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        switch (event->type()) {
+        case QEvent::Show:
+            if (receiver == &box_ && !settling_.isActive() && !takesPresses_)
+                settling_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            return false;
+        case QEvent::KeyRelease:
+            // A repeat's release may come to whatever has the focus; the press that follows
+            // it is told by its timestamp.
+            keyRepeats_.isRepeat(*static_cast<QKeyEvent*>(event));
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+            break;
+        default:
             return false;
         }
-        // A repeat's release may come to whatever has the focus; the press that follows it
-        // is told by its timestamp.
-        if (event->type() == QEvent::KeyRelease)
-            keyRepeats_.isRepeat(*static_cast<QKeyEvent*>(event));
         const auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || widget->window() != &box_)
             return false;

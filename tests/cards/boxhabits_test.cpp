@@ -105,10 +105,10 @@ private:
             ASSERT_EQ(bouton, defaut(boite)) << "Return answers with the default button";
             habitude_ = Habitude::UnClic;
             suite_ = [](QWidget* suivante) {
-                testsupport::sendKeyRepeats(clavier(suivante), Qt::Key_Return, 60);
-                testsupport::releaseKey(clavier(suivante), Qt::Key_Return);
+                testsupport::sendKeyRepeats(testsupport::keyboardTarget(suivante), Qt::Key_Return, 60);
+                testsupport::releaseKey(testsupport::keyboardTarget(suivante), Qt::Key_Return);
             };
-            QTest::keyPress(clavier(boite), Qt::Key_Return);
+            QTest::keyPress(testsupport::keyboardTarget(boite), Qt::Key_Return);
             break;
         }
     }
@@ -130,7 +130,6 @@ private:
         auto* message = qobject_cast<QMessageBox*>(boite);
         return message ? message->defaultButton() : nullptr;
     }
-    static QWidget* clavier(QWidget* boite) { return boite->focusWidget() ? boite->focusWidget() : boite; }
 
     const Enchainement& enchainement_;
     Habitude habitude_;

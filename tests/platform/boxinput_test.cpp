@@ -16,11 +16,6 @@ using namespace testsupport;
 
 namespace {
 
-QWidget* keyboardTarget(QWidget* box)
-{
-    return box->focusWidget() ? box->focusWidget() : box;
-}
-
 // What lands on a box the moment it shows, then what the person does once he has read it.
 struct Gesture {
     const char* name;

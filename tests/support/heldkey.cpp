@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -12,22 +13,11 @@ quint64 keyboardClock = 1'000'000;
 constexpr quint64 repeatDelay = 660;
 constexpr quint64 repeatInterval = 40;
 
-// The character the key types, as the keyboard gives it with the event.
-QString textOf(Qt::Key key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Space: return QStringLiteral(" ");
-    default: return key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
-    }
-}
-
 void send(QWidget* widget, Qt::Key key, QEvent::Type type, bool marked, quint64 at)
 {
-    QKeyEvent event(type, key, Qt::NoModifier, textOf(key), marked);
+    // The character the key types, as the keyboard gives it with the event.
+    const char character = QTest::keyToAscii(key);
+    QKeyEvent event(type, key, Qt::NoModifier, character ? QString(QLatin1Char(character)) : QString(), marked);
     event.setTimestamp(at);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(widget, &event);

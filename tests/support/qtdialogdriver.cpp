@@ -39,6 +39,11 @@ void asSoonAsDialogShows(std::function<void(QWidget*)> act, QObject* owner)
     whenDialogIsReady(std::move(act), false, owner);
 }
 
+QWidget* keyboardTarget(QWidget* dialog)
+{
+    return dialog->focusWidget() ? dialog->focusWidget() : dialog;
+}
+
 QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption)
 {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())

@@ -18,6 +18,9 @@ void whenDialogShows(std::function<void(QWidget*)> act, QObject* owner = nullptr
 // Acts on it at the first moment it is on screen, where the second press of a double click
 // begun on the box before it lands.
 void asSoonAsDialogShows(std::function<void(QWidget*)> act, QObject* owner = nullptr);
+// Where the keys a person types on the dialog go: its focused button or field, or the
+// dialog itself.
+QWidget* keyboardTarget(QWidget* dialog);
 // The shown button of the dialog with this caption; null when there is none.
 QPushButton* buttonCaptioned(QWidget* dialog, const QString& caption);
 
