@@ -3,7 +3,8 @@
 # write the same bytes on any desktop. Draws the built pictures and the documents of two tricks
 # (N°9, whose grids are a picture of the page, and N°71, whose cards are) again under the
 # settings of a high-density desktop, and compares them with what the build made. Then gives
-# the document tool a page that no window can show, which must stop it with the page's name.
+# the document tool a page that no window can show, and a page file it cannot read, each of
+# which must stop it with the page's name or the file's line.
 # Usage: drawn_at_build.sh <built_pictures> <pictures file> <printed_documents> <doc folder> <pages folder>
 set -euo pipefail
 built_pictures=$1
@@ -42,4 +43,17 @@ fi
 grep -q '"Tour N° 999 : Essai (effet, page 1/1)": the misc window could not show this page' "$work/errors" \
   || fail "the document tool did not name the page it could not draw: $(cat "$work/errors")"
 [ ! -e "$work/unknown-doc/toura999.rtf" ] || fail "the document tool wrote toura999.rtf without its picture"
+
+# A page file that cannot be read gives its trick no pages: the tool stops and names the line,
+# and still writes the documents of the other tricks.
+mkdir -p "$work/broken/misc"
+cp "$pages/misc/tour009.txt" "$work/broken/misc/"
+printf '%s\n' 'trick 998' 'title "Essai"' 'effect-pages 1' 'page effect 1' 'lien "Une faute de frappe"' \
+  >"$work/broken/misc/tour998.txt"
+if "$printed_documents" "$work/broken" "$work/broken-doc" misc 2>"$work/errors"; then
+  fail "the document tool ended well without the pages of a file it could not read"
+fi
+grep -q "tour998.txt:5: unknown directive 'lien'" "$work/errors" \
+  || fail "the document tool did not name the line it could not read: $(cat "$work/errors")"
+[ -e "$work/broken-doc/toura9.rtf" ] || fail "the document tool wrote no document for the tricks it could read"
 echo "drawn at build: the same pictures and documents on a high-density desktop; a page not drawn stops the tool"

@@ -297,7 +297,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const app::pages::PageLibrary library(QString::fromLocal8Bit(argv[1]));
-    // A page file with errors gives the window no pages either: its tests say where.
+    // A page file with errors gives its trick no pages, so its document cannot be drawn: the
+    // other documents are still written, and the build stops on the file's errors.
     for (const QString& error : library.errors())
         QTextStream(stderr) << "page file: " << error << '\n';
     const QDir folder(QString::fromLocal8Bit(argv[2]));
@@ -306,7 +307,7 @@ int main(int argc, char** argv)
         return 1;
     }
     ScreenPages screens;
-    bool written = true;
+    bool written = library.errors().isEmpty();
     for (const WindowDocuments& window : windows) {
         if (!chosen(window))
             continue;
